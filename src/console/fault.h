@@ -1,0 +1,18 @@
+// The faults that end the program with the fatal-error report.
+#pragma once
+
+#include <string_view>
+
+enum class Fault {
+    division_by_zero,       // "Division by zero"
+    overflow,               // "Overflow"
+    illegal_function_call,  // "Illegal function call"
+};
+
+// The message the fatal-error report shows for a fault.
+std::string_view fault_message(Fault fault);
+
+// Shows the fatal-error report on the active console: the fault's message,
+// then "Hit any key to return to system", waits for one key and ends the
+// program. Never returns.
+[[noreturn]] void raise_fault(Fault fault);

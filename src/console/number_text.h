@@ -1,0 +1,38 @@
+// How numbers become text on the screen (the bare form and numeric
+// templates such as "##.### mhz.") and how typed text becomes a number, plus
+// the rounding operations the formulas use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/arithmetic.h"
+
+// The bare text of x: sign position ("-" or a blank), up to 7 significant
+// digits in fixed or exponent notation, one trailing blank.
+std::string number_text(float x);
+
+// Writes number_text(x) at the cursor, with the fit rule; then a line break
+// when asked.
+void write_number(float x, bool line_break = false);
+
+// The template with its numeric field ("#" runs with an optional ".")
+// replaced by x.
+std::string format_number(std::string_view template_text, float x);
+
+// Writes format_number(template, x) at the cursor, without the fit rule;
+// then a line break when asked.
+void write_formatted(std::string_view template_text, float x, bool line_break = false);
+
+// The number a typed text spells; never fails (no number reads as 0). The
+// caller stores it as float with store().
+double parse_number(std::string_view text);
+
+// The largest whole number not above x.
+float floor_int(float x);
+Real floor_int(Real x);
+
+// The nearest 16-bit integer, exact halves to the even neighbour; a value
+// outside -32768..32767 is the "Overflow" fault.
+std::int16_t round_int(Real x);

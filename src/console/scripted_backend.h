@@ -1,0 +1,62 @@
+// A backend for tests: keys come from a script, tones are recorded with
+// their start times on a fake clock, and the screen is read straight from
+// the model. When the script runs out while the program waits for a key,
+// the run ends (ProgramEnd with reason script_ended) so the test can look at
+// the screen.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/backend.h"
+
+struct RecordedTone {
+    int frequency_hz;
+    float ticks;
+    double start;  // seconds on the fake clock
+    bool operator==(const RecordedTone&) const = default;
+};
+
+class ScriptedBackend : public Backend {
+public:
+    // Keys already in the keyboard buffer before the program next polls
+    // (typed ahead).
+    void type_ahead(std::string_view keys);
+    void type_ahead_key(std::string key);
+
+    // Keys the user types once the program waits: each character is one
+    // key, delivered at its own wait.
+    void type(std::string_view keys);
+    // One key (e.g. an extended key "\0H") delivered at its own wait.
+    void press(std::string key);
+    // Several keys arriving together at one wait: the first is taken, the
+    // rest wait in the buffer (typed ahead of what comes next).
+    void burst(std::initializer_list<std::string> keys);
+
+    const std::vector<RecordedTone>& tones() const { return tones_; }
+    void clear_tones() { tones_.clear(); }
+    // Times the program blocked waiting for a key.
+    int waits() const { return waits_; }
+    // Keys still waiting to be delivered (buffered or scripted).
+    bool script_finished() const { return script_.empty() && buffer_.empty(); }
+
+    // Seconds the fake clock moves on each time the program waits for a
+    // key (the user's thinking time).
+    double think_time = 1.0;
+
+    std::string read_key() override;
+    void wait_for_key(const TextScreen& screen) override;
+    double now() override { return clock_; }
+    void sleep_until(double time, const TextScreen& screen) override;
+    void start_tone(int frequency_hz, float ticks) override;
+
+private:
+    std::deque<std::string> buffer_;               // keys waiting to be polled
+    std::deque<std::vector<std::string>> script_;  // keys per future wait
+    std::vector<RecordedTone> tones_;
+    double clock_ = 0;
+    int waits_ = 0;
+};

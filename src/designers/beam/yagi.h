@@ -1,0 +1,4 @@
+// Five-element Yagi designer.
+#pragma once
+
+void design_yagi(float& design_frequency);

@@ -1,0 +1,4 @@
+// Quad or delta loop designer.
+#pragma once
+
+void design_loop(float& design_frequency);

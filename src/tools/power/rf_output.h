@@ -1,0 +1,4 @@
+// RF output of an amplifier tool.
+#pragma once
+
+void rf_output_tool(float& volts, float& amperes);

@@ -1,0 +1,42 @@
+// Test fixture for screens: a scripted backend with an active console, a way
+// to run a screen function until it returns or the script runs out, and
+// readers of text, glyph codes and colours at (row, column).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/scripted_backend.h"
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    // How a run ended.
+    enum class Outcome { returned, script_ended, exit_screen, fatal_error };
+
+    Outcome run(const std::function<void()>& screen_function);
+
+    TextScreen& screen() { return console.screen(); }
+    std::string text(int row, int column, int length) const;
+    // The row's 80 characters with trailing blanks removed.
+    std::string row(int row) const;
+    int code(int row, int column) const;
+    int foreground(int row, int column) const;
+    int background(int row, int column) const;
+    // The whole screen, rows 1 to 24, one line a row, trailing blanks removed.
+    std::string dump() const;
+
+    // Frequencies of the recorded tones, in order.
+    std::vector<int> tone_frequencies() const;
+
+    ScriptedBackend backend;
+    Console console{backend};
+};
+
+// Extended keys as they arrive: code 0, then the scan code.
+std::string extended_key(int scan_code);
+inline const std::string kEnter = "\r";
+inline const std::string kBackspace = "\b";
