@@ -1,10 +1,108 @@
-// The dipole sketch and the length panel, shared by the wire designers.
+// The dipole sketch and the length panel of the wire designers' result
+// screens.
 #include "designers/wire/dipole_sketch.h"
 
-void draw_dipole_diagram(int /*title_column*/, std::string_view /*title*/) {
-    // Not built yet.
+#include "console/console.h"
+#include "console/number_text.h"
+#include "widgets/box.h"
+#include "widgets/field_entry.h"
+
+namespace {
+
+// One glyph in each column from first_column to last_column of the row, each
+// written on its own as the rest of the sketch is.
+void draw_glyph_run(int row, int first_column, int last_column, int code) {
+    for (int column = first_column; column <= last_column; ++column) {
+        move_cursor(row, column);
+        write_line(glyph(code));
+    }
 }
 
-void show_length_panel(float /*total_feet*/, float /*leg_feet*/, float /*frequency_mhz*/) {
-    // Not built yet.
+void write_line_at(int row, int column, std::string_view text) {
+    move_cursor(row, column);
+    write_line(text);
+}
+
+}  // namespace
+
+void draw_dipole_diagram(int title_column, std::string_view title) {
+    clear_screen();
+    set_colours(7, 0);
+    draw_box(2, 78, 2, 22);
+    set_colours(7, 0);
+    write_line_at(3, title_column, title);
+
+    // The wire: end insulators, the two legs, and the centre insulator with
+    // the feed point.
+    write_line_at(10, 38, "O-O-O");
+    write_line_at(10, 5, "O");
+    write_line_at(10, 75, "O");
+    draw_glyph_run(10, 6, 37, 196);
+    draw_glyph_run(10, 43, 74, 196);
+
+    // Arrows down onto the three insulators, with their labels.
+    write_line_at(9, 5, glyph(25));
+    write_line_at(8, 4, "ins");
+    write_line_at(9, 40, glyph(25));
+    write_line_at(8, 36, "insulator");
+    write_line_at(9, 75, glyph(25));
+    write_line_at(8, 74, "ins");
+
+    // Leg B measured from the feed point to the right-hand end insulator.
+    write_line_at(11, 75, glyph(179));
+    write_line_at(11, 42, glyph(179));
+    draw_glyph_run(11, 43, 74, 196);
+    write_line_at(11, 58, " B ");
+    write_line_at(12, 58, "LEG");
+
+    // Leg A from the left-hand end insulator to the feed point.
+    write_line_at(11, 5, glyph(179));
+    write_line_at(11, 38, glyph(179));
+    draw_glyph_run(11, 6, 37, 196);
+    write_line_at(11, 21, " A ");
+    write_line_at(12, 21, "LEG");
+}
+
+void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
+    float leg_whole_feet = 0;
+    float leg_inches = 0;
+    float total_whole_feet = 0;
+    float total_inches = 0;
+    split_feet_inches(leg_feet, leg_whole_feet, leg_inches);
+    split_feet_inches(total_feet, total_whole_feet, total_inches);
+
+    // The callers may leave another colour in force (the quad does); the
+    // whole panel is light grey on black.
+    set_colours(7, 0);
+    draw_box(5, 75, 14, 21);
+    move_cursor(15, 22);
+    write_text("- DESIGN FREQUENCY ->   ");
+    write_formatted("####.### mhz.", frequency_mhz, true);
+
+    move_cursor(17, 10);
+    write_text("A-LEG ->  ");
+    write_formatted("### ft.", leg_whole_feet, true);
+    set_colours(7, 0);
+    move_cursor(17, 28);
+    write_formatted("##.# in.", leg_inches, true);
+
+    move_cursor(19, 10);
+    write_text("B-LEG ->  ");
+    write_formatted("### ft.", leg_whole_feet, true);
+    set_colours(7, 0);
+    move_cursor(19, 28);
+    write_formatted("##.# in.", leg_inches, true);
+
+    // Divider between the legs and the total.
+    set_colours(7, 0);
+    write_line_at(17, 40, glyph(179));
+    write_line_at(18, 40, glyph(179));
+    write_line_at(19, 40, glyph(179));
+
+    write_line_at(17, 52, "- TOTAL LENGTH -");
+    move_cursor(19, 50);
+    write_formatted("### ft.", total_whole_feet, true);
+    set_colours(7, 0);
+    move_cursor(19, 62);
+    write_formatted("##.# in.", total_inches, true);
 }
