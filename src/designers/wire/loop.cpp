@@ -1,6 +1,176 @@
-// Quad or delta loop designer.
+// Quad or delta loop designer: the help page, the frequency and the shape,
+// then either the delta loop screen or the quad sketch with the length panel.
+// Both loops are one full wave of wire, 1005 / F feet.
 #include "designers/wire/loop.h"
 
-void design_loop(float& /*design_frequency*/) {
-    // Not built yet: returns straight to the menu.
+#include <string>
+
+#include "console/arithmetic.h"
+#include "console/console.h"
+#include "console/number_text.h"
+#include "designers/wire/dipole_sketch.h"
+#include "widgets/box.h"
+#include "widgets/field_entry.h"
+#include "widgets/text_page.h"
+#include "widgets/yes_no.h"
+
+namespace {
+
+// One glyph at (row, column).
+void put_glyph(int row, int column, int code) {
+    move_cursor(row, column);
+    write_line(glyph(code));
+}
+
+// Reads the shape: 1 for a delta, 2 for a quad. The field takes only "1",
+// "2" and the blank, so Enter on an empty field (or on a lone blank) reads
+// as 0; no shape is chosen then, and the field is simply asked again rather
+// than drawing figures over the help page.
+float read_loop_shape() {
+    for (;;) {
+        const std::string typed = edit_field(17, 53, 22, 34, 1, 49, 50, "OUT OF RANGE");
+        const float shape = store(parse_number(typed));
+        if (shape == 1 || shape == 2) return shape;
+    }
+}
+
+}  // namespace
+
+void design_loop(float& design_frequency) {
+    do {
+        show_text_page("-=- QUAD ANTENNA -=-",
+                       {" The QUAD is mounted close to the earth's surface and parallel to it.",
+                        " Its angle of radiation is very high: the signal comes back down from",
+                        " the ionosphere within about 1000 miles with tremendous strength.",
+                        " It is fed at one corner with 50 ohm coax, and no balun is needed.",
+                        " The QUAD is very forgiving: it may be distorted in shape to fit the",
+                        " circumstances, and it will still perform well over the band it was",
+                        " designed for.",
+                        " QUAD antennas are quiet antennas (less noise).",
+                        " All of the above holds for DELTA loops too, and both may be mounted",
+                        " in either the horizontal or the vertical plane."});
+
+        // enter_frequency takes 1 to 1200 MHz and leaves each typed value in
+        // design_frequency; a loop is designed for 1 to 30 MHz only.
+        do {
+            enter_frequency(design_frequency, 5, 46, 57);
+        } while (design_frequency < 1 || design_frequency > 30);
+        const float frequency = design_frequency;
+
+        draw_box(20, 60, 15, 18);
+        move_cursor(16, 26);
+        write_line("FOR A DELTA ENTER 1");
+        move_cursor(17, 26);
+        write_line("FOR A QUAD  ENTER 2 ");
+        const float shape = read_loop_shape();
+
+        if (shape == 1) {
+            show_delta_loop(frequency);
+        } else {
+            draw_quad_diagram();
+            const float total_feet = store(checked_divide(1005.0f, frequency));
+            const float side_feet = store(checked_divide(total_feet, 4.0f));
+            show_length_panel(total_feet, side_feet, frequency);
+        }
+    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29) == "Y");
+}
+
+void show_delta_loop(float frequency_mhz) {
+    clear_screen();
+    draw_box(2, 78, 2, 22);
+    move_cursor(2, 30);
+    write_line("-=- HF DELTA LOOP -=-");
+
+    // The triangle stands on its point: the top side is leg 1, then leg 2
+    // down the right and leg 3 back up the left, meeting at the feed point.
+    move_cursor(4, 3);
+    write_line(R"(                                  leg 1)");
+    move_cursor(5, 3);
+    write_line(R"(                      ___________________________ )");
+    move_cursor(6, 3);
+    write_line(R"(                      \                         /           )");
+    move_cursor(7, 3);
+    write_line(R"(                        \                     /             )");
+    move_cursor(8, 3);
+    write_line(R"(                          \                 /               )");
+    move_cursor(9, 3);
+    write_line(R"(               leg 3 ->     \             /     <- leg 2    )");
+    move_cursor(10, 3);
+    write_line(R"(                              \         /                   )");
+    move_cursor(11, 3);
+    write_line(R"(                                \     /                     )");
+    move_cursor(12, 3);
+    write_line(R"(                                  \ /                       )");
+    move_cursor(13, 3);
+    write_line(R"(                                  | | <- feed here          )");
+
+    draw_box(5, 75, 15, 21);
+    move_cursor(16, 24);
+    write_text("DESIGN FREQUENCY -->  ");
+    write_formatted("##.### mhz.", frequency_mhz, true);
+
+    const float wire_feet = store(checked_divide(1005.0f, frequency_mhz));
+    const float leg_feet = store(checked_divide(wire_feet, 3.0f));
+    float leg_whole_feet = 0;
+    float leg_inches = 0;
+    split_feet_inches(leg_feet, leg_whole_feet, leg_inches);
+    float wire_whole_feet = 0;
+    float wire_inches = 0;
+    split_feet_inches(wire_feet, wire_whole_feet, wire_inches);
+
+    move_cursor(18, 20);
+    write_text("LENGTH OF LEGS 1,2,3 -> ");
+    write_number(leg_whole_feet);
+    write_text(" ft. ");
+    write_formatted("##.# in.", leg_inches, true);
+
+    move_cursor(20, 16);
+    write_text("THE LENGTH OF THE WIRE NEEDED IS -> ");
+    write_number(wire_whole_feet);
+    write_text(" ft. ");
+    write_formatted("##.# in.", wire_inches, true);
+}
+
+void draw_quad_diagram() {
+    clear_screen();
+    draw_box(2, 78, 2, 22);
+    move_cursor(3, 29);
+    write_line("-=- HF QUAD ANTENNA -=-");
+
+    // Top side.
+    put_glyph(5, 28, 218);
+    put_glyph(5, 52, 191);
+    move_cursor(5, 29);
+    write_line(repeat_glyph(23, 196));  // columns 29 to 51
+
+    // Left side, ending at the feed corner.
+    for (int row = 6; row <= 10; ++row) put_glyph(row, 28, 179);
+    put_glyph(11, 28, 217);
+
+    // Bottom side.
+    move_cursor(12, 28);
+    write_line(repeat_glyph(24, 196));  // columns 28 to 51
+    put_glyph(12, 52, 217);
+
+    // Right side.
+    for (int row = 6; row <= 11; ++row) put_glyph(row, 52, 179);
+
+    // Feed point.
+    put_glyph(11, 26, 26);
+    put_glyph(12, 26, 26);
+    move_cursor(11, 20);
+    write_line("feed");
+    move_cursor(12, 19);
+    write_line("point");
+
+    // Notes.
+    put_glyph(5, 53, 27);
+    move_cursor(5, 55);
+    write_line("support all");
+    move_cursor(6, 55);
+    write_line("4 corners");
+    move_cursor(9, 55);
+    write_line("leg-c & leg-d");
+    move_cursor(10, 55);
+    write_line("same as leg-a & b");
 }

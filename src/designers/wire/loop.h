@@ -1,4 +1,13 @@
-// Quad or delta loop designer.
+// Quad or delta loop designer: one full wave of wire as a triangle of three
+// legs or a square of four sides.
 #pragma once
 
 void design_loop(float& design_frequency);
+
+// Clears the screen and draws the whole delta loop result screen for a
+// frequency in MHz: the sketch, the leg length and the total wire length.
+void show_delta_loop(float frequency_mhz);
+
+// Clears the screen and draws the quad loop sketch; the length panel goes
+// below it.
+void draw_quad_diagram();
