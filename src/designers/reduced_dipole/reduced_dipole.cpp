@@ -1,6 +1,282 @@
-// Reduced-size dipole with loading coils.
+// Reduced-size dipole with loading coils: an introduction page, then for each
+// design the frequency, the size fraction, the coil diameter and the winding
+// pitch, and the plans screen with the coil and the wire legs.
 #include "designers/reduced_dipole/reduced_dipole.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/arithmetic.h"
+#include "console/console.h"
+#include "console/fault.h"
+#include "console/number_text.h"
+#include "designers/reduced_dipole/loading_coil_table.h"
+#include "widgets/box.h"
+#include "widgets/field_entry.h"
+#include "widgets/yes_no.h"
+
+namespace {
+
+struct SizeChoice {
+    std::string_view line;  // the choice's line in the size list
+    float fraction;         // of the full length
+    float reactance_ohms;   // the loading coils make up for
+};
+
+constexpr std::array<SizeChoice, 7> kSizeChoices = {{
+    {"1.)  90% --->  ", 0.9f, 125},
+    {"2.)  80% --->  ", 0.8f, 250},
+    {"3.)  70% --->  ", 0.7f, 400},
+    {"4.)  60% --->  ", 0.6f, 590},
+    {"5.)  50% --->  ", 0.5f, 800},
+    {"6.)  40% --->  ", 0.4f, 1050},
+    {"7.)  30% --->  ", 0.3f, 1500},
+}};
+
+constexpr std::array<float, 4> kCoilDiameters = {1.5f, 2, 2.5f, 3};
+constexpr std::array<float, 4> kTurnsPerInch = {4, 6, 8, 10};
+
+void show_introduction() {
+    clear_screen();
+    draw_box(2, 78, 2, 23);
+    move_cursor(3, 18);
+    write_text("THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
+    move_cursor(5, 10);
+    write_line("If your cramped for space or just want to try out a band then");
+    move_cursor(6, 10);
+    write_line("this program is for you. Shortening a dipole by no more than 30%");
+    move_cursor(7, 10);
+    write_line("makes little difference in signal, but beyond that the loss");
+    move_cursor(8, 10);
+    write_line("becomes very noticeable. The coils are wound with 12 gauge");
+    move_cursor(9, 10);
+    write_line("insulated wire. PVC water pipe makes a good coil form, and other");
+    move_cursor(10, 10);
+    write_line("materials will serve as well.");
+    move_cursor(11, 10);
+    write_line("The method of design used here was adapted from an earlier");
+    move_cursor(12, 10);
+    write_line("program written for the same purpose.");
+    move_cursor(13, 10);
+    write_line("The plans can also be used to build a rotatable dipole. Make the");
+    move_cursor(14, 10);
+    write_line("legs of tubing instead of wire, and wind the coils on PVC pipe");
+    move_cursor(15, 10);
+    write_line("that fits over or into the tubing. Fix the coil forms to the");
+    move_cursor(16, 10);
+    write_line("tubing with sheet metal screws.");
+    move_cursor(17, 10);
+    write_line("Mount the elements on an insulated support, with a nylon support");
+    move_cursor(18, 10);
+    write_line("holding up the element ends.");
+    move_cursor(19, 10);
+    write_line("Feed one element from the coax shield and the other from the");
+    move_cursor(20, 10);
+    write_line("center conductor.");
+    move_cursor(21, 10);
+    write_line("No center coil is needed.");
+}
+
+// Reads the frequency until it is 0.5 to 30 MHz; each refusal writes the
+// prompt again, whose last blank covers the field's first column.
+float read_frequency() {
+    for (;;) {
+        move_cursor(4, 10);
+        write_text("            Enter the Dipole Frequency (MHz)  ");
+        const std::string typed = edit_field(4, 55, 22, 34, 4, 46, 57, "OUT OF RANGE");
+        const float frequency = store(parse_number(typed));
+        if (typed == "0" || typed.empty()) continue;
+        if (frequency < 0.5f || frequency > 30) continue;
+        return frequency;
+    }
+}
+
+// A one-key selection from "1" to the highest digit. An empty answer or a
+// blank selects nothing, so the same field is read again; the digit's
+// position in the list (0 for "1") is returned.
+int read_selection(float row, float column, float high_code) {
+    for (;;) {
+        const std::string typed = edit_field(row, column, 22, 34, 1, 49, high_code, "OUT OF RANGE");
+        if (typed.empty() || typed == " ") continue;
+        return typed[0] - '1';
+    }
+}
+
+// A length in feet as whole feet and whole inches of its two-decimal value,
+// followed by the unit text and a line break.
+void write_feet_and_inches(float length_feet, std::string_view unit_text) {
+    float feet = 0;
+    float inches = 0;
+    split_feet_inches(round_hundredths(length_feet), feet, inches);
+    write_number(feet);
+    write_text(" ft ");
+    write_number(floor_int(inches));
+    write_line(unit_text);
+}
+
+}  // namespace
+
+// The designer keeps its own frequency: the program-wide one is neither read
+// nor written.
 void design_reduced_dipole(float& /*design_frequency*/) {
-    // Not built yet: returns straight to the menu.
+    show_introduction();
+    if (ask_yes_no(" WANT TO USE THE PROGRAM  Y  OR  N ", 23, 24) == "N") return;
+
+    for (;;) {
+        clear_screen();
+        draw_box(2, 78, 2, 22);
+        const float frequency = read_frequency();
+
+        const float full_feet = store(checked_divide(468.0f, frequency));
+        std::array<float, 7> reduced_feet{};
+        for (std::size_t i = 0; i < kSizeChoices.size(); ++i) {
+            reduced_feet[i] = store(static_cast<Real>(full_feet) * kSizeChoices[i].fraction);
+        }
+
+        move_cursor(5, 6);
+        write_text("                   Full size dipole --> ");
+        write_number(round_hundredths(full_feet));
+        write_text(" ft.");
+        draw_box(3, 37, 8, 19);
+        move_cursor(9, 6);
+        write_line(" Select % of full size.");
+        for (std::size_t i = 0; i < kSizeChoices.size(); ++i) {
+            move_cursor(10 + static_cast<int>(i), 6);
+            write_text(kSizeChoices[i].line);
+            write_number(round_hundredths(reduced_feet[i]));
+            write_line("  ft.");
+        }
+        move_cursor(17, 5);
+        write_text("Enter your selection 1 to 7 ->");
+        const int size_index = read_selection(17, 35, 55);
+        const SizeChoice& size = kSizeChoices[size_index];
+        const float reduced_length = reduced_feet[size_index];
+
+        // Load inductance in microhenrys from the reactance at the frequency.
+        const float omega = store(static_cast<Real>(frequency) * 6.28f);
+        const float load_inductance = store(checked_divide(size.reactance_ohms, omega));
+
+        draw_box(39, 76, 6, 13);
+        move_cursor(7, 42);
+        write_line(" Select coil diameter in inches");
+        move_cursor(8, 42);
+        write_line(" 1.)   1 1/2 inch coil dia.");
+        move_cursor(9, 42);
+        write_line(" 2.)   2     inch coil dia.");
+        move_cursor(10, 42);
+        write_line(" 3.)   2 1/2 inch coil dia.");
+        move_cursor(11, 42);
+        write_line(" 4.)   3     inch coil dia.");
+        move_cursor(12, 42);
+        write_text("Enter your selection 1 to 4 ->");
+        const float coil_diameter = kCoilDiameters[read_selection(12, 74, 52)];
+
+        draw_box(39, 76, 14, 21);
+        move_cursor(15, 41);
+        write_line("Select turns per inch");
+        write_line("");
+        move_cursor(16, 41);
+        write_line(" 1.)   4  tps");
+        move_cursor(17, 41);
+        write_line(" 2.)   6  tps");
+        move_cursor(18, 41);
+        write_line(" 3.)   8  tps");
+        move_cursor(19, 41);
+        write_line(" 4.)   10 tps");
+        move_cursor(20, 41);
+        write_text(" Enter your selection 1 to 4 ->");
+        const float turns_per_inch = kTurnsPerInch[read_selection(20, 74, 52)];
+
+        clear_screen();
+        // The offered diameters and pitches are exactly the table's, so a
+        // miss cannot happen; should it ever, the program stops with the
+        // fault report rather than plan from a made-up inductance.
+        const std::optional<float> reference = find_reference_inductance(coil_diameter, turns_per_inch);
+        if (!reference) raise_fault(Fault::illegal_function_call);
+        const float reference_inductance = *reference;
+
+        const float inductance_per_inch = store(checked_divide(reference_inductance, 5));
+        const float inductance_per_turn = store(checked_divide(inductance_per_inch, turns_per_inch));
+        const float turns = store(checked_divide(load_inductance, inductance_per_turn));
+
+        const float half_length = store(checked_divide(reduced_length, 2));
+        const float leg_a = store(static_cast<Real>(half_length) * 0.6f);  // coil to wire end
+        const float leg_b = store(static_cast<Real>(half_length) * 0.4f);  // feed point to coil
+
+        // The coil and its form are planned from the two-decimal number of
+        // turns; all three are shown to two decimals at most.
+        const float turns_used = round_hundredths(turns);
+        const float coil_length = store(checked_divide(turns_used, turns_per_inch));
+        const float coil_form_length = store(static_cast<Real>(coil_length) + 4);
+
+        draw_box(2, 78, 2, 22);
+        move_cursor(3, 20);
+        write_text(" Reduced Size Dipole Plans for ");
+        write_number(round_hundredths(frequency));
+        write_text(" MHz");
+
+        move_cursor(5, 7);
+        write_text("       leg -A-     coil  leg -B-    leg -B-  coil     leg -A-");
+        move_cursor(6, 7);
+        write_text("oo");
+        move_cursor(6, 72);
+        write_text("oo");
+        move_cursor(6, 9);
+        write_text(repeat_glyph(17, 196));
+        write_text("////");
+        write_text(repeat_glyph(10, 196));
+        write_text(glyph(191));
+        write_text(glyph(218));
+        write_text(repeat_glyph(10, 196));
+        write_text("////");
+        write_text(repeat_glyph(16, 196));
+        write_line("");
+        move_cursor(7, 40);
+        write_text(glyph(24));
+        move_cursor(7, 41);
+        write_text(glyph(24));
+        move_cursor(8, 36);
+        write_text("FEED POINT");
+
+        move_cursor(10, 17);
+        write_text(" The Full Length is --------->");
+        write_feet_and_inches(full_feet, " in");
+        move_cursor(11, 17);
+        write_text(" The Reduced Length is ------>");
+        write_feet_and_inches(reduced_length, " in");
+        move_cursor(12, 17);
+        write_text(" The Load Inductance is ----->");
+        write_number(floor_int(round_hundredths(load_inductance)));
+        write_line(" Microhenrys");
+        move_cursor(13, 17);
+        write_text(" The Coil Diameter is ------->");
+        write_number(coil_diameter);
+        write_line(" Inches");
+        move_cursor(14, 17);
+        write_text(" The Coil Pitch is ---------->");
+        write_number(turns_per_inch);
+        write_line(" Turns Per Inch");
+        move_cursor(15, 17);
+        write_text(" The Coil Length is --------->");
+        write_number(round_hundredths(coil_length));
+        write_line(" Inches");
+        move_cursor(16, 17);
+        write_text(" The Coil Form Length is ---->");
+        write_number(round_hundredths(coil_form_length));
+        write_line(" Inches");
+        move_cursor(17, 17);
+        write_text(" The Number of Turns Used is->");
+        write_number(turns_used);
+        write_line(" turns");
+        move_cursor(18, 17);
+        write_text(" Antenna Legs -A- are ------->");
+        write_feet_and_inches(leg_a, " inches each");
+        move_cursor(19, 17);
+        write_text(" Antenna legs -B- are ------->");
+        write_feet_and_inches(leg_b, " inches each");
+
+        if (ask_yes_no(" DESIGN ANOTHER ANTENNA  Y or N ", 22, 24) == "N") return;
+    }
 }

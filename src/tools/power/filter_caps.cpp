@@ -1,6 +1,102 @@
-// Power-supply filter capacitor tool.
+// Power-supply filter capacitor tool: from the transformer's output voltage
+// and the current drawn, the load resistance and a low and a high
+// capacitance in microfarads.
 #include "tools/power/filter_caps.h"
 
-void filter_caps_tool(float& /*load_resistance*/, float& /*volts*/, float& /*amperes*/) {
-    // Not built yet: returns straight to the menu.
+#include <string>
+
+#include "console/arithmetic.h"
+#include "console/console.h"
+#include "console/number_text.h"
+#include "widgets/box.h"
+#include "widgets/field_entry.h"
+#include "widgets/yes_no.h"
+
+namespace {
+
+void show_input_screen() {
+    clear_screen();
+    draw_box(2, 78, 2, 22);
+    move_cursor(4, 35);
+    write_line("FILTER CAPS");
+    move_cursor(6, 10);
+    write_line("This will figure the restive load to be drawn from your power");
+    move_cursor(7, 10);
+    write_line("supply, and from that load the value in microfarads of the");
+    move_cursor(8, 10);
+    write_line("filter caps needed ( Rl = Eout/amps ----- c = 5/6.28*60*Rl )");
+    move_cursor(9, 10);
+    write_line("The microfarad value is given as two figures, a low one and a");
+    move_cursor(10, 10);
+    write_line("high one, so that a standard capacitor can be found for it.");
+    move_cursor(11, 10);
+    write_line("The capacitor you choose should be as close to the higher");
+    move_cursor(12, 10);
+    write_line("figure as possible.");
+    move_cursor(14, 15);
+    write_line(" Where   Eout = transformer output voltage");
+    move_cursor(15, 15);
+    write_line("         amps = amperage to be drawn from supply");
+
+    draw_box(10, 70, 17, 21);
+    move_cursor(18, 15);
+    write_line("What is the transformer output in volts --> ");
+    move_cursor(20, 15);
+    write_line("What is the max amperage to be drawn    --> ");
+}
+
+// Reads a field at (row, 60) until its value lies in low..high; a value
+// outside is read again without a message.
+float read_in_range(float row, float limit, float low, float high) {
+    for (;;) {
+        const std::string typed = edit_field(row, 60, 22, 34, limit, 46, 57, "OUT OF RANGE");
+        const float value = store(parse_number(typed));
+        if (value >= low && value <= high) return value;
+    }
+}
+
+}  // namespace
+
+void filter_caps_tool(float& load_resistance, float& /*volts*/, float& /*amperes*/) {
+    for (;;) {
+        show_input_screen();
+        const float output_volts = read_in_range(18, 4, 4, 4000);
+        const float amperes = read_in_range(20, 3, 0.09f, 100);
+
+        load_resistance = store(checked_divide(output_volts, amperes));
+        // 0.0132696386 is 5 / (6.28 * 60): farads per ohm of load, taken to
+        // microfarads after the division.
+        const float capacitance = store(checked_divide(0.0132696386f, load_resistance) * 1000000.0);
+        const float double_capacitance = store(static_cast<Real>(capacitance) * 2);
+        const float low_value = floor_int(capacitance);
+        const float high_value = floor_int(double_capacitance);
+
+        clear_screen();
+        draw_box(2, 78, 2, 22);
+        draw_box(4, 76, 3, 21);
+        move_cursor(6, 15);
+        write_text("Transformer output voltage is ----> ");
+        write_number(output_volts);
+        write_line(" volts");
+        move_cursor(8, 15);
+        write_text("The amperage to be drawn is   ----> ");
+        write_number(amperes);
+        write_line(" amps");
+        move_cursor(10, 15);
+        write_text("The  Rl for this supply will be --> ");
+        write_number(load_resistance);
+        write_line(" ohms");
+        move_cursor(12, 15);
+        write_text("The low value for this cap is ----> ");
+        write_number(low_value);
+        write_line(" mfd");
+        move_cursor(14, 15);
+        write_text("The high value for this cap is ---> ");
+        write_number(high_value);
+        write_line(" mfd");
+
+        draw_box(20, 60, 16, 20);
+        draw_box(22, 58, 17, 19);
+        if (ask_yes_no("DO ANOTHER Y or N", 18, 32) == "N") return;
+    }
 }
