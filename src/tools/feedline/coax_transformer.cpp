@@ -1,6 +1,139 @@
-// Quarter-wave coax transformer tool.
+// Quarter-wave coax transformer: the cut length of an electrical quarter
+// wave of coax, for a cable from CoaxTable or a typed velocity factor.
 #include "tools/feedline/coax_transformer.h"
 
-void coax_transformer_tool(float& /*design_frequency*/, float& /*velocity_factor*/, std::string& /*coax_name*/, float& /*length_feet*/, float& /*length_inches*/) {
-    // Not built yet: returns straight to the menu.
+#include <string_view>
+
+#include "console/arithmetic.h"
+#include "console/console.h"
+#include "console/number_text.h"
+#include "tools/feedline/coax_table.h"
+#include "widgets/box.h"
+#include "widgets/field_entry.h"
+#include "widgets/marked_field.h"
+#include "widgets/text_page.h"
+#include "widgets/yes_no.h"
+
+namespace {
+
+void draw_selection_screen() {
+    clear_screen();
+    draw_box(4, 76, 4, 22);
+    draw_box(14, 66, 6, 20);
+    move_cursor(3, 29);
+    write_line("- SELECT COAX BY NUMBER -");
+    for (int entry = 1; entry <= 10; ++entry) {
+        // The two-digit entry 10 starts one column further left, so its
+        // text lines up with the others.
+        move_cursor(7 + entry, entry < 10 ? 20 : 19);
+        write_line(CoaxTable[static_cast<std::size_t>(entry - 1)].list_line);
+    }
+    move_cursor(18, 19);
+    write_line("11.)   ---- NOT ON THIS LIST ----");
+}
+
+// Reads the selection until it is 1 to 11. Only digits are allowed here.
+int read_selection() {
+    const MarkedField selection{23, 48, 50, 48, 2, 22, 34, "NUMBERS ONLY"};
+    for (;;) {
+        move_cursor(23, 31);
+        write_line("SELECTION ->  ");
+        draw_field_markers(selection);
+        const std::string typed = edit_field(23, 48, 22, 34, 2, 48, 57, "NUMBERS ONLY");
+        const float number = store(parse_number(typed));
+        if (number >= 1 && number <= 11) return round_int(number);
+    }
+}
+
+// The velocity factor of a cable not in the table. The markers are drawn
+// once; a value out of range is simply read again behind what was typed.
+float read_velocity_factor() {
+    clear_screen();
+    draw_box(5, 75, 5, 19);
+    move_cursor(11, 28);
+    write_line("- ENTER VELOCITY FACTOR -");
+    move_cursor(13, 30);
+    write_line("DECIMAL FORM ->  ");
+    const MarkedField factor{13, 47, 50, 47, 3, 22, 32, "NUMBERS ONLY"};
+    draw_field_markers(factor);
+    for (;;) {
+        const float typed = read_field_value(factor);
+        if (typed >= 0.09f && typed <= 0.99f) return typed;
+    }
+}
+
+// The frequency screen; every typed value lands in design_frequency at
+// once, and only 1 to 1500 MHz leaves the field.
+void read_design_frequency(float& design_frequency) {
+    clear_screen();
+    draw_box(2, 78, 2, 22);
+    move_cursor(8, 13);
+    write_line("ENTER DESIGN FREQUENCY ->  ");
+    const MarkedField frequency{8, 40, 48, 40, 8, 23, 34, "NUMBERS ONLY"};
+    for (;;) {
+        draw_field_markers(frequency);
+        design_frequency = read_field_value(frequency);
+        if (design_frequency >= 1 && design_frequency <= 1500) return;
+    }
+}
+
+}  // namespace
+
+void coax_transformer_tool(float& design_frequency, float& velocity_factor, std::string& coax_name,
+                           float& length_feet, float& length_inches) {
+    show_text_page("ELECTRICAL 1/4 WAVE",
+                   {" Odd quarter wavelengths  of coax can be used to match your load to the",
+                    "range of your tuner without changing the match at the feed point.",
+                    "Many types of antenna need this method, and it works with most of them.",
+                    "Electrical quarter wavelengths also serve as linear transformers.",
+                    "Twice the quarter wave is an electrical half wave; a balun made from",
+                    "it is 4 to 1 (75 ohm = 300 ohm).",
+                    "Select coax #1 to #10 from the table, then enter the operating",
+                    "frequency (the centre of the band).",
+                    "For coax not on the list, enter its velocity factor when asked.",
+                    ""});
+    draw_box(10, 70, 18, 20);
+    if (ask_yes_no("CONTINUE  Y  OR  N >>>>>", 19, 28) == "N") return;
+
+    for (;;) {
+        draw_selection_screen();
+        const int selection = read_selection();
+        // A typed velocity factor belongs to no cable in the table, so the
+        // result shows no name rather than that of an earlier cable;
+        // coax_name itself keeps the last cable chosen from the table.
+        std::string_view shown_name;
+        if (selection <= 10) {
+            const CoaxCable& cable = CoaxTable[static_cast<std::size_t>(selection - 1)];
+            velocity_factor = cable.velocity_factor;
+            coax_name = cable.result_name;
+            shown_name = coax_name;
+        } else {
+            velocity_factor = read_velocity_factor();
+        }
+
+        read_design_frequency(design_frequency);
+        const float quarter_wave_feet =
+            store(checked_divide(velocity_factor, design_frequency) * 246.0f);
+        split_feet_inches(quarter_wave_feet, length_feet, length_inches);
+
+        // Written over the frequency screen: the frame, the prompt and the
+        // typed frequency stay in view.
+        move_cursor(4, 25);
+        write_line("- 1/4 WAVE ELECTRICAL TRANSFORMER -");
+        move_cursor(10, 13);
+        write_text("TYPE COAX              ->  ");
+        write_line(shown_name);
+        move_cursor(12, 13);
+        write_text("VELOCITY FACTOR        ->  ");
+        write_number(velocity_factor, true);
+        move_cursor(14, 13);
+        write_line("1/4 WAVE TRANSFORMER   ->  ");
+        move_cursor(14, 40);
+        write_formatted("### ft.", length_feet, true);
+        move_cursor(14, 51);
+        write_formatted("##.# in.", length_inches, true);
+
+        draw_box(10, 70, 18, 20);
+        if (ask_yes_no("ANOTHER  Y  OR  N  >>>>>", 19, 28) == "N") return;
+    }
 }

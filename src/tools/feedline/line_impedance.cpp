@@ -1,6 +1,159 @@
-// Ladder-line and coax impedance tool.
+// Ladder-line and coax impedance: 276 log10(outer / inner), for open-wire
+// line from the spacing and the conductor radius, or for coax from the
+// shield's inner diameter and the inner conductor's diameter. The conductor
+// may come from a wire gauge looked up first.
 #include "tools/feedline/line_impedance.h"
 
-void line_impedance_tool(float& /*design_frequency*/, float& /*gauge*/, float& /*ladder_line_impedance*/, float& /*spacing*/) {
-    // Not built yet: returns straight to the menu.
+#include <string>
+
+#include "console/arithmetic.h"
+#include "console/console.h"
+#include "console/number_text.h"
+#include "tools/feedline/wire_gauge.h"
+#include "widgets/box.h"
+#include "widgets/marked_field.h"
+#include "widgets/yes_no.h"
+
+namespace {
+
+// 276 / ln 10: the impedance formula in natural logarithms.
+constexpr float kImpedancePerNeper = 119.86528f;
+
+// Markers, then "in." two columns after the last marker, then the field:
+// the dimension fields of this tool are typed in inches.
+float read_inches(const MarkedField& field) {
+    draw_field_markers(field);
+    move_cursor(field.row, field.last_marker_column + 2);
+    write_line("in.");
+    return read_field_value(field);
+}
+
+float impedance_of(float outer, float inner) {
+    return store(kImpedancePerNeper * checked_log(checked_divide(outer, inner)));
+}
+
+void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
+                 float& ladder_line_impedance, float& spacing) {
+    move_cursor(14, 15);
+    write_text(std::string(23, ' '));  // erases the ladder-line question
+
+    for (;;) {
+        // The gauge lines are erased again on every try.
+        move_cursor(8, 15);
+        write_text(std::string(56, ' '));
+        move_cursor(12, 15);
+        write_text(std::string(58, ' '));
+        move_cursor(6, 24);
+        write_text("FIGURE IMPEDANCE FOR LADDER LINE");
+        move_cursor(10, 10);
+        write_text("ENTER SPACING BETWEEN WIRES ->");
+        spacing = read_inches({10, 43, 45, 43, 3, 23, 34, "NUMBERS ONLY"});
+        if (spacing >= 0.01f && spacing <= 12) break;
+    }
+
+    float radius = 0;
+    for (;;) {
+        move_cursor(14, 10);
+        write_text("ENTER RADIUS OF CONDUCTOR    ->");
+        if (gauge_looked_up) {
+            radius = gauge_radius_inches;
+            move_cursor(14, 43);
+            write_formatted(".### -", radius, true);
+            move_cursor(14, 50);
+            write_number(gauge);
+            write_line("- GAUGE WIRE");
+            break;
+        }
+        radius = read_inches({14, 43, 45, 43, 4, 23, 34, "NUMBERS ONLY"});
+        if (radius >= 0.01f && radius <= 1) break;
+    }
+
+    // A spacing below the radius gives a negative impedance; it is shown
+    // with its sign.
+    ladder_line_impedance = impedance_of(spacing, radius);
+    move_cursor(18, 10);
+    write_text("THE IMPEDANCE FOR THIS LINE IS ->");
+    move_cursor(18, 52);
+    write_formatted("####.# ohms.", ladder_line_impedance, true);
+}
+
+void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, float& shield_diameter) {
+    move_cursor(14, 15);
+    write_text(std::string(27, ' '));  // erases the ladder-line question
+
+    for (;;) {
+        move_cursor(8, 15);
+        write_text(std::string(61, ' '));
+        move_cursor(12, 15);
+        write_text(std::string(60, ' '));
+        move_cursor(6, 30);
+        write_text("- FIGURE COAX LINE -");
+        move_cursor(10, 10);
+        write_text("ENTER INNER DIAMETER OF OUTER SHIELD ->");
+        shield_diameter = read_inches({10, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"});
+        if (shield_diameter >= 0.01f && shield_diameter <= 6) break;
+    }
+
+    float inner_diameter = 0;
+    for (;;) {
+        move_cursor(14, 10);
+        write_text("ENTER DIAMETER OF INNER CONDUCTOR    ->");
+        if (gauge_looked_up) {
+            inner_diameter = store(2 * static_cast<Real>(gauge_radius_inches));
+            move_cursor(14, 51);
+            write_formatted(".### -", inner_diameter, true);
+            move_cursor(14, 58);
+            write_number(gauge);
+            write_line("- GAUGE WIRE");
+            break;
+        }
+        inner_diameter = read_inches({14, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"});
+        if (inner_diameter >= 0.001f && inner_diameter <= 1) break;
+    }
+
+    const float coax_impedance = impedance_of(shield_diameter, inner_diameter);
+    move_cursor(18, 10);
+    write_text("THE IMPEDANCE FOR THIS COAX IS       ->");
+    move_cursor(18, 57);
+    write_formatted("####.# ohms.", coax_impedance, true);
+}
+
+}  // namespace
+
+void line_impedance_tool(float& /*design_frequency*/, float& gauge, float& ladder_line_impedance,
+                         float& spacing) {
+    float radius_from_gauge = 0;
+    for (;;) {
+        clear_screen();
+        draw_box(2, 78, 2, 22);
+        move_cursor(4, 23);
+        write_text("- LADDER OR COAX LINES IMPEDANCE -");
+        move_cursor(8, 15);
+        write_text("NEED WIRE CALCULATOR  Y  or  N");
+        // A looked-up gauge serves only the pass it was looked up in.
+        const bool gauge_looked_up = ask_yes_no("", 23, 40) == "Y";
+        if (gauge_looked_up) {
+            move_cursor(8, 15);
+            write_text("CALCULATES 8 TO 30 GAUGE WIRE. ENTER SIZE ->");
+            // Only digits, "." and "/" fit in two characters, so every
+            // accepted gauge is a whole number that the table holds.
+            gauge = read_marked_value({8, 60, 62, 60, 2, 23, 40, ""}, 8, 30);
+            gauge_radius(gauge, radius_from_gauge);
+            move_cursor(12, 15);
+            write_text("HERE IS THE RADIUS OF ");
+            write_number(gauge);
+            write_text("GAUGE WIRE  ");
+            write_formatted(".### RADIUS", radius_from_gauge, true);
+        }
+
+        move_cursor(14, 15);
+        write_text("LADDER LINE ?  Y or N          ");
+        if (ask_yes_no("", 23, 40) == "Y") {
+            ladder_line(gauge, gauge_looked_up, radius_from_gauge, ladder_line_impedance, spacing);
+            if (ask_yes_no("USE AGAIN  Y  OR  N  >>>>>", 23, 27) == "N") return;
+        } else {
+            coax_line(gauge, gauge_looked_up, radius_from_gauge, spacing);
+            if (ask_yes_no("USE AGAIN  Y  or  N  >>>>>", 23, 27) == "N") return;
+        }
+    }
 }

@@ -1,6 +1,179 @@
-// Line loss and ERP tool.
+// Line loss and ERP: the loss of a feed line, typed in dB per 100 ft or
+// interpolated from losses read off LossTable, then the power that reaches
+// the antenna and the effective radiated power.
 #include "tools/feedline/line_loss.h"
 
+#include "console/arithmetic.h"
+#include "console/console.h"
+#include "console/number_text.h"
+#include "tools/feedline/loss_table.h"
+#include "widgets/box.h"
+#include "widgets/marked_field.h"
+#include "widgets/yes_no.h"
+
+namespace {
+
+// What the table screen gathers; it lives for the whole run of the tool, so
+// the answer screen of a pass with a typed loss still shows the operating
+// frequency of the last table pass (0 before the first).
+struct TableReading {
+    float operating_frequency = 0;
+    float lower_frequency = 0;
+    float higher_frequency = 0;
+    float lower_loss = 0;
+    float higher_loss = 0;
+};
+
+// A listed frequency counts in whole MHz: what was typed is floored, and the
+// floored value must lie in 1 to 1000.
+float read_listed_frequency(const MarkedField& field) {
+    for (;;) {
+        draw_field_markers(field);
+        const float listed = floor_int(read_field_value(field));
+        if (listed >= 1 && listed <= 1000) return listed;
+    }
+}
+
+// The table screen: the printed table in light grey, the questions and
+// everything after them in cyan. Returns the interpolated loss per 100 ft.
+float read_loss_from_table(TableReading& reading) {
+    clear_screen();
+    set_colours(7, 0);
+    draw_box(2, 78, 2, 23);
+    move_cursor(4, 18);
+    write_line("- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
+    draw_box(20, 60, 6, 16);
+    for (int line = 0; line < 7; ++line) {
+        move_cursor(8 + line, 23);
+        write_line(LossTable[static_cast<std::size_t>(line)]);
+    }
+
+    set_colours(3, 0);
+    move_cursor(17, 10);
+    write_line("WHAT IS OPERATING FREQUENCY");
+    move_cursor(18, 10);
+    write_line("WHAT IS CLOSEST FREQ.BELOW OPERATING FREQ.");
+    move_cursor(19, 10);
+    write_line("WHAT IS THE NEXT HIGHER FREQUENCY LISTED");
+    move_cursor(20, 10);
+    write_line("GIVE LOSS AT NEXT LOWER FREQUENCY");
+    move_cursor(21, 10);
+    write_line("GIVE LOSS AT NEXT HIGHER FREQUENCY");
+
+    reading.operating_frequency =
+        read_marked_value({17, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.5f, 5000);
+    reading.lower_frequency = read_listed_frequency({18, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
+    // Equal listed frequencies leave nothing to interpolate over (the
+    // span would be zero), so the higher one is asked again.
+    do {
+        reading.higher_frequency =
+            read_listed_frequency({19, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
+    } while (reading.higher_frequency == reading.lower_frequency);
+    reading.lower_loss = read_marked_value({20, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
+    reading.higher_loss = read_marked_value({21, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
+
+    // Linear between the two listed frequencies (or beyond them: nothing
+    // asks that the operating frequency lie between).
+    const float frequency_span =
+        store(static_cast<Real>(reading.higher_frequency) - reading.lower_frequency);
+    const float loss_span = store(static_cast<Real>(reading.higher_loss) - reading.lower_loss);
+    const float offset =
+        store(static_cast<Real>(reading.operating_frequency) - reading.lower_frequency);
+    const float increase =
+        store(checked_divide(static_cast<Real>(offset) * loss_span, frequency_span));
+    return store(static_cast<Real>(increase) + reading.lower_loss);
+}
+
+}  // namespace
+
 void line_loss_tool(float& /*design_frequency*/) {
-    // Not built yet: returns straight to the menu.
+    TableReading reading;
+    float typed_loss = 0;
+    float loss_per_100_feet = 0;
+    float transmitter_power = 0;
+    float feedline_feet = 0;
+    float antenna_gain = 0;
+
+    // Colours are set only on the table screen. Everything else takes the
+    // colour in force: light grey until a table screen was shown in this
+    // run of the tool, cyan from then on.
+    for (;;) {
+        clear_screen();
+        draw_box(2, 78, 2, 22);
+        move_cursor(4, 30);
+        write_line("- LINE LOSS TABLE -");
+        move_cursor(6, 10);
+        write_line("Do you know the line loss of feedline,at your frequency ?");
+        move_cursor(7, 10);
+        write_line("If not, you may use the table to figure feedline loss.");
+        if (ask_yes_no("DO YOU NEED THE TABLE  Y  or  N  >>>>>", 14, 21) == "N") {
+            move_cursor(20, 18);
+            write_line("ENTER THE LOSS IN DB OF YOUR LINE ->");
+            typed_loss = read_marked_value({20, 57, 61, 57, 4, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
+            loss_per_100_feet = typed_loss;
+        } else {
+            loss_per_100_feet = read_loss_from_table(reading);
+        }
+
+        clear_screen();
+        draw_box(2, 78, 2, 22);
+        move_cursor(4, 30);
+        write_line("- LINE LOSS AND ERP -");
+        move_cursor(10, 10);
+        write_line("WHAT IS THE TRANSMITTER OUTPUT POWER           ->");
+        move_cursor(14, 10);
+        write_line("HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
+        move_cursor(18, 10);
+        write_line("GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
+        transmitter_power =
+            read_marked_value({10, 63, 67, 63, 4, 23, 34, "NUMBERS ONLY"}, 0.5f, 2500);
+        feedline_feet = read_marked_value({14, 63, 67, 63, 4, 23, 34, "NUMBERS ONLY"}, 10, 1000);
+        antenna_gain = read_marked_value({18, 63, 65, 63, 2, 23, 34, "NUMBERS ONLY"}, 0, 30);
+
+        const float total_line_loss =
+            store(static_cast<Real>(feedline_feet) * loss_per_100_feet / 100);
+        const float loss_bels = store(static_cast<Real>(total_line_loss) / 10);
+        const float power_to_antenna =
+            store(checked_divide(transmitter_power, checked_pow(10.0f, loss_bels)));
+        const float power_lost = store(static_cast<Real>(transmitter_power) - power_to_antenna);
+        const float effective_radiated_power = store(
+            checked(checked_pow(10.0f, static_cast<Real>(antenna_gain) / 10) * power_to_antenna));
+
+        clear_screen();
+        move_cursor(4, 26);
+        write_line("- HERE ARE ALL THE ANSWERS -");
+        draw_box(2, 78, 2, 22);
+        draw_box(4, 38, 6, 16);
+        draw_box(44, 76, 6, 16);
+        draw_box(20, 60, 17, 21);
+        move_cursor(8, 6);
+        write_text("OPERATING FREQ.   ->");
+        write_formatted("###.# MHZ", reading.operating_frequency, true);
+        move_cursor(10, 6);
+        write_text("TRANSMITTER OUTPUT->");
+        write_formatted("#### WATTS", transmitter_power, true);
+        move_cursor(12, 6);
+        write_text("FEEDLINE LENGTH   ->");
+        write_formatted("#### FEET", feedline_feet, true);
+        move_cursor(14, 6);
+        write_text("LOSS PER 100 FT.  ->");
+        write_formatted(" ##.#  DB", loss_per_100_feet, true);
+        move_cursor(8, 46);
+        write_text("TOTAL LINE LOSS   ->");
+        write_formatted("##.#  DB", total_line_loss, true);
+        move_cursor(10, 46);
+        write_text("TOTAL POWER LOSS  ->");
+        write_formatted("#### WATTS", power_lost, true);
+        move_cursor(12, 46);
+        write_text("POWER TO ANTENNA  ->");
+        write_formatted("#### WATTS", power_to_antenna, true);
+        move_cursor(14, 46);
+        write_text("ANTENNA GAIN IS   ->");
+        write_formatted("   ## DB", antenna_gain, true);
+        move_cursor(19, 25);
+        write_text("-- ERP -------->");
+        write_formatted("####  WATTS", effective_radiated_power, true);
+
+        if (ask_yes_no("DO IT AGAIN  Y  or  N  >>>>>", 23, 26) == "N") return;
+    }
 }
