@@ -1,0 +1,91 @@
+// The signal handlers: an ending signal is noted (the first one wins) and
+// wakes the wait through the pipe, a resize is noted once, the earlier
+// handlers come back afterwards, and a crash gives back the held output.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "console/terminal/signal_watch.h"
+
+namespace {
+
+bool readable(int fd) {
+    pollfd watched = {fd, POLLIN, 0};
+    return poll(&watched, 1, 0) == 1 && (watched.revents & POLLIN);
+}
+
+TEST(SignalWatchTest, EndingSignalsAreNotedAndWakeTheWait) {
+    for (int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SignalWatch watch;
+        EXPECT_EQ(watch.stop_signal(), 0);
+        EXPECT_FALSE(readable(watch.wake_fd()));
+        raise(signo);
+        EXPECT_EQ(watch.stop_signal(), signo) << strsignal(signo);
+        EXPECT_TRUE(readable(watch.wake_fd())) << strsignal(signo);
+        watch.drain();
+        EXPECT_FALSE(readable(watch.wake_fd()));
+        EXPECT_EQ(watch.stop_signal(), signo) << "the request to end stays";
+    }
+}
+
+TEST(SignalWatchTest, FirstEndingSignalWins) {
+    SignalWatch watch;
+    raise(SIGTERM);
+    raise(SIGINT);
+    EXPECT_EQ(watch.stop_signal(), SIGTERM);
+}
+
+TEST(SignalWatchTest, ResizeIsNotedOnceAndEndsNothing) {
+    SignalWatch watch;
+    raise(SIGWINCH);
+    EXPECT_TRUE(readable(watch.wake_fd()));
+    EXPECT_EQ(watch.stop_signal(), 0);
+    EXPECT_TRUE(watch.take_resize());
+    EXPECT_FALSE(watch.take_resize());
+}
+
+volatile sig_atomic_t test_handler_calls = 0;
+void test_handler(int) { test_handler_calls = test_handler_calls + 1; }
+
+TEST(SignalWatchTest, EarlierHandlersComeBack) {
+    struct sigaction mine {};
+    mine.sa_handler = test_handler;
+    sigemptyset(&mine.sa_mask);
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGTERM, &mine, &before), 0);
+    {
+        SignalWatch watch;
+        raise(SIGTERM);
+        EXPECT_EQ(test_handler_calls, 0);
+    }
+    raise(SIGTERM);
+    EXPECT_EQ(test_handler_calls, 1);
+    sigaction(SIGTERM, &before, nullptr);
+}
+
+TEST(SignalWatchDeathTest, CrashHandsBackTheHeldOutputAndStillDies) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            char name[] = "/tmp/held-XXXXXX";
+            const int held = mkstemp(name);
+            unlink(name);
+            const char text[] = "held message before the crash\n";
+            [[maybe_unused]] ssize_t written = write(held, text, sizeof text - 1);
+            EmergencyRestore restore;
+            restore.held_fd = held;
+            restore.saved_fd = dup(STDERR_FILENO);
+            restore.target_fd = STDERR_FILENO;
+            arm_emergency_restore(restore);
+            raise(SIGABRT);
+        },
+        ::testing::KilledBySignal(SIGABRT), "held message before the crash");
+}
+
+}  // namespace
