@@ -1,0 +1,134 @@
+// The feed-point coil screen: its sketch and texts, the starting turns by
+// frequency (40 up to and including 8 MHz, 10 above), the frequency shown
+// bare, and the go-on flag it hands back.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "designers/vertical/feed_point_coil.h"
+#include "support/console_fixture.h"
+
+namespace {
+
+const std::vector<int> kWrongKeyTones = {300, 500};
+
+class FeedPointCoilTest : public ConsoleTest {
+protected:
+    Outcome run_coil(float frequency, std::string_view keys) {
+        backend.type(keys);
+        return run([&] { design_feed_point_coil(frequency, go_on); });
+    }
+    // Anything but 0 or 1, so that setting the flag shows.
+    float go_on = 0.5f;
+};
+
+TEST_F(FeedPointCoilTest, SketchAndTextsAtTheirPlaces) {
+    EXPECT_EQ(run_coil(14.2f, ""), Outcome::script_ended);
+
+    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(2, 78), 187);
+    EXPECT_EQ(code(22, 2), 200);
+    EXPECT_EQ(code(22, 78), 188);
+    EXPECT_EQ(text(4, 16, 49), "FEED POINT COIL INFORMATION FOR 5/8 WAVE VERTICAL");
+    EXPECT_EQ(text(8, 30, 23), "START WITH THIS # TURNS");
+
+    // The measure sits over the two coil ends in columns 32 and 50.
+    EXPECT_EQ(text(10, 32, 19), "|<------ 10 ----->|");
+    EXPECT_EQ(text(11, 31, 21), " |                 | ");
+    EXPECT_EQ(text(12, 29, 23), "      /\\  /\\  /\\  /\\   ");
+    EXPECT_EQ(text(13, 10, 63),
+              "ant feed point ->  O--\\/   \\/  \\/  \\/  \\/---o----|=====< xmiter");
+    EXPECT_EQ(text(14, 59, 1), "|");
+    EXPECT_EQ(text(15, 59, 13), "| coax shield");
+    EXPECT_EQ(text(16, 59, 17), "| to grnd radials");
+
+    EXPECT_EQ(code(15, 4), 201);
+    EXPECT_EQ(code(15, 55), 187);
+    EXPECT_EQ(code(21, 4), 200);
+    EXPECT_EQ(code(21, 55), 188);
+    EXPECT_EQ(text(16, 6, 47), "Coil should be space wound 2 inches in diameter");
+    EXPECT_EQ(text(17, 6, 36), "For the design frequency  14.2  mhz.");
+    EXPECT_EQ(text(18, 6, 43), "The number of turns should be  10  to start");
+    EXPECT_EQ(text(19, 6, 46), "Move the tap on the coil around for lowest SWR");
+    EXPECT_EQ(text(20, 6, 44), "You may also stretch or compress the coil.GL");
+
+    // The question stands below the outer frame.
+    EXPECT_EQ(text(23, 27, 31), "CONTINUE WITH PROGRAM  Y  or  N");
+    EXPECT_EQ(foreground(23, 27), 7);
+    EXPECT_EQ(background(23, 27), 0);
+    EXPECT_FALSE(screen().cursor_visible());
+}
+
+struct CoilTurns {
+    float frequency;
+    std::string measure;         // row 10 from column 32
+    std::string frequency_line;  // row 17 from column 6
+    std::string turns_line;      // row 18 from column 6
+};
+
+void PrintTo(const CoilTurns& turns, std::ostream* out) { *out << turns.frequency << " MHz"; }
+
+class CoilTurnsTest : public FeedPointCoilTest, public ::testing::WithParamInterface<CoilTurns> {};
+
+TEST_P(CoilTurnsTest, StartingTurnsFollowTheFrequency) {
+    const CoilTurns& expected = GetParam();
+    EXPECT_EQ(run_coil(expected.frequency, ""), Outcome::script_ended);
+    EXPECT_EQ(text(10, 32, 19), expected.measure);
+    EXPECT_EQ(text(17, 6, static_cast<int>(expected.frequency_line.size())),
+              expected.frequency_line);
+    EXPECT_EQ(text(18, 6, 43), expected.turns_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frequencies, CoilTurnsTest,
+    ::testing::Values(
+        CoilTurns{1.0f, "|<------ 40 ----->|", "For the design frequency  1  mhz.",
+                  "The number of turns should be  40  to start"},
+        CoilTurns{7.9f, "|<------ 40 ----->|", "For the design frequency  7.9  mhz.",
+                  "The number of turns should be  40  to start"},
+        // Exactly 8 MHz takes the long coil: a tap can always use fewer of
+        // its turns.
+        CoilTurns{8.0f, "|<------ 40 ----->|", "For the design frequency  8  mhz.",
+                  "The number of turns should be  40  to start"},
+        CoilTurns{8.1f, "|<------ 10 ----->|", "For the design frequency  8.1  mhz.",
+                  "The number of turns should be  10  to start"},
+        CoilTurns{30.0f, "|<------ 10 ----->|", "For the design frequency  30  mhz.",
+                  "The number of turns should be  10  to start"}));
+
+// The go-on flag for each answer, after any wrong keys.
+struct GoOnAnswer {
+    std::string keys;
+    float go_on;
+    std::vector<int> tones;
+};
+
+void PrintTo(const GoOnAnswer& answer, std::ostream* out) { *out << answer.keys; }
+
+class GoOnAnswerTest : public FeedPointCoilTest,
+                       public ::testing::WithParamInterface<GoOnAnswer> {};
+
+TEST_P(GoOnAnswerTest, SetsTheFlagAndReturns) {
+    const GoOnAnswer& expected = GetParam();
+    EXPECT_EQ(run_coil(14.2f, expected.keys), Outcome::returned);
+    EXPECT_EQ(go_on, expected.go_on);
+    EXPECT_EQ(tone_frequencies(), expected.tones);
+    EXPECT_TRUE(backend.script_finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GoOnAnswerTest,
+    ::testing::Values(GoOnAnswer{"Y", 1, {}}, GoOnAnswer{"y", 1, {}}, GoOnAnswer{"N", 0, {}},
+                      GoOnAnswer{"n", 0, {}}, GoOnAnswer{"xN", 0, kWrongKeyTones},
+                      GoOnAnswer{"\rY", 1, kWrongKeyTones}));
+
+TEST_F(FeedPointCoilTest, WrongKeyLeavesTheFlagAndTheScreenAsTheyAre) {
+    EXPECT_EQ(run_coil(7.9f, "x"), Outcome::script_ended);
+    EXPECT_EQ(go_on, 0.5f);
+    EXPECT_EQ(tone_frequencies(), kWrongKeyTones);
+    EXPECT_EQ(text(23, 27, 31), "CONTINUE WITH PROGRAM  Y  or  N");
+}
+
+}  // namespace
