@@ -1,0 +1,275 @@
+// The HF wire beam designer: its page and frequency prompt, the sketch and
+// figures of its result screen, its range, its again-question and the
+// frequency it leaves behind.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "designers/wire/wire_beam.h"
+#include "shell/menus.h"
+#include "support/console_fixture.h"
+
+namespace {
+
+const std::vector<int> kRefusedTones = {200, 400, 600};
+const std::vector<int> kWrongKeyTones = {300, 500};
+
+// A one-glyph text of a code-page-437 code.
+std::string g(int code) { return std::string(1, static_cast<char>(code)); }
+// count copies of a code.
+std::string gs(int count, int code) { return std::string(count, static_cast<char>(code)); }
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+// Something expected at (row, column): a text or glyphs.
+struct Mark {
+    int row;
+    int column;
+    std::string text;
+};
+
+class WireBeamTest : public ConsoleTest {
+protected:
+    Outcome run_beam(std::string_view keys) {
+        backend.type(keys);
+        return run([&] { design_wire_beam(design_frequency); });
+    }
+
+    void expect_marks(const std::vector<Mark>& marks) {
+        for (const Mark& mark : marks) {
+            EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
+                << "at row " << mark.row << ", column " << mark.column;
+        }
+    }
+
+    bool on_help_page() const { return text(3, 31, 20) == "-=- HF WIRE BEAM -=-"; }
+    // The figures after the labels of rows 17 to 20, up to the frame.
+    std::string figures(int figure_row) const { return text(figure_row, 53, 22); }
+
+    // What the menus hold before the designer runs.
+    float design_frequency = 7.5f;
+};
+
+TEST_F(WireBeamTest, HelpPageWithFrequencyPrompt) {
+    EXPECT_EQ(run_beam(""), Outcome::script_ended);
+
+    EXPECT_TRUE(on_help_page());
+    EXPECT_EQ(text(5, 4, 71), "Beams do not have to be made from tubing.. This program designs on from");
+    std::string last_line = text(14, 4, 74);
+    last_line.erase(last_line.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(last_line.ends_with("-=- Freq limits 3 to 30 mhz. -=-")) << last_line;
+    for (int line_row = 5; line_row <= 14; ++line_row) {
+        EXPECT_EQ(code(line_row, 78), 186) << "the line stays inside the frame, row " << line_row;
+    }
+    EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
+    EXPECT_TRUE(screen().cursor_visible());
+    EXPECT_EQ(screen().cursor_row(), 20);
+    EXPECT_EQ(screen().cursor_column(), 55);
+}
+
+// The result figures: the bare frequency, then per row the bare whole feet,
+// the feet word and the bare whole inches (cut, never rounded).
+struct BeamFigures {
+    std::string keys;
+    std::string frequency;  // row 15, from column 46
+    std::string legs;       // rows 17 and 18, from column 53
+    std::string spacing;    // row 19, from column 53
+    std::string director;   // row 20, from column 53
+};
+
+void PrintTo(const BeamFigures& figures, std::ostream* out) {
+    *out << ::testing::PrintToString(figures.keys);
+}
+
+class BeamFiguresTest : public WireBeamTest, public ::testing::WithParamInterface<BeamFigures> {};
+
+TEST_P(BeamFiguresTest, ShowsLegsSpacingAndDirectorInFeetAndWholeInches) {
+    const BeamFigures& expected = GetParam();
+    EXPECT_EQ(run_beam(expected.keys), Outcome::script_ended) << "waits at the again-question";
+
+    EXPECT_EQ(text(15, 26, 20), "DESIGN FREQUENCY IS ");
+    EXPECT_EQ(text(15, 46, 29), padded(expected.frequency, 29));
+    EXPECT_EQ(figures(17), padded(expected.legs, 22));
+    EXPECT_EQ(figures(18), padded(expected.legs, 22));
+    EXPECT_EQ(figures(19), padded(expected.spacing, 22));
+    EXPECT_EQ(figures(20), padded(expected.director, 22));
+}
+
+// Worked out independently: E = 468 / F, A = E / 2, P = 117 / F, the cut
+// E x 0.05 and R = E - cut, each rounded to float from a 64-bit-mantissa
+// result; then the fraction of a foot times 12, cut to whole inches.
+INSTANTIATE_TEST_SUITE_P(
+    Frequencies, BeamFiguresTest,
+    ::testing::Values(
+        // The lowest frequency: the director is 148.2 ft, 2.39996 in.
+        BeamFigures{"3\r", " 3  MHZ.", " 78  ft.  0  in.", " 39  ft.  0  in.", " 148  ft. 2  in."},
+        // A = 16.478874, P = 8.2394371, R = 31.30986.
+        BeamFigures{"14.2\r", " 14.2  MHZ.", " 16  ft.  5  in.", " 8  ft.  2  in.",
+                    " 31  ft. 3  in."},
+        // The highest frequency: 9.6, 10.8 and 9.84 inches are all cut.
+        BeamFigures{"30\r", " 30  MHZ.", " 7  ft.  9  in.", " 3  ft.  10  in.",
+                    " 14  ft. 9  in."},
+        // R = 108.33334 ft, 4.0000305 in, because the cut is stored before it
+        // is taken off (E x 0.95 in one step would give 3 in).
+        BeamFigures{"4.104\r", " 4.104  MHZ.", " 57  ft.  0  in.", " 28  ft.  6  in.",
+                    " 108  ft. 4  in."},
+        // The slash ends the number: 14 MHz.
+        BeamFigures{"14/2\r", " 14  MHZ.", " 16  ft.  8  in.", " 8  ft.  4  in.",
+                    " 31  ft. 9  in."}));
+
+TEST_F(WireBeamTest, FigureLabelsAndTheDirectorLineOneBlankShorter) {
+    EXPECT_EQ(run_beam("14.2\r"), Outcome::script_ended);
+    expect_marks({{17, 10, "THE LENGTH OF LEG-A IS ------------------>  16  ft.  5  in."},
+                  {18, 10, "THE LENGTH OF LEG-B IS ------------------>  16  ft.  5  in."},
+                  {19, 10, "THE SPACEING BETWEEN ELEMENTS IS -------->  8  ft.  2  in."},
+                  {20, 10, "THE LENGTH OF THE DIRECTOR IS ----------->  31  ft. 3  in."},
+                  {15, 26, "DESIGN FREQUENCY IS  14.2  MHZ."}});
+}
+
+TEST_F(WireBeamTest, SketchOfTheBeamBetweenItsSpreaders) {
+    EXPECT_EQ(run_beam("14.2\r"), Outcome::script_ended);
+
+    expect_marks({// Frame and title (five leading blanks).
+                  {2, 2, g(201)},
+                  {22, 78, g(188)},
+                  {3, 26, "     -=- HF WIRE BEAM -=-"},
+                  // Director with its end insulators, between the ropes to
+                  // the spreaders.
+                  {4, 3, " " + g(222) + gs(4, 196) + "O" + gs(60, 196) + "O" + gs(5, 196) + g(222) +
+                             " "},
+                  {5, 9, g(24)},
+                  {5, 40, g(24)},
+                  {5, 70, g(24)},
+                  {6, 8, "ins."},
+                  {6, 36, "director"},
+                  {6, 69, "ins."},
+                  // The spreaders, and the arrow to the left one's label.
+                  {8, 4, g(222) + " " + g(27) + "spreader"},
+                  {8, 76, g(222)},
+                  // Driven element: one rope each side, end insulators, legs
+                  // with a gap before the centre insulator.
+                  {10, 4, g(222) + g(196) + "O" + gs(30, 196) + " O-O-O" + gs(31, 196) + "O" +
+                              g(196) + g(222)},
+                  // The measures of legs A and B.
+                  {11, 6, g(179) + gs(14, 196) + " A " + gs(14, 196) + g(179) + "   " + g(179) +
+                              gs(15, 196) + " B " + gs(13, 196) + g(179)},
+                  {12, 6, g(24)},
+                  {12, 21, "LEG"},
+                  {12, 40, g(24)},
+                  {12, 58, "LEG"},
+                  {12, 74, g(24)},
+                  {13, 5, "ins"},
+                  {13, 36, "feed point"},
+                  {13, 73, "ins"},
+                  // The figure frame.
+                  {14, 5, g(201)},
+                  {21, 75, g(188)},
+                  // The again-question over the bottom edge.
+                  {22, 28, g(205) + " USE IT AGAIN  Y or N " + g(205)}});
+    for (int spreader_row = 4; spreader_row <= 10; ++spreader_row) {
+        EXPECT_EQ(code(spreader_row, 4), 222) << spreader_row;
+        EXPECT_EQ(code(spreader_row, 76), 222) << spreader_row;
+    }
+    EXPECT_EQ(foreground(10, 40), 7);
+    EXPECT_EQ(background(10, 40), 0);
+    EXPECT_EQ(foreground(17, 53), 7);
+    EXPECT_FALSE(screen().cursor_visible());
+}
+
+// Frequencies the prompt takes (1 to 1200 MHz) or refuses itself, but
+// outside the beam's 3 to 30 MHz; each is followed by 14.2.
+class BeamOutOfRangeTest : public WireBeamTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BeamOutOfRangeTest, FrequencyIsAskedAgainWithoutMessageOrTone) {
+    EXPECT_EQ(run_beam(GetParam() + "\r14.2\r"), Outcome::script_ended);
+    EXPECT_EQ(text(15, 46, 6), " 14.2 ");
+    EXPECT_EQ(figures(17).substr(0, 16), " 16  ft.  5  in.");
+    EXPECT_TRUE(backend.tones().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BeamOutOfRangeTest,
+                         ::testing::Values("2.99", "1", "30.01", "31", "1200", "0", ""));
+
+TEST_F(WireBeamTest, FrequencyOutsideTheBeamRangeBringsThePromptBack) {
+    EXPECT_EQ(run_beam("2.99\r"), Outcome::script_ended);
+    EXPECT_TRUE(on_help_page());
+    EXPECT_EQ(text(20, 55, 4), "2.99") << "the earlier text stays until typed over";
+    EXPECT_EQ(code(22, 34), 205) << "no message";
+    EXPECT_TRUE(backend.tones().empty());
+    EXPECT_EQ(screen().cursor_row(), 20);
+    EXPECT_EQ(screen().cursor_column(), 55);
+}
+
+TEST_F(WireBeamTest, RefusedKeyShowsOutOfRangeAndStartsTheFieldAgain) {
+    EXPECT_EQ(run_beam("1a"), Outcome::script_ended);
+    EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
+    EXPECT_EQ(tone_frequencies(), kRefusedTones);
+    EXPECT_EQ(screen().cursor_column(), 55);
+}
+
+TEST_F(WireBeamTest, KeysBeforeARefusedKeyAreDropped) {
+    EXPECT_EQ(run_beam("1a14.2\r"), Outcome::script_ended);
+    EXPECT_EQ(text(15, 46, 6), " 14.2 ");
+}
+
+TEST_F(WireBeamTest, AgainQuestionAnswersOtherKeysWithTheWrongKeyTones) {
+    EXPECT_EQ(run_beam("14.2\rx"), Outcome::script_ended);
+    EXPECT_EQ(tone_frequencies(), kWrongKeyTones);
+    EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
+    EXPECT_EQ(text(15, 46, 6), " 14.2 ") << "still on the result screen";
+}
+
+TEST_F(WireBeamTest, YStartsAnotherPassFromTheHelpPage) {
+    EXPECT_EQ(run_beam("14.2\ry"), Outcome::script_ended);
+    EXPECT_TRUE(on_help_page());
+    EXPECT_EQ(screen().cursor_row(), 20);
+    EXPECT_EQ(screen().cursor_column(), 55);
+}
+
+TEST_F(WireBeamTest, YRunsAgainAndNReturns) {
+    EXPECT_EQ(run_beam("14.2\rY30\rn"), Outcome::returned);
+    EXPECT_EQ(text(15, 46, 4), " 30 ") << "the last pass's screen";
+}
+
+// Each typed frequency is left in design_frequency, whether the beam takes
+// it or not.
+struct LeftFrequency {
+    std::string keys;
+    float frequency;
+};
+
+void PrintTo(const LeftFrequency& left, std::ostream* out) {
+    *out << ::testing::PrintToString(left.keys);
+}
+
+class BeamFrequencyTest : public WireBeamTest, public ::testing::WithParamInterface<LeftFrequency> {};
+
+TEST_P(BeamFrequencyTest, LeavesTheTypedFrequency) {
+    run_beam(GetParam().keys);
+    EXPECT_EQ(design_frequency, GetParam().frequency);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BeamFrequencyTest,
+                         ::testing::Values(LeftFrequency{"2.99\r", 2.99f},         // refused here
+                                           LeftFrequency{"14.2\r", 14.2f},         // on the result
+                                           LeftFrequency{"14.2\rY3.5\rN", 3.5f}));  // the last pass's
+
+class WireBeamFromMenuTest : public ConsoleTest {};
+
+TEST_F(WireBeamFromMenuTest, NReturnsToWireMenu) {
+    ProgramVariables variables;
+    backend.type("15");
+    backend.type("14.2\r");
+    backend.type("N");
+    EXPECT_EQ(run([&] { run_program(variables); }), Outcome::script_ended);
+    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
+    EXPECT_EQ(text(16, 28, 16), "5.) HF WIRE BEAM");
+    EXPECT_EQ(variables.design_frequency, 14.2f);
+}
+
+}  // namespace
