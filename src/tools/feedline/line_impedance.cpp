@@ -19,11 +19,11 @@ namespace {
 // 276 / ln 10: the impedance formula in natural logarithms.
 constexpr float kImpedancePerNeper = 119.86528f;
 
-// Markers, then "in." two columns after the last marker, then the field:
-// the dimension fields of this tool are typed in inches.
-float read_inches(const MarkedField& field) {
+// Markers, then "in." behind them, then the field: the dimension fields of
+// this tool are typed in inches.
+float read_inches(const MarkedField& field, int inches_column) {
     draw_field_markers(field);
-    move_cursor(field.row, field.last_marker_column + 2);
+    move_cursor(field.row, inches_column);
     write_line("in.");
     return read_field_value(field);
 }
@@ -47,7 +47,7 @@ void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
         write_text("FIGURE IMPEDANCE FOR LADDER LINE");
         move_cursor(10, 10);
         write_text("ENTER SPACING BETWEEN WIRES ->");
-        spacing = read_inches({10, 43, 45, 43, 3, 23, 34, "NUMBERS ONLY"});
+        spacing = read_inches({10, 43, 45, 43, 3, 23, 34, "NUMBERS ONLY"}, 47);
         if (spacing >= 0.01f && spacing <= 12) break;
     }
 
@@ -64,7 +64,7 @@ void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
             write_line("- GAUGE WIRE");
             break;
         }
-        radius = read_inches({14, 43, 45, 43, 4, 23, 34, "NUMBERS ONLY"});
+        radius = read_inches({14, 43, 45, 43, 4, 23, 34, "NUMBERS ONLY"}, 47);
         if (radius >= 0.01f && radius <= 1) break;
     }
 
@@ -90,7 +90,7 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
         write_text("- FIGURE COAX LINE -");
         move_cursor(10, 10);
         write_text("ENTER INNER DIAMETER OF OUTER SHIELD ->");
-        shield_diameter = read_inches({10, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"});
+        shield_diameter = read_inches({10, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
         if (shield_diameter >= 0.01f && shield_diameter <= 6) break;
     }
 
@@ -107,7 +107,7 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
             write_line("- GAUGE WIRE");
             break;
         }
-        inner_diameter = read_inches({14, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"});
+        inner_diameter = read_inches({14, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
         if (inner_diameter >= 0.001f && inner_diameter <= 1) break;
     }
 

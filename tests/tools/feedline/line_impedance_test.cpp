@@ -1,0 +1,239 @@
+// The ladder-line and coax impedance tool on the scripted console: the
+// gauge calculator, both line kinds, their field limits, the figures, and
+// the program-wide variables it writes. Also gauge_radius on its own.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/console_fixture.h"
+#include "tools/feedline/line_impedance.h"
+#include "tools/feedline/wire_gauge.h"
+
+namespace {
+
+const std::string kMarker(1, '\x11');  // glyph 17, the field marker
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+
+struct GaugeRadiusCase {
+    float gauge;
+    float radius;
+};
+
+class GaugeRadius : public ::testing::TestWithParam<GaugeRadiusCase> {};
+
+TEST_P(GaugeRadius, HalvesTheDiameterInInches) {
+    float gauge = GetParam().gauge;
+    float radius = -1;
+    gauge_radius(gauge, radius);
+    EXPECT_EQ(radius, GetParam().radius);
+    EXPECT_EQ(gauge, GetParam().gauge);
+}
+
+INSTANTIATE_TEST_SUITE_P(WireGaugeTable, GaugeRadius,
+                         ::testing::Values(GaugeRadiusCase{8, 0.0643007979f},
+                                           GaugeRadiusCase{14, 0.0320716016f},
+                                           GaugeRadiusCase{20, 0.0159964003f},
+                                           GaugeRadiusCase{30, 0.00502349995f},
+                                           // No entry: diameter 0.
+                                           GaugeRadiusCase{7, 0}, GaugeRadiusCase{31, 0},
+                                           GaugeRadiusCase{14.5f, 0}));
+
+class LineImpedanceTest : public ConsoleTest {
+protected:
+    Outcome run_tool(const std::string& keys) {
+        backend.type(keys);
+        return run([&] { line_impedance_tool(frequency, gauge, ladder_line_impedance, spacing); });
+    }
+    // Program-wide variables, with values an earlier run might have left.
+    float frequency = 7;
+    float gauge = 99;
+    float ladder_line_impedance = 999;
+    float spacing = 99;
+};
+
+TEST_F(LineImpedanceTest, FirstScreenAsksForTheWireCalculator) {
+    EXPECT_EQ(run_tool(""), Outcome::script_ended);
+    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(22, 78), 188);
+    EXPECT_EQ(text(4, 23, 34), "- LADDER OR COAX LINES IMPEDANCE -");
+    EXPECT_EQ(text(8, 15, 30), "NEED WIRE CALCULATOR  Y  or  N");
+    EXPECT_EQ(text(23, 30, 30), blanks(30));  // the question has no prompt
+}
+
+struct GaugeCase {
+    const char* gauge;
+    float stored;
+    const char* radius_line;  // row 12 from column 15
+};
+
+void PrintTo(const GaugeCase& c, std::ostream* out) { *out << "gauge " << c.gauge; }
+
+class LineImpedanceGauge : public LineImpedanceTest, public ::testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(LineImpedanceGauge, ShowsTheRadius) {
+    const GaugeCase& c = GetParam();
+    EXPECT_EQ(run_tool(std::string("Y") + c.gauge + "\r"), Outcome::script_ended);
+    EXPECT_EQ(text(8, 15, 44), "CALCULATES 8 TO 30 GAUGE WIRE. ENTER SIZE ->");
+    EXPECT_EQ(text(12, 15, 49), c.radius_line);
+    EXPECT_EQ(text(14, 15, 31), "LADDER LINE ?  Y or N          ");
+    EXPECT_EQ(gauge, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WireGaugeTable, LineImpedanceGauge,
+    ::testing::Values(GaugeCase{"8", 8, "HERE IS THE RADIUS OF  8 GAUGE WIRE  .064 RADIUS "},
+                      GaugeCase{"14", 14, "HERE IS THE RADIUS OF  14 GAUGE WIRE  .032 RADIUS"},
+                      GaugeCase{"30", 30, "HERE IS THE RADIUS OF  30 GAUGE WIRE  .005 RADIUS"},
+                      // A full stop after the digit still reads as 8.
+                      GaugeCase{"8.", 8, "HERE IS THE RADIUS OF  8 GAUGE WIRE  .064 RADIUS "}));
+
+TEST_F(LineImpedanceTest, GaugeFieldRefusesLettersWithoutAMessage) {
+    EXPECT_EQ(run_tool("Ya"), Outcome::script_ended);
+    EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
+    EXPECT_EQ(text(23, 1, 80), blanks(80));
+}
+
+TEST_F(LineImpedanceTest, LadderLineWith14GaugeAt6Inches) {
+    EXPECT_EQ(run_tool("Y14\rY6\r"), Outcome::script_ended);
+    // The gauge lines and the question are erased.
+    EXPECT_EQ(text(8, 15, 56), blanks(56));
+    EXPECT_EQ(text(12, 15, 58), blanks(58));
+    EXPECT_EQ(text(6, 24, 32), "FIGURE IMPEDANCE FOR LADDER LINE");
+    EXPECT_EQ(text(10, 10, 30), "ENTER SPACING BETWEEN WIRES ->");
+    EXPECT_EQ(text(10, 43, 7), "6" + kMarker + kMarker + " in.");
+    EXPECT_EQ(text(14, 10, 31), "ENTER RADIUS OF CONDUCTOR    ->");
+    EXPECT_EQ(text(14, 41, 25), "  .032 -  14 - GAUGE WIRE");
+    EXPECT_EQ(text(18, 10, 33), "THE IMPEDANCE FOR THIS LINE IS ->");
+    EXPECT_EQ(text(18, 52, 12), " 627.1 ohms.");
+    EXPECT_EQ(text(23, 27, 26), "USE AGAIN  Y  OR  N  >>>>>");
+    EXPECT_EQ(foreground(18, 53), 7);
+    EXPECT_EQ(gauge, 14);
+    EXPECT_EQ(spacing, 6);
+    EXPECT_EQ(ladder_line_impedance, 627.080444f);
+}
+
+TEST_F(LineImpedanceTest, LadderLineWithTypedRadius) {
+    EXPECT_EQ(run_tool("NY2\r.05\r"), Outcome::script_ended);
+    EXPECT_EQ(text(14, 43, 7), ".05 in.");
+    EXPECT_EQ(text(18, 52, 12), " 442.2 ohms.");
+    EXPECT_EQ(gauge, 99);  // no gauge looked up
+    EXPECT_EQ(spacing, 2);
+    EXPECT_EQ(ladder_line_impedance, 442.168579f);
+}
+
+TEST_F(LineImpedanceTest, SpacingBelowTheRadiusGivesANegativeImpedance) {
+    EXPECT_EQ(run_tool("NY.01\r1\r"), Outcome::script_ended);
+    EXPECT_EQ(text(18, 52, 12), "-552.0 ohms.");
+    EXPECT_EQ(ladder_line_impedance, -552.0f);
+    EXPECT_EQ(spacing, 0.01f);
+}
+
+struct CoaxCase {
+    const char* keys;  // after "NN": shield diameter, inner conductor
+    const char* shown;  // row 18, column 57
+    float shield;
+};
+
+void PrintTo(const CoaxCase& c, std::ostream* out) { *out << "keys " << c.keys; }
+
+class LineImpedanceCoax : public LineImpedanceTest, public ::testing::WithParamInterface<CoaxCase> {};
+
+TEST_P(LineImpedanceCoax, ShowsTheImpedance) {
+    const CoaxCase& c = GetParam();
+    EXPECT_EQ(run_tool(std::string("NN") + c.keys), Outcome::script_ended);
+    EXPECT_EQ(text(6, 30, 20), "- FIGURE COAX LINE -");
+    EXPECT_EQ(text(10, 10, 39), "ENTER INNER DIAMETER OF OUTER SHIELD ->");
+    EXPECT_EQ(text(10, 57, 3), "in.");
+    EXPECT_EQ(text(14, 10, 39), "ENTER DIAMETER OF INNER CONDUCTOR    ->");
+    EXPECT_EQ(text(14, 57, 3), "in.");
+    EXPECT_EQ(text(18, 10, 39), "THE IMPEDANCE FOR THIS COAX IS       ->");
+    EXPECT_EQ(text(18, 57, 12), c.shown);
+    EXPECT_EQ(text(23, 27, 26), "USE AGAIN  Y  or  N  >>>>>");
+    EXPECT_EQ(spacing, c.shield);
+    EXPECT_EQ(ladder_line_impedance, 999);  // only ladder line sets it
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, LineImpedanceCoax,
+                         ::testing::Values(CoaxCase{"6\r.001\r", "1042.8 ohms.", 6},
+                                           CoaxCase{".285\r.085\r", " 145.0 ohms.", 0.285f}));
+
+TEST_F(LineImpedanceTest, CoaxWith14GaugeUsesTheDiameter) {
+    EXPECT_EQ(run_tool("Y14\rN.4\r"), Outcome::script_ended);
+    EXPECT_EQ(text(8, 15, 61), blanks(61));
+    EXPECT_EQ(text(12, 15, 60), blanks(60));
+    EXPECT_EQ(text(14, 51, 23), ".064 -  14 - GAUGE WIRE");
+    EXPECT_EQ(text(18, 57, 12), " 219.4 ohms.");
+    EXPECT_EQ(spacing, 0.4f);
+}
+
+// Every field's limits. A value out of range is read again: its markers
+// show again (the step is drawn anew); an accepted value leads on to what
+// comes next. In the expected texts "<" stands for a marker.
+struct LimitCase {
+    const char* keys;
+    int row;
+    int column;
+    const char* expected;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << "keys " << c.keys; }
+
+class LineImpedanceLimits : public LineImpedanceTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LineImpedanceLimits, AcceptOrReadAgain) {
+    const LimitCase& c = GetParam();
+    EXPECT_EQ(run_tool(c.keys), Outcome::script_ended);
+    std::string expected = c.expected;
+    for (char& shown : expected) {
+        if (shown == '<') shown = '\x11';
+    }
+    EXPECT_EQ(text(c.row, c.column, static_cast<int>(expected.size())), expected);
+    EXPECT_TRUE(backend.tones().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LineImpedanceLimits,
+    ::testing::Values(
+        // gauge, 8 to 30
+        LimitCase{"Y7\r", 8, 60, "<<<"}, LimitCase{"Y31\r", 8, 60, "<<<"},
+        LimitCase{"Y\r", 8, 60, "<<<"}, LimitCase{"Y8\r", 12, 15, "HERE IS"},
+        LimitCase{"Y30\r", 12, 15, "HERE IS"},
+        // spacing, 0.01 to 12
+        LimitCase{"NY.00\r", 10, 43, "<<< in."}, LimitCase{"NY13\r", 10, 43, "<<< in."},
+        LimitCase{"NY12\r", 14, 43, "<<< in."}, LimitCase{"NY.01\r", 14, 43, "<<< in."},
+        // radius, 0.01 to 1
+        // (the fourth typed character stays between the markers and "in.")
+        LimitCase{"NY6\r.009\r", 14, 43, "<<<9in."},
+        LimitCase{"NY6\r1.01\r", 14, 43, "<<<1in."},
+        LimitCase{"NY6\r.01\r", 18, 52, " 766.8 ohms."}, LimitCase{"NY6\r1\r", 18, 52, " 214.8 ohms."},
+        // shield diameter, 0.01 to 6
+        LimitCase{"NN.009\r", 10, 51, "<<<<  in."},
+        LimitCase{"NN6.01\r", 10, 51, "<<<<  in."},
+        LimitCase{"NN.01\r", 14, 51, "<<<<  in."},
+        LimitCase{"NN6\r", 14, 51, "<<<<  in."},
+        // inner conductor, 0.001 to 1
+        LimitCase{"NN6\r.000\r", 14, 51, "<<<<  in."},
+        LimitCase{"NN6\r1.01\r", 14, 51, "<<<<  in."},
+        LimitCase{"NN6\r1\r", 18, 57, " 214.8 ohms."}));
+
+TEST_F(LineImpedanceTest, ErrorTextOfTheDimensionFields) {
+    EXPECT_EQ(run_tool("NY6a"), Outcome::script_ended);
+    EXPECT_EQ(text(23, 34, 12), "NUMBERS ONLY");
+}
+
+TEST_F(LineImpedanceTest, UseAgainStartsAfreshAndForgetsTheGauge) {
+    EXPECT_EQ(run_tool("Y14\rY6\rYNY6\r"), Outcome::script_ended);
+    // The second pass declined the calculator, so the radius is typed.
+    EXPECT_EQ(text(14, 10, 31), "ENTER RADIUS OF CONDUCTOR    ->");
+    EXPECT_EQ(text(14, 43, 7), "\x11\x11\x11 in.");
+    EXPECT_EQ(text(18, 10, 33), blanks(33));
+}
+
+TEST_F(LineImpedanceTest, NoAfterEitherLineReturns) {
+    EXPECT_EQ(run_tool("NY6\r1\rN"), Outcome::returned);
+    EXPECT_EQ(run_tool("NN6\r1\rN"), Outcome::returned);
+}
+
+}  // namespace
