@@ -1,0 +1,272 @@
+// The real program in a real terminal emulator: the main menu's texts and
+// glyphs at their places, the moves between the menus, the exit screen left
+// readable, keys the menus refuse, the signals that end the program, the
+// refusals to start, a terminal that is too small, and the terminal settings
+// given back on every way out.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+
+namespace {
+
+std::string repeated(const std::string& glyph, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += glyph;
+    return text;
+}
+
+// Starts the program and waits for the main menu.
+class RunningProgram : public ::testing::Test {
+protected:
+    void start(const Launch& launch = {}) {
+        session.emplace(launch);
+        ASSERT_TRUE(session->wait_for_text(5, 34, "- MAIN MENU - ")) << screen_dump();
+        // The screen is drawn from the top: the frame's last corner comes last.
+        ASSERT_TRUE(session->wait_for_text(23, 76, "╝")) << screen_dump();
+    }
+    PtySession& program() { return *session; }
+    std::string screen_dump() const {
+        std::string dump;
+        for (int row = 1; row <= 25; ++row) dump += session->row_text(row) + "\n";
+        return dump;
+    }
+    // The program ends with the given exit status and the terminal as before.
+    void expect_end(int status) {
+        const std::optional<Ending> ending = session->wait_for_end();
+        ASSERT_TRUE(ending.has_value()) << "the program did not end\n" << screen_dump();
+        EXPECT_TRUE(ending->exited) << "killed by signal " << ending->status;
+        EXPECT_EQ(ending->status, status);
+        std::string difference;
+        EXPECT_TRUE(same_settings(session->settings_before(), session->settings(), difference)) << difference;
+    }
+
+    std::optional<PtySession> session;
+};
+
+class MainMenu : public RunningProgram {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start()); }
+};
+
+TEST_F(MainMenu, ShowsTitleHeadingEntriesAndFramesInPlace) {
+    PtySession& p = program();
+    EXPECT_EQ(p.text(3, 10, 43), "BY: ZORVEN - QQ0QQ -  7/27/92  VERSION 2.15");
+    EXPECT_EQ(p.text(5, 34, 14), "- MAIN MENU - ");
+    const std::vector<std::string> entries = {
+        "1.)  WIRE ANTENNAS ",      "2.)  YAGHI BEAM ANTENNA", "3.)  CUBICAL QUAD ANTENNA",
+        "4.)  1/4 or 5/8 VERTICAL ", "5.)  REDUCED SIZE DIPOLE", "6.)  -=- NEXT MENU -=-",
+        "7.)  -=- EXIT TO DOS -=-",
+    };
+    for (int i = 0; i < 7; ++i) {
+        const int row = 8 + 2 * i;
+        EXPECT_EQ(p.text(row, 28, static_cast<int>(entries[i].size())), entries[i]) << "row " << row;
+    }
+    EXPECT_EQ(p.text(22, 30, 22), " [ ENTER ] CHOICE ->  ");
+
+    // Outer frame 4..76 by 4..23, inner frame 20..60 by 6..22.
+    EXPECT_EQ(p.text(4, 4, 73), "╔" + repeated("═", 71) + "╗");
+    EXPECT_EQ(p.text(23, 4, 73), "╚" + repeated("═", 71) + "╝");
+    for (int row = 5; row <= 22; ++row) {
+        EXPECT_EQ(p.text(row, 4, 1), "║") << "row " << row;
+        EXPECT_EQ(p.text(row, 76, 1), "║") << "row " << row;
+    }
+    EXPECT_EQ(p.text(6, 20, 41), "╔" + repeated("═", 39) + "╗");
+    EXPECT_EQ(p.text(22, 20, 10), "╚" + repeated("═", 9));
+    EXPECT_EQ(p.text(22, 52, 9), repeated("═", 8) + "╝");
+    for (int row = 7; row <= 21; ++row) {
+        EXPECT_EQ(p.text(row, 20, 1), "║") << "row " << row;
+        EXPECT_EQ(p.text(row, 60, 1), "║") << "row " << row;
+    }
+
+    // Light grey on black, cursor hidden, and the program owns the settings.
+    EXPECT_EQ(p.foreground(8, 28), 7);
+    EXPECT_EQ(p.background(8, 28), 0);
+    EXPECT_EQ(p.foreground(4, 4), 7);
+    EXPECT_FALSE(p.cursor_visible());
+    EXPECT_EQ(p.settings().c_lflag & (ECHO | ICANON), 0u);
+}
+
+TEST_F(MainMenu, MovesBetweenTheMenusAndLeavesTheExitScreenReadable) {
+    struct Step {
+        const char* key;
+        const char* heading;
+        const char* first_entry;
+    };
+    const Step steps[] = {
+        {"1", "- MAIN MENU  3 -", "1.) DIPOLE ANTENNA"},
+        {"7", "- MAIN MENU - ", "1.)  WIRE ANTENNAS "},
+        {"6", "- MAIN MENU  2 -", "1.) 1/4 WAVE COAX TRANSFORMER"},
+        {"7", "- MAIN MENU - ", "1.)  WIRE ANTENNAS "},
+    };
+    PtySession& p = program();
+    for (const Step& step : steps) {
+        p.type(step.key);
+        EXPECT_TRUE(p.wait_for_text(5, 34, step.heading)) << "after " << step.key << "\n" << screen_dump();
+        EXPECT_TRUE(p.wait_for_text(8, 28, step.first_entry)) << "after " << step.key << "\n" << screen_dump();
+    }
+    p.type("7");
+    expect_end(0);
+
+    // The exit screen stays in the terminal after the program has ended.
+    EXPECT_EQ(p.text(11, 39, 2), "73") << screen_dump();
+    EXPECT_EQ(p.text(13, 23, 37), "DE  QUEBEC QUEBEC 0 QUEBEC QUEBEC !!!") << screen_dump();
+    EXPECT_EQ(p.text(2, 2, 1), "╔");
+    EXPECT_EQ(p.text(2, 78, 1), "╗");
+    EXPECT_EQ(p.text(22, 2, 1), "╚");
+    EXPECT_EQ(p.text(10, 10, 1), "╔");
+    EXPECT_EQ(p.text(14, 68, 1), "╝");
+    EXPECT_TRUE(p.cursor_visible());
+    EXPECT_EQ(p.standard_error(), "");
+}
+
+// Keys no menu accepts: each sounds the wrong-key pattern (two bells) and
+// leaves the menu as it is. The sequences with digits inside show that an
+// unknown sequence is taken whole, never as the digits it contains.
+TEST_F(MainMenu, RefusesEveryOtherKeyWithTwoBells) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"letter", "a"},
+        {"eight", "8"},
+        {"Enter", "\r"},
+        {"Backspace", "\x7f"},
+        {"Up arrow", "\x1b[A"},
+        {"F1", "\x1bOP"},
+        {"Delete", "\x1b[3~"},
+        {"Ctrl-Up", "\x1b[1;5A"},
+        {"unknown sequence with digits", "\x1b[1;2;3z"},
+        {"Alt-1", "\x1b" "1"},
+        {"non-ASCII character", "é"},
+        {"Escape alone", "\x1b"},
+    };
+    PtySession& p = program();
+    int bells = 0;
+    for (const Case& key : cases) {
+        p.type(key.bytes);
+        bells += 2;
+        EXPECT_TRUE(p.wait_until([&] { return p.bells() >= bells; })) << key.what << ": bells " << p.bells();
+        p.settle(0.25);
+        EXPECT_EQ(p.bells(), bells) << key.what;
+        EXPECT_EQ(p.text(5, 34, 14), "- MAIN MENU - ") << key.what << "\n" << screen_dump();
+        bells = p.bells();
+    }
+    p.type("7");
+    expect_end(0);
+}
+
+TEST_F(MainMenu, CostsNoCpuWhileWaiting) {
+    PtySession& p = program();
+    p.settle(0.2);
+    const double before = p.cpu_seconds();
+    p.settle(1.0);
+    EXPECT_LT(p.cpu_seconds() - before, 0.03);
+    p.type("7");
+    expect_end(0);
+}
+
+// Ctrl-C and the other ending signals: the program stops at once with
+// 128 + the signal number, gives the terminal back and prints nothing.
+TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
+    struct Case {
+        const char* what;
+        const char* typed;  // a key the terminal turns into the signal
+        int signo;          // or a signal sent directly
+        int status;
+    };
+    const Case cases[] = {
+        {"Ctrl-C", "\x03", 0, 130},
+        {"Ctrl-\\", "\x1c", 0, 131},
+        {"SIGTERM", nullptr, SIGTERM, 143},
+        {"SIGHUP", nullptr, SIGHUP, 129},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        ASSERT_NO_FATAL_FAILURE(start());
+        if (entry.typed != nullptr) {
+            program().type(entry.typed);
+        } else {
+            program().send_signal(entry.signo);
+        }
+        expect_end(entry.status);
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(program().row_text(row), "") << "row " << row;
+        EXPECT_TRUE(program().cursor_visible());
+        EXPECT_EQ(program().standard_error(), "");
+        session.reset();
+    }
+}
+
+// Where the program cannot run it says so in one line and exits with 1,
+// leaving the terminal alone.
+TEST(Refusal, OneLineOnStandardErrorAndStatusOne) {
+    struct Case {
+        const char* what;
+        Launch launch;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"TERM=dumb", {25, 80, {"TERM=dumb", "LC_ALL=C.UTF-8"}, false, false}, "cannot place the cursor"},
+        {"TERM unset", {25, 80, {"LC_ALL=C.UTF-8"}, false, false}, "TERM is not set"},
+        {"unknown TERM", {25, 80, {"TERM=no-such-terminal", "LC_ALL=C.UTF-8"}, false, false}, "unknown terminal type"},
+        {"output not a terminal", {25, 80, {"TERM=xterm-256color", "LC_ALL=C.UTF-8"}, true, false}, "must be a terminal"},
+        {"input not a terminal", {25, 80, {"TERM=xterm-256color", "LC_ALL=C.UTF-8"}, false, true}, "must be a terminal"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        PtySession session(entry.launch);
+        const std::optional<Ending> ending = session.wait_for_end();
+        ASSERT_TRUE(ending.has_value());
+        EXPECT_TRUE(ending->exited);
+        EXPECT_EQ(ending->status, 1);
+        const std::string error = session.standard_error();
+        EXPECT_EQ(error.rfind("antenna-calc: ", 0), 0u) << error;
+        EXPECT_NE(error.find(entry.says), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
+        EXPECT_EQ(session.standard_output(), "");
+        for (int row = 1; row <= 25; ++row) EXPECT_EQ(session.row_text(row), "") << "row " << row;
+        std::string difference;
+        EXPECT_TRUE(same_settings(session.settings_before(), session.settings(), difference)) << difference;
+    }
+}
+
+// On a terminal smaller than 80x25 one line says what is needed; once the
+// terminal is large enough the screen is drawn, at the top left of a larger
+// one.
+TEST(SmallTerminal, SaysTheSizeAndDrawsOnceLargeEnough) {
+    PtySession p(Launch{20, 60});
+    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << p.row_text(1);
+    for (int row = 2; row <= 20; ++row) EXPECT_EQ(p.row_text(row), "") << "row " << row;
+
+    p.resize(25, 79);
+    EXPECT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 79x25")) << p.row_text(1);
+
+    p.resize(25, 80);
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU - ")) << p.row_text(5);
+    EXPECT_EQ(p.text(4, 4, 1), "╔");
+    EXPECT_EQ(p.row_text(1), "");
+
+    p.resize(30, 100);
+    p.settle(0.3);
+    EXPECT_EQ(p.text(5, 34, 14), "- MAIN MENU - ");
+    EXPECT_EQ(p.text(4, 76, 1), "╗");
+    EXPECT_EQ(p.text(4, 77, 24), std::string(24, ' '));
+    EXPECT_EQ(p.row_text(26), "");
+
+    p.resize(24, 80);
+    EXPECT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 80x24")) << p.row_text(1);
+    p.resize(25, 80);
+    EXPECT_TRUE(p.wait_for_text(3, 10, "BY: ZORVEN - QQ0QQ -  7/27/92  VERSION 2.15")) << p.row_text(3);
+
+    p.type("7");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// The pseudo-terminal harness: forks the program on a new pty, feeds its
+// output to libvterm, and answers the tests' questions about the screen.
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+struct PtySessionCallbacks {
+    static int bell(void* user) {
+        ++static_cast<PtySession*>(user)->bells_;
+        return 1;
+    }
+    static int set_property(VTermProp property, VTermValue* value, void* user) {
+        if (property == VTERM_PROP_CURSORVISIBLE) static_cast<PtySession*>(user)->cursor_visible_ = value->boolean;
+        return 1;
+    }
+    static void answer(const char* bytes, size_t length, void* user) {
+        // The emulator's replies to queries go back to the program.
+        [[maybe_unused]] ssize_t written = write(static_cast<PtySession*>(user)->master_, bytes, length);
+    }
+};
+
+namespace {
+
+const VTermScreenCallbacks screen_callbacks = {
+    nullptr, nullptr, nullptr, PtySessionCallbacks::set_property, PtySessionCallbacks::bell,
+    nullptr, nullptr, nullptr,
+};
+
+using Clock = std::chrono::steady_clock;
+
+void append_utf8(std::string& text, uint32_t point) {
+    if (point < 0x80) {
+        text += static_cast<char>(point);
+    } else if (point < 0x800) {
+        text += static_cast<char>(0xC0 | (point >> 6));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        text += static_cast<char>(0xE0 | (point >> 12));
+        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (point >> 18));
+        text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+}  // namespace
+
+PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(launch.columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(launch.rows);
+    size.ws_col = static_cast<unsigned short>(launch.columns);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+    tcgetattr(slave_, &settings_before_);
+    int error_fds[2];
+    int output_fds[2] = {-1, -1};
+    if (pipe(error_fds) != 0) throw std::runtime_error("pipe failed");
+    if (launch.output_to_pipe && pipe(output_fds) != 0) throw std::runtime_error("pipe failed");
+
+    std::vector<char*> environment;
+    for (const std::string& entry : launch.environment) environment.push_back(const_cast<char*>(entry.c_str()));
+    environment.push_back(nullptr);
+    char program[] = ANTENNA_CALC_PATH;
+    char* arguments[] = {program, nullptr};
+
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        const int input = launch.input_from_null ? open("/dev/null", O_RDONLY) : slave_;
+        dup2(input, STDIN_FILENO);
+        dup2(launch.output_to_pipe ? output_fds[1] : slave_, STDOUT_FILENO);
+        dup2(error_fds[1], STDERR_FILENO);
+        for (int fd = 3; fd < 256; ++fd) close(fd);
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        signal(SIGHUP, SIG_DFL);
+        signal(SIGQUIT, SIG_DFL);
+        execve(program, arguments, environment.data());
+        _exit(127);
+    }
+    close(error_fds[1]);
+    error_pipe_ = error_fds[0];
+    fcntl(error_pipe_, F_SETFL, O_NONBLOCK);
+    if (launch.output_to_pipe) {
+        close(output_fds[1]);
+        output_pipe_ = output_fds[0];
+        fcntl(output_pipe_, F_SETFL, O_NONBLOCK);
+    }
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+
+    vterm_ = vterm_new(launch.rows, launch.columns);
+    vterm_set_utf8(vterm_, 1);
+    vterm_output_set_callback(vterm_, PtySessionCallbacks::answer, this);
+    screen_ = vterm_obtain_screen(vterm_);
+    vterm_screen_set_callbacks(screen_, &screen_callbacks, this);
+    vterm_screen_enable_altscreen(screen_, 1);
+    vterm_screen_reset(screen_, 1);
+}
+
+PtySession::~PtySession() {
+    if (!ended_ && pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (vterm_ != nullptr) vterm_free(vterm_);
+    for (int fd : {master_, slave_, error_pipe_, output_pipe_}) {
+        if (fd >= 0) close(fd);
+    }
+}
+
+void PtySession::type(std::string_view bytes) {
+    [[maybe_unused]] ssize_t written = write(master_, bytes.data(), bytes.size());
+}
+
+void PtySession::send_signal(int signo) { kill(pid_, signo); }
+
+void PtySession::resize(int rows, int columns) {
+    pump(0);
+    rows_ = rows;
+    columns_ = columns;
+    vterm_set_size(vterm_, rows, columns);
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
+}
+
+void PtySession::pump(int timeout_ms) {
+    pollfd watched = {master_, POLLIN, 0};
+    if (poll(&watched, 1, timeout_ms) <= 0) return;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = read(master_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        vterm_input_write(vterm_, buffer, static_cast<size_t>(got));
+    }
+}
+
+bool PtySession::wait_until(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        pump(0);
+        if (condition()) return true;
+        if (Clock::now() >= deadline) return false;
+        pump(20);
+    }
+}
+
+bool PtySession::wait_for_text(int row, int column, std::string_view text, double seconds) {
+    int cells = 0;  // one cell per character: count the bytes that start one
+    for (char byte : text) cells += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return wait_until([&] { return this->text(row, column, cells) == text; }, seconds);
+}
+
+void PtySession::settle(double seconds) {
+    wait_until([] { return false; }, seconds);
+}
+
+std::string PtySession::text(int row, int column, int length) const {
+    std::string text;
+    for (int i = 0; i < length; ++i) {
+        VTermScreenCell cell;
+        std::memset(&cell, 0, sizeof cell);
+        const VTermPos position = {row - 1, column - 1 + i};
+        if (position.col >= columns_ || position.row >= rows_) break;
+        vterm_screen_get_cell(screen_, position, &cell);
+        if (cell.chars[0] == 0) {
+            text += ' ';
+            continue;
+        }
+        for (int c = 0; c < VTERM_MAX_CHARS_PER_CELL && cell.chars[c] != 0; ++c) append_utf8(text, cell.chars[c]);
+    }
+    return text;
+}
+
+std::string PtySession::row_text(int row) const {
+    std::string text = this->text(row, 1, columns_);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+int PtySession::foreground(int row, int column) const {
+    VTermScreenCell cell;
+    vterm_screen_get_cell(screen_, {row - 1, column - 1}, &cell);
+    if (VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) || !VTERM_COLOR_IS_INDEXED(&cell.fg)) return -1;
+    return cell.fg.indexed.idx;
+}
+
+int PtySession::background(int row, int column) const {
+    VTermScreenCell cell;
+    vterm_screen_get_cell(screen_, {row - 1, column - 1}, &cell);
+    if (VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) || !VTERM_COLOR_IS_INDEXED(&cell.bg)) return -1;
+    return cell.bg.indexed.idx;
+}
+
+termios PtySession::settings() const {
+    termios settings{};
+    tcgetattr(slave_, &settings);
+    return settings;
+}
+
+std::optional<Ending> PtySession::wait_for_end(double seconds) {
+    if (ended_) return std::nullopt;
+    int status = 0;
+    const bool done = wait_until([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, seconds);
+    if (!done) return std::nullopt;
+    ended_ = true;
+    pump(50);
+    Ending ending;
+    ending.exited = WIFEXITED(status);
+    ending.status = ending.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    return ending;
+}
+
+std::string PtySession::drain(int fd) {
+    std::string text;
+    if (fd < 0) return text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
+    return text;
+}
+
+std::string PtySession::standard_error() {
+    error_text_ += drain(error_pipe_);
+    return error_text_;
+}
+
+std::string PtySession::standard_output() {
+    output_text_ += drain(output_pipe_);
+    return output_text_;
+}
+
+double PtySession::cpu_seconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Fields after the command name (which is in parentheses): state is 3rd,
+    // utime the 14th and stime the 15th.
+    std::istringstream fields(content.substr(content.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index == 14 || index == 15) ticks += std::stol(field);
+    }
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool same_settings(const termios& a, const termios& b, std::string& difference) {
+    std::ostringstream out;
+    if (a.c_iflag != b.c_iflag) out << "c_iflag " << std::hex << a.c_iflag << " vs " << b.c_iflag << "; ";
+    if (a.c_oflag != b.c_oflag) out << "c_oflag " << std::hex << a.c_oflag << " vs " << b.c_oflag << "; ";
+    if (a.c_cflag != b.c_cflag) out << "c_cflag " << std::hex << a.c_cflag << " vs " << b.c_cflag << "; ";
+    if (a.c_lflag != b.c_lflag) out << "c_lflag " << std::hex << a.c_lflag << " vs " << b.c_lflag << "; ";
+    for (int i = 0; i < NCCS; ++i) {
+        if (a.c_cc[i] != b.c_cc[i]) out << "c_cc[" << std::dec << i << "] " << int(a.c_cc[i]) << " vs " << int(b.c_cc[i]) << "; ";
+    }
+    difference = out.str();
+    return difference.empty();
+}

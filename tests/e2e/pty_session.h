@@ -1,0 +1,100 @@
+// One run of the program in a pseudo-terminal whose output is read by
+// libvterm, a real terminal emulator: type keys, send signals, resize, and
+// read back the text, colours, bells and terminal settings. Every wait has a
+// time limit, so a hang fails the test instead of blocking it.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+struct Launch {
+    int rows = 25;
+    int columns = 80;
+    // The program's whole environment.
+    std::vector<std::string> environment = {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
+    bool output_to_pipe = false;  // standard output is a pipe, not the terminal
+    bool input_from_null = false;  // standard input is /dev/null
+};
+
+struct Ending {
+    bool exited = false;  // by exit (else killed by a signal)
+    int status = -1;      // exit status, or the signal that killed it
+};
+
+class PtySession {
+public:
+    explicit PtySession(const Launch& launch = {});
+    ~PtySession();
+    PtySession(const PtySession&) = delete;
+    PtySession& operator=(const PtySession&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    void type(std::string_view bytes);
+    void send_signal(int signo);
+    void resize(int rows, int columns);
+
+    // Reads the program's output until the condition holds or the time is up.
+    bool wait_until(const std::function<bool()>& condition, double seconds = 5);
+    bool wait_for_text(int row, int column, std::string_view text, double seconds = 5);
+    // Keeps reading for a while (to see that nothing more happens).
+    void settle(double seconds);
+
+    // The screen as the emulator shows it, rows and columns from 1.
+    std::string text(int row, int column, int length) const;
+    std::string row_text(int row) const;  // trailing blanks removed
+    int foreground(int row, int column) const;  // palette index, -1 default
+    int background(int row, int column) const;
+    bool cursor_visible() const { return cursor_visible_; }
+    int bells() const { return bells_; }
+
+    // The terminal settings of the pseudo-terminal right now, and as they
+    // were before the program started.
+    termios settings() const;
+    const termios& settings_before() const { return settings_before_; }
+
+    // Waits for the program to end, reading its last output.
+    std::optional<Ending> wait_for_end(double seconds = 5);
+
+    // All the program wrote to standard error (and, with output_to_pipe, to
+    // standard output) so far.
+    std::string standard_error();
+    std::string standard_output();
+
+    // CPU seconds the program has used.
+    double cpu_seconds() const;
+
+private:
+    void pump(int timeout_ms);
+    static std::string drain(int fd);
+
+    int master_ = -1;
+    int slave_ = -1;  // kept open, so the settings can be read after the program ends
+    termios settings_before_{};
+    int error_pipe_ = -1;
+    int output_pipe_ = -1;
+    std::string error_text_;
+    std::string output_text_;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    VTerm* vterm_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+    int bells_ = 0;
+    bool cursor_visible_ = true;
+    int rows_;
+    int columns_;
+
+    friend struct PtySessionCallbacks;
+};
+
+// True when two terminal settings agree in every flag and control character.
+bool same_settings(const termios& a, const termios& b, std::string& difference);
