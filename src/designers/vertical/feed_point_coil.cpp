@@ -8,14 +8,11 @@
 #include "console/console.h"
 #include "console/number_text.h"
 #include "widgets/box.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-void write_line_at(int row, int column, std::string_view text) {
-    move_cursor(row, column);
-    write_line(text);
-}
 
 void draw_coil_sketch() {
     // The zigzag of the coil, from the antenna terminal to the coax plug.

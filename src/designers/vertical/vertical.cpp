@@ -14,14 +14,11 @@
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-void write_line_at(int row, int column, std::string_view text) {
-    move_cursor(row, column);
-    write_line(text);
-}
 
 void show_vertical_page() {
     clear_screen();
@@ -72,7 +69,7 @@ void read_wave_factor(float& wave_factor) {
 // The radiator on its base insulator, the ground system with the radials'
 // crossing point, and the height mark beside the radiator.
 void draw_vertical_sketch() {
-    for (int row = 4; row <= 18; ++row) write_line_at(row, 20, glyph(221));
+    write_glyph_column(20, 4, 18, 221);
     write_line_at(19, 20, glyph(176));
     move_cursor(18, 21);
     write_text(glyph(27));
@@ -81,8 +78,8 @@ void draw_vertical_sketch() {
     write_text("insulator ");
     write_line(glyph(26));
 
-    for (int column = 29; column <= 43; ++column) write_line_at(16, column, glyph(196));
-    for (int row = 14; row <= 18; ++row) write_line_at(row, 36, glyph(179));
+    write_glyph_run(16, 29, 43, 196);
+    write_glyph_column(36, 14, 18, 179);
     write_line_at(16, 36, glyph(88));
     move_cursor(17, 37);
     write_text(glyph(24));

@@ -6,24 +6,7 @@
 #include "console/number_text.h"
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
-
-namespace {
-
-// One glyph in each column from first_column to last_column of the row, each
-// written on its own as the rest of the sketch is.
-void draw_glyph_run(int row, int first_column, int last_column, int code) {
-    for (int column = first_column; column <= last_column; ++column) {
-        move_cursor(row, column);
-        write_line(glyph(code));
-    }
-}
-
-void write_line_at(int row, int column, std::string_view text) {
-    move_cursor(row, column);
-    write_line(text);
-}
-
-}  // namespace
+#include "widgets/placement.h"
 
 void draw_dipole_diagram(int title_column, std::string_view title) {
     clear_screen();
@@ -37,8 +20,8 @@ void draw_dipole_diagram(int title_column, std::string_view title) {
     write_line_at(10, 38, "O-O-O");
     write_line_at(10, 5, "O");
     write_line_at(10, 75, "O");
-    draw_glyph_run(10, 6, 37, 196);
-    draw_glyph_run(10, 43, 74, 196);
+    write_glyph_run(10, 6, 37, 196);
+    write_glyph_run(10, 43, 74, 196);
 
     // Arrows down onto the three insulators, with their labels.
     write_line_at(9, 5, glyph(25));
@@ -51,14 +34,14 @@ void draw_dipole_diagram(int title_column, std::string_view title) {
     // Leg B measured from the feed point to the right-hand end insulator.
     write_line_at(11, 75, glyph(179));
     write_line_at(11, 42, glyph(179));
-    draw_glyph_run(11, 43, 74, 196);
+    write_glyph_run(11, 43, 74, 196);
     write_line_at(11, 58, " B ");
     write_line_at(12, 58, "LEG");
 
     // Leg A from the left-hand end insulator to the feed point.
     write_line_at(11, 5, glyph(179));
     write_line_at(11, 38, glyph(179));
-    draw_glyph_run(11, 6, 37, 196);
+    write_glyph_run(11, 6, 37, 196);
     write_line_at(11, 21, " A ");
     write_line_at(12, 21, "LEG");
 }

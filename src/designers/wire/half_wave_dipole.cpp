@@ -8,14 +8,11 @@
 #include "designers/wire/dipole_sketch.h"
 #include "widgets/box.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-void write_line_at(int row, int column, std::string_view text) {
-    move_cursor(row, column);
-    write_line(text);
-}
 
 void show_dipole_page() {
     clear_screen();

@@ -11,16 +11,12 @@
 #include "designers/wire/dipole_sketch.h"
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
+#include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-// One glyph at (row, column).
-void put_glyph(int row, int column, int code) {
-    move_cursor(row, column);
-    write_line(glyph(code));
-}
 
 // Reads the shape: 1 for a delta, 2 for a quad. The field takes only "1",
 // "2" and the blank, so Enter on an empty field (or on a lone blank) reads
@@ -138,33 +134,33 @@ void draw_quad_diagram() {
     write_line("-=- HF QUAD ANTENNA -=-");
 
     // Top side.
-    put_glyph(5, 28, 218);
-    put_glyph(5, 52, 191);
+    write_glyph_at(5, 28, 218);
+    write_glyph_at(5, 52, 191);
     move_cursor(5, 29);
     write_line(repeat_glyph(23, 196));  // columns 29 to 51
 
     // Left side, ending at the feed corner.
-    for (int row = 6; row <= 10; ++row) put_glyph(row, 28, 179);
-    put_glyph(11, 28, 217);
+    write_glyph_column(28, 6, 10, 179);
+    write_glyph_at(11, 28, 217);
 
     // Bottom side.
     move_cursor(12, 28);
     write_line(repeat_glyph(24, 196));  // columns 28 to 51
-    put_glyph(12, 52, 217);
+    write_glyph_at(12, 52, 217);
 
     // Right side.
-    for (int row = 6; row <= 11; ++row) put_glyph(row, 52, 179);
+    write_glyph_column(52, 6, 11, 179);
 
     // Feed point.
-    put_glyph(11, 26, 26);
-    put_glyph(12, 26, 26);
+    write_glyph_at(11, 26, 26);
+    write_glyph_at(12, 26, 26);
     move_cursor(11, 20);
     write_line("feed");
     move_cursor(12, 19);
     write_line("point");
 
     // Notes.
-    put_glyph(5, 53, 27);
+    write_glyph_at(5, 53, 27);
     move_cursor(5, 55);
     write_line("support all");
     move_cursor(6, 55);

@@ -8,16 +8,12 @@
 #include "console/number_text.h"
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
+#include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-// One glyph at (row, column).
-void put_glyph(int row, int column, int code) {
-    move_cursor(row, column);
-    write_line(glyph(code));
-}
 
 // Whole feet and whole inches of a length: the inches are cut, never
 // rounded, and nothing is carried into the feet.
@@ -81,19 +77,19 @@ void show_wire_beam(float frequency_mhz, std::string_view title) {
     move_cursor(10, 43);
     write_line(repeat_glyph(31, 196));  // columns 43 to 73
 
-    put_glyph(12, 6, 24);
+    write_glyph_at(12, 6, 24);
     move_cursor(13, 5);
     write_line("ins");
-    put_glyph(12, 40, 24);
+    write_glyph_at(12, 40, 24);
     move_cursor(13, 36);
     write_line("feed point");
-    put_glyph(12, 74, 24);
+    write_glyph_at(12, 74, 24);
     move_cursor(13, 73);
     write_line("ins");
 
     // Measure of leg B.
-    put_glyph(11, 74, 179);
-    put_glyph(11, 42, 179);
+    write_glyph_at(11, 74, 179);
+    write_glyph_at(11, 42, 179);
     move_cursor(11, 43);
     write_line(repeat_glyph(31, 196));  // columns 43 to 73
     move_cursor(11, 58);
@@ -102,8 +98,8 @@ void show_wire_beam(float frequency_mhz, std::string_view title) {
     write_line("LEG");
 
     // Measure of leg A.
-    put_glyph(11, 6, 179);
-    put_glyph(11, 38, 179);
+    write_glyph_at(11, 6, 179);
+    write_glyph_at(11, 38, 179);
     move_cursor(11, 7);
     write_line(repeat_glyph(31, 196));  // columns 7 to 37
     move_cursor(11, 21);
@@ -118,30 +114,30 @@ void show_wire_beam(float frequency_mhz, std::string_view title) {
     write_line(repeat_glyph(60, 196));  // columns 10 to 69
     move_cursor(4, 70);
     write_line("O");
-    put_glyph(5, 40, 24);
+    write_glyph_at(5, 40, 24);
     move_cursor(6, 36);
     write_line("director");
 
     // Left spreader and the ropes to it.
-    for (int row = 4; row <= 10; ++row) put_glyph(row, 4, 222);
+    write_glyph_column(4, 4, 10, 222);
     move_cursor(4, 5);
     write_line(repeat_glyph(4, 196));  // columns 5 to 8
-    put_glyph(10, 5, 196);
+    write_glyph_at(10, 5, 196);
 
-    put_glyph(5, 9, 24);
+    write_glyph_at(5, 9, 24);
     move_cursor(6, 8);
     write_line("ins.");
-    put_glyph(8, 6, 27);
+    write_glyph_at(8, 6, 27);
     move_cursor(8, 7);
     write_line("spreader");
 
-    put_glyph(5, 70, 24);
+    write_glyph_at(5, 70, 24);
     move_cursor(6, 69);
     write_line("ins.");
 
     // Right spreader and the ropes to it.
-    for (int row = 4; row <= 10; ++row) put_glyph(row, 76, 222);
-    put_glyph(10, 75, 196);
+    write_glyph_column(76, 4, 10, 222);
+    write_glyph_at(10, 75, 196);
     move_cursor(4, 71);
     write_line(repeat_glyph(5, 196));  // columns 71 to 75
 
