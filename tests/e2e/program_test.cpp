@@ -202,6 +202,15 @@ TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
     }
 }
 
+// Closing the terminal window ends the program at once, as SIGHUP does.
+TEST_F(MainMenu, EndsWhenTheTerminalHangsUp) {
+    program().hang_up();
+    const std::optional<Ending> ending = program().wait_for_end();
+    ASSERT_TRUE(ending.has_value()) << "the program did not end";
+    EXPECT_TRUE(ending->exited) << "killed by signal " << ending->status;
+    EXPECT_EQ(ending->status, 129);
+}
+
 // Where the program cannot run it says so in one line and exits with 1,
 // leaving the terminal alone.
 TEST(Refusal, OneLineOnStandardErrorAndStatusOne) {
@@ -267,6 +276,45 @@ TEST(SmallTerminal, SaysTheSizeAndDrawsOnceLargeEnough) {
     const std::optional<Ending> ending = p.wait_for_end();
     ASSERT_TRUE(ending.has_value());
     EXPECT_EQ(ending->status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl-Z under a shell: the program stops with the terminal given back, and
+// after "fg" it takes the terminal again, draws its screen anew and goes on.
+TEST(Suspend, CtrlZGivesTheTerminalBackAndResumeRedraws) {
+    Launch launch;
+    launch.as_job = true;
+    PtySession p(launch);
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝"));
+    std::string difference;
+    EXPECT_FALSE(same_settings(p.settings_before(), p.settings(), difference)) << "the program owns the terminal";
+
+    p.type("\x1a");
+    ASSERT_TRUE(p.wait_for_stop());
+    p.settle(0.1);
+    EXPECT_TRUE(same_settings(p.settings_before(), p.settings(), difference)) << difference;
+    EXPECT_EQ(p.row_text(5), "") << "the normal screen is back while stopped";
+    EXPECT_TRUE(p.cursor_visible());
+
+    p.continue_job();
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU - "));
+    EXPECT_TRUE(p.wait_for_text(23, 76, "╝"));
+    EXPECT_EQ(p.text(3, 10, 43), "BY: ZORVEN - QQ0QQ -  7/27/92  VERSION 2.15");
+    EXPECT_EQ(p.settings().c_lflag & (ECHO | ICANON), 0u);
+
+    p.type("6");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  2 -"));
+    p.type("7");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU - "));
+    p.type("7");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->status, 0);
+    EXPECT_TRUE(same_settings(p.settings_before(), p.settings(), difference)) << difference;
+    EXPECT_EQ(p.text(11, 39, 2), "73");
 }
 
 }  // namespace

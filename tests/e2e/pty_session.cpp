@@ -17,6 +17,40 @@
 #include <sstream>
 #include <stdexcept>
 
+// The job shell: runs the program in its own foreground process group,
+// and when it stops, takes the terminal back, says so, and waits for the
+// order to continue it. Ends with the program's exit status.
+[[noreturn]] void run_as_job(char* program, char** arguments, char** environment, int notices, int orders) {
+    signal(SIGTTOU, SIG_IGN);  // the shell may set the foreground group from the background
+    const pid_t job = fork();
+    if (job == 0) {
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        close(notices);
+        close(orders);
+        execve(program, arguments, environment);
+        _exit(127);
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    for (;;) {
+        int status = 0;
+        if (waitpid(job, &status, WUNTRACED) != job) _exit(126);
+        if (WIFSTOPPED(status)) {
+            tcsetpgrp(STDIN_FILENO, getpgrp());
+            const char byte = 'S';
+            [[maybe_unused]] ssize_t written = write(notices, &byte, 1);
+            char order;
+            if (read(orders, &order, 1) != 1) _exit(125);
+            tcsetpgrp(STDIN_FILENO, job);
+            kill(-job, SIGCONT);
+            continue;
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    }
+}
+
 struct PtySessionCallbacks {
     static int bell(void* user) {
         ++static_cast<PtySession*>(user)->bells_;
@@ -71,6 +105,9 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
     int output_fds[2] = {-1, -1};
     if (pipe(error_fds) != 0) throw std::runtime_error("pipe failed");
     if (launch.output_to_pipe && pipe(output_fds) != 0) throw std::runtime_error("pipe failed");
+    int notice_fds[2] = {-1, -1};
+    int order_fds[2] = {-1, -1};
+    if (launch.as_job && (pipe(notice_fds) != 0 || pipe(order_fds) != 0)) throw std::runtime_error("pipe failed");
 
     std::vector<char*> environment;
     for (const std::string& entry : launch.environment) environment.push_back(const_cast<char*>(entry.c_str()));
@@ -87,11 +124,18 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
         dup2(input, STDIN_FILENO);
         dup2(launch.output_to_pipe ? output_fds[1] : slave_, STDOUT_FILENO);
         dup2(error_fds[1], STDERR_FILENO);
-        for (int fd = 3; fd < 256; ++fd) close(fd);
         signal(SIGINT, SIG_DFL);
         signal(SIGTERM, SIG_DFL);
         signal(SIGHUP, SIG_DFL);
         signal(SIGQUIT, SIG_DFL);
+        if (launch.as_job) {
+            // Keep only the shell's two pipes open past the standard three.
+            const int notices = fcntl(notice_fds[1], F_DUPFD, 250);
+            const int orders = fcntl(order_fds[0], F_DUPFD, 251);
+            for (int fd = 3; fd < 250; ++fd) close(fd);
+            run_as_job(program, arguments, environment.data(), notices, orders);
+        }
+        for (int fd = 3; fd < 256; ++fd) close(fd);
         execve(program, arguments, environment.data());
         _exit(127);
     }
@@ -104,6 +148,13 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
         fcntl(output_pipe_, F_SETFL, O_NONBLOCK);
     }
     fcntl(master_, F_SETFL, O_NONBLOCK);
+    if (launch.as_job) {
+        close(notice_fds[1]);
+        close(order_fds[0]);
+        stop_notices_ = notice_fds[0];
+        continue_orders_ = order_fds[1];
+        fcntl(stop_notices_, F_SETFL, O_NONBLOCK);
+    }
 
     vterm_ = vterm_new(launch.rows, launch.columns);
     vterm_set_utf8(vterm_, 1);
@@ -120,7 +171,7 @@ PtySession::~PtySession() {
         waitpid(pid_, nullptr, 0);
     }
     if (vterm_ != nullptr) vterm_free(vterm_);
-    for (int fd : {master_, slave_, error_pipe_, output_pipe_}) {
+    for (int fd : {master_, slave_, error_pipe_, output_pipe_, stop_notices_, continue_orders_}) {
         if (fd >= 0) close(fd);
     }
 }
@@ -142,7 +193,13 @@ void PtySession::resize(int rows, int columns) {
     ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
 }
 
+void PtySession::hang_up() {
+    close(master_);
+    master_ = -1;
+}
+
 void PtySession::pump(int timeout_ms) {
+    if (master_ < 0) return;
     pollfd watched = {master_, POLLIN, 0};
     if (poll(&watched, 1, timeout_ms) <= 0) return;
     char buffer[8192];
@@ -246,6 +303,18 @@ std::string PtySession::standard_error() {
 std::string PtySession::standard_output() {
     output_text_ += drain(output_pipe_);
     return output_text_;
+}
+
+bool PtySession::wait_for_stop(double seconds) {
+    return wait_until([&] {
+        char notice;
+        return read(stop_notices_, &notice, 1) == 1;
+    }, seconds);
+}
+
+void PtySession::continue_job() {
+    const char order = 'C';
+    [[maybe_unused]] ssize_t written = write(continue_orders_, &order, 1);
 }
 
 double PtySession::cpu_seconds() const {

@@ -23,6 +23,9 @@ struct Launch {
     std::vector<std::string> environment = {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"};
     bool output_to_pipe = false;  // standard output is a pipe, not the terminal
     bool input_from_null = false;  // standard input is /dev/null
+    // Run the program as a job of a small shell, in its own process group in
+    // the foreground, so that Ctrl-Z stops it as it would under a real shell.
+    bool as_job = false;
 };
 
 struct Ending {
@@ -42,6 +45,8 @@ public:
     void type(std::string_view bytes);
     void send_signal(int signo);
     void resize(int rows, int columns);
+    // Closes the terminal's other end, as when its window is closed.
+    void hang_up();
 
     // Reads the program's output until the condition holds or the time is up.
     bool wait_until(const std::function<bool()>& condition, double seconds = 5);
@@ -70,6 +75,12 @@ public:
     std::string standard_error();
     std::string standard_output();
 
+    // With as_job: waits until the program has stopped (Ctrl-Z) and its
+    // shell has taken the terminal back; then puts it in the foreground
+    // again and continues it, as "fg" does.
+    bool wait_for_stop(double seconds = 5);
+    void continue_job();
+
     // CPU seconds the program has used.
     double cpu_seconds() const;
 
@@ -82,6 +93,8 @@ private:
     termios settings_before_{};
     int error_pipe_ = -1;
     int output_pipe_ = -1;
+    int stop_notices_ = -1;     // the job shell writes a byte when the program stops
+    int continue_orders_ = -1;  // and continues it when we write one
     std::string error_text_;
     std::string output_text_;
     pid_t pid_ = -1;
