@@ -1,0 +1,340 @@
+// The line loss and ERP tool on the scripted console: typed loss and the
+// table with its interpolation, the ERP inputs, the answer screen, the field
+// limits and the colours a table pass leaves.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/console_fixture.h"
+#include "tools/feedline/line_loss.h"
+
+namespace {
+
+// Keys for the three ERP fields: 100 W, 100 ft, and the gain.
+std::string erp_keys(const std::string& gain) { return "100\r100\r" + gain + "\r"; }
+
+// The RG-8 reading at 14 MHz: between 10 MHz (0.55) and 100 MHz (2.0).
+const std::string kRg8Table = "Y14\r10\r100\r.55\r2\r";
+
+class LineLossTest : public ConsoleTest {
+protected:
+    Outcome run_tool(const std::string& keys) {
+        backend.type(keys);
+        return run([&] { line_loss_tool(frequency); });
+    }
+
+    // The answer screen, label and figure as they stand on each line.
+    struct Answers {
+        std::string operating_frequency, transmitter, feedline, loss_per_100;
+        std::string total_loss, power_lost, power_to_antenna, gain, erp;
+    };
+    Answers answers() const {
+        return {text(8, 6, 29),  text(10, 6, 30), text(12, 6, 29),  text(14, 6, 29), text(8, 46, 28),
+                text(10, 46, 30), text(12, 46, 30), text(14, 46, 28), text(19, 25, 27)};
+    }
+
+    float frequency = 14.2f;
+};
+
+TEST_F(LineLossTest, FirstScreenAsksWhetherTheTableIsNeeded) {
+    EXPECT_EQ(run_tool(""), Outcome::script_ended);
+    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(22, 78), 188);
+    EXPECT_EQ(text(4, 30, 19), "- LINE LOSS TABLE -");
+    EXPECT_EQ(text(6, 10, 57), "Do you know the line loss of feedline,at your frequency ?");
+    EXPECT_EQ(text(7, 10, 54), "If not, you may use the table to figure feedline loss.");
+    EXPECT_EQ(text(14, 21, 38), "DO YOU NEED THE TABLE  Y  or  N  >>>>>");
+}
+
+TEST_F(LineLossTest, TypedLossField) {
+    EXPECT_EQ(run_tool("N"), Outcome::script_ended);
+    EXPECT_EQ(text(20, 18, 36), "ENTER THE LOSS IN DB OF YOUR LINE ->");
+    EXPECT_EQ(text(20, 57, 5), std::string(5, '\x11'));
+    EXPECT_EQ(foreground(4, 30), 7);
+    EXPECT_EQ(foreground(20, 18), 7);
+}
+
+TEST_F(LineLossTest, ErpScreen) {
+    EXPECT_EQ(run_tool("N1\r"), Outcome::script_ended);
+    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(text(4, 30, 21), "- LINE LOSS AND ERP -");
+    EXPECT_EQ(text(10, 10, 49), "WHAT IS THE TRANSMITTER OUTPUT POWER           ->");
+    EXPECT_EQ(text(14, 10, 49), "HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
+    EXPECT_EQ(text(18, 10, 49), "GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
+    EXPECT_EQ(text(10, 63, 5), std::string(5, '\x11'));
+}
+
+TEST_F(LineLossTest, TableScreen) {
+    EXPECT_EQ(run_tool("Y"), Outcome::script_ended);
+    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(23, 2), 200);  // the outer frame reaches row 23
+    EXPECT_EQ(code(23, 78), 188);
+    EXPECT_EQ(text(4, 18, 45), "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
+    EXPECT_EQ(code(6, 20), 201);
+    EXPECT_EQ(code(16, 60), 188);
+    const std::vector<std::string> table{
+        "TYPE   1mhz   10   100   400   1000", "RG17    .06  .24   .95   2.4    4.4",
+        "RG-8    .16  .55   2.0   4.5    8.5", "RG-11   .18  .62   2.2   4.7    8.5",
+        "RG-58   .38  1.4   5.2  11.2   20.0", "RG-59   .30  1.1   3.8   8.5   14.0",
+        "AIR     .02  .06   .19   .35    .60"};
+    for (int line = 0; line < 7; ++line) {
+        EXPECT_EQ(text(8 + line, 23, 35), table[static_cast<std::size_t>(line)]);
+    }
+    EXPECT_EQ(text(17, 10, 27), "WHAT IS OPERATING FREQUENCY");
+    EXPECT_EQ(text(18, 10, 42), "WHAT IS CLOSEST FREQ.BELOW OPERATING FREQ.");
+    EXPECT_EQ(text(19, 10, 40), "WHAT IS THE NEXT HIGHER FREQUENCY LISTED");
+    EXPECT_EQ(text(20, 10, 33), "GIVE LOSS AT NEXT LOWER FREQUENCY");
+    EXPECT_EQ(text(21, 10, 34), "GIVE LOSS AT NEXT HIGHER FREQUENCY");
+    EXPECT_EQ(text(17, 62, 7), std::string(7, '\x11'));
+}
+
+TEST_F(LineLossTest, TypedLossOneDbAt100Watts100FeetGain3) {
+    EXPECT_EQ(run_tool("N1\r" + erp_keys("3")), Outcome::script_ended);
+    EXPECT_EQ(text(4, 26, 28), "- HERE ARE ALL THE ANSWERS -");
+    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(6, 4), 201);
+    EXPECT_EQ(code(16, 38), 188);
+    EXPECT_EQ(code(6, 44), 201);
+    EXPECT_EQ(code(16, 76), 188);
+    EXPECT_EQ(code(17, 20), 201);
+    EXPECT_EQ(code(21, 60), 188);
+    const Answers shown = answers();
+    // No table pass in this run of the tool: no operating frequency yet.
+    EXPECT_EQ(shown.operating_frequency, "OPERATING FREQ.   ->  0.0 MHZ");
+    EXPECT_EQ(shown.transmitter, "TRANSMITTER OUTPUT-> 100 WATTS");
+    EXPECT_EQ(shown.feedline, "FEEDLINE LENGTH   -> 100 FEET");
+    EXPECT_EQ(shown.loss_per_100, "LOSS PER 100 FT.  ->  1.0  DB");
+    EXPECT_EQ(shown.total_loss, "TOTAL LINE LOSS   -> 1.0  DB");
+    EXPECT_EQ(shown.power_lost, "TOTAL POWER LOSS  ->  21 WATTS");
+    EXPECT_EQ(shown.power_to_antenna, "POWER TO ANTENNA  ->  79 WATTS");
+    EXPECT_EQ(shown.gain, "ANTENNA GAIN IS   ->    3 DB");
+    EXPECT_EQ(shown.erp, "-- ERP --------> 158  WATTS");
+    EXPECT_EQ(text(23, 26, 28), "DO IT AGAIN  Y  or  N  >>>>>");
+    EXPECT_EQ(frequency, 14.2f);  // passed in, never used
+}
+
+struct AnswerCase {
+    const char* name;
+    std::string keys;
+    const char* loss_per_100;
+    const char* total_loss;
+    const char* power_lost;
+    const char* power_to_antenna;
+    const char* gain;
+    const char* erp;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
+class LineLossAnswers : public LineLossTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(LineLossAnswers, ShowTheFigures) {
+    const AnswerCase& c = GetParam();
+    EXPECT_EQ(run_tool(c.keys), Outcome::script_ended);
+    const Answers shown = answers();
+    EXPECT_EQ(shown.loss_per_100, std::string("LOSS PER 100 FT.  ->") + c.loss_per_100);
+    EXPECT_EQ(shown.total_loss, std::string("TOTAL LINE LOSS   ->") + c.total_loss);
+    EXPECT_EQ(shown.power_lost, std::string("TOTAL POWER LOSS  ->") + c.power_lost);
+    EXPECT_EQ(shown.power_to_antenna, std::string("POWER TO ANTENNA  ->") + c.power_to_antenna);
+    EXPECT_EQ(shown.gain, std::string("ANTENNA GAIN IS   ->") + c.gain);
+    EXPECT_EQ(text(19, 25, 16 + static_cast<int>(std::string(c.erp).size())),
+              std::string("-- ERP -------->") + c.erp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, LineLossAnswers,
+    ::testing::Values(
+        // 0.55 + 4 * 1.45 / 90 = 0.614 dB per 100 ft.
+        AnswerCase{"rg8_interpolated", kRg8Table + erp_keys("0"), "  0.6  DB", " 0.6  DB",
+                   "  13 WATTS", "  87 WATTS", "    0 DB", "  87  WATTS"},
+        // Listed frequencies count in whole MHz: 1.9 is 1 and 10.9 is 10,
+        // so 5 MHz lies 4/9 of the way and the loss is 5.0 (4.1 unfloored).
+        AnswerCase{"floored_listed_frequencies", "Y5\r1.9\r10.9\r1\r10\r" + erp_keys("0"),
+                   "  5.0  DB", " 5.0  DB", "  68 WATTS", "  32 WATTS", "    0 DB", "  32  WATTS"},
+        // The higher listed frequency below the lower one extrapolates.
+        AnswerCase{"extrapolated", "Y150\r100\r10\r2\r.55\r" + erp_keys("0"), "  2.8  DB",
+                   " 2.8  DB", "  48 WATTS", "  52 WATTS", "    0 DB", "  52  WATTS"},
+        AnswerCase{"rg58_1000_watts", "Y150\r100\r400\r5.2\r11.2\r1000\r250\r6\r", "  6.2  DB",
+                   "15.5  DB", " 972 WATTS", "  28 WATTS", "    6 DB", " 112  WATTS"},
+        // Gain 0: ERP is the power to antenna; gain 30: a thousand times it,
+        // too wide for the template.
+        AnswerCase{"gain_0", "N1\r" + erp_keys("0"), "  1.0  DB", " 1.0  DB", "  21 WATTS",
+                   "  79 WATTS", "    0 DB", "  79  WATTS"},
+        AnswerCase{"gain_30", "N1\r" + erp_keys("30"), "  1.0  DB", " 1.0  DB", "  21 WATTS",
+                   "  79 WATTS", "   30 DB", "%79433  WATTS"},
+        AnswerCase{"largest_erp", "N.01\r2500\r10\r30\r", "  0.0  DB", " 0.0  DB", "   1 WATTS",
+                   "2499 WATTS", "   30 DB", "%2499424  WATTS"}));
+
+TEST_F(LineLossTest, TablePassShowsTheOperatingFrequency) {
+    EXPECT_EQ(run_tool(kRg8Table + erp_keys("0")), Outcome::script_ended);
+    EXPECT_EQ(answers().operating_frequency, "OPERATING FREQ.   -> 14.0 MHZ");
+    EXPECT_EQ(answers().transmitter, "TRANSMITTER OUTPUT-> 100 WATTS");
+    EXPECT_EQ(answers().feedline, "FEEDLINE LENGTH   -> 100 FEET");
+}
+
+TEST_F(LineLossTest, TypedLossPassShowsTheLastTableFrequencyOfThisRun) {
+    EXPECT_EQ(run_tool(kRg8Table + erp_keys("0") + "YN1\r" + erp_keys("3")), Outcome::script_ended);
+    EXPECT_EQ(answers().operating_frequency, "OPERATING FREQ.   -> 14.0 MHZ");
+    EXPECT_EQ(answers().loss_per_100, "LOSS PER 100 FT.  ->  1.0  DB");
+}
+
+TEST_F(LineLossTest, ValuesStartAtZeroWhenTheToolIsEntered) {
+    EXPECT_EQ(run_tool(kRg8Table + erp_keys("0") + "N"), Outcome::returned);
+    EXPECT_EQ(run_tool("N1\r" + erp_keys("3")), Outcome::script_ended);
+    EXPECT_EQ(answers().operating_frequency, "OPERATING FREQ.   ->  0.0 MHZ");
+}
+
+TEST_F(LineLossTest, EqualListedFrequenciesAskForTheHigherOneAgain) {
+    // 10.9 floors to 10, the same as the lower one: nothing to interpolate.
+    EXPECT_EQ(run_tool("Y14\r10\r10.9\r"), Outcome::script_ended);
+    EXPECT_EQ(text(19, 62, 7), std::string(7, '\x11'));
+    EXPECT_EQ(text(20, 62, 7), std::string(7, ' '));
+    EXPECT_TRUE(backend.tones().empty());
+}
+
+TEST_F(LineLossTest, AfterEqualListedFrequenciesANewHigherOneIsUsed) {
+    EXPECT_EQ(run_tool("Y14\r10\r10.9\r100\r.55\r2\r" + erp_keys("0")), Outcome::script_ended);
+    EXPECT_EQ(answers().loss_per_100, "LOSS PER 100 FT.  ->  0.6  DB");
+}
+
+// Every field's limits: a value out of range shows the field's markers again
+// ("<" stands for a marker); an accepted one leads to what comes next.
+struct LimitCase {
+    std::string keys;
+    int row;
+    int column;
+    const char* expected;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << "keys " << c.keys; }
+
+class LineLossLimits : public LineLossTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LineLossLimits, AcceptOrReadAgain) {
+    const LimitCase& c = GetParam();
+    EXPECT_EQ(run_tool(c.keys), Outcome::script_ended);
+    std::string expected = c.expected;
+    for (char& shown : expected) {
+        if (shown == '<') shown = '\x11';
+    }
+    EXPECT_EQ(text(c.row, c.column, static_cast<int>(expected.size())), expected);
+    EXPECT_TRUE(backend.tones().empty());
+}
+
+const char* const kErpTitle = "- LINE LOSS AND ERP -";
+const char* const kAnswerTitle = "- HERE ARE ALL THE ANSWERS -";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LineLossLimits,
+    ::testing::Values(
+        // typed loss, 0.01 to 20
+        LimitCase{"N.009\r", 20, 57, "<<<<<"}, LimitCase{"N20.1\r", 20, 57, "<<<<<"},
+        LimitCase{"N\r", 20, 57, "<<<<<"}, LimitCase{"N.01\r", 4, 30, kErpTitle},
+        LimitCase{"N20\r", 4, 30, kErpTitle},
+        // operating frequency, 0.5 to 5000
+        LimitCase{"Y.4\r", 17, 62, "<<<<<<<"}, LimitCase{"Y5001\r", 17, 62, "<<<<<<<"},
+        LimitCase{"Y.5\r", 18, 62, "<<<<<<<"}, LimitCase{"Y5000\r", 18, 62, "<<<<<<<"},
+        // lower listed frequency, 1 to 1000 after flooring
+        LimitCase{"Y14\r.5\r", 18, 62, "<<<<<<<"}, LimitCase{"Y14\r1001\r", 18, 62, "<<<<<<<"},
+        LimitCase{"Y14\r1\r", 19, 62, "<<<<<<<"}, LimitCase{"Y14\r1000.9\r", 19, 62, "<<<<<<<"},
+        // higher listed frequency, the same
+        LimitCase{"Y14\r10\r.9\r", 19, 62, "<<<<<<<"}, LimitCase{"Y14\r10\r1001\r", 19, 62, "<<<<<<<"},
+        LimitCase{"Y14\r10\r1\r", 20, 62, "<<<<<<<"}, LimitCase{"Y14\r10\r1000.9\r", 20, 62, "<<<<<<<"},
+        // losses at the listed frequencies, 0.01 to 20
+        LimitCase{"Y14\r10\r100\r.009\r", 20, 62, "<<<<<<<"},
+        LimitCase{"Y14\r10\r100\r20.01\r", 20, 62, "<<<<<<<"},
+        LimitCase{"Y14\r10\r100\r20\r", 21, 62, "<<<<<<<"},
+        LimitCase{"Y14\r10\r100\r.55\r0\r", 21, 62, "<<<<<<<"},
+        LimitCase{"Y14\r10\r100\r.55\r.01\r", 4, 30, kErpTitle},
+        // transmitter power, 0.5 to 2500
+        LimitCase{"N1\r.4\r", 10, 63, "<<<<<"}, LimitCase{"N1\r2501\r", 10, 63, "<<<<<"},
+        LimitCase{"N1\r.5\r", 14, 63, "<<<<<"}, LimitCase{"N1\r2500\r", 14, 63, "<<<<<"},
+        // feed-line length, 10 to 1000
+        LimitCase{"N1\r100\r9\r", 14, 63, "<<<<<"}, LimitCase{"N1\r100\r1001\r", 14, 63, "<<<<<"},
+        LimitCase{"N1\r100\r10\r", 18, 63, "<<<"}, LimitCase{"N1\r100\r1000\r", 18, 63, "<<<"},
+        // antenna gain, 0 to 30 (an empty field reads as 0)
+        LimitCase{"N1\r100\r100\r31\r", 18, 63, "<<<"},
+        LimitCase{"N1\r100\r100\r\r", 4, 26, kAnswerTitle},
+        LimitCase{"N1\r100\r100\r30\r", 4, 26, kAnswerTitle}));
+
+TEST_F(LineLossTest, RefusedCharacterShowsNumbersOnlyAtRow23Column34) {
+    EXPECT_EQ(run_tool("N1a"), Outcome::script_ended);
+    EXPECT_EQ(text(23, 34, 12), "NUMBERS ONLY");
+    EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
+}
+
+TEST_F(LineLossTest, OnTheTableScreenTheErrorTextLiesOnTheFrameInCyan) {
+    EXPECT_EQ(run_tool("Y1a"), Outcome::script_ended);
+    EXPECT_EQ(text(23, 33, 14), "\xCDNUMBERS ONLY\xCD");
+    EXPECT_EQ(foreground(23, 34), 3);
+}
+
+TEST_F(LineLossTest, WithoutTheTableEverythingIsLightGrey) {
+    EXPECT_EQ(run_tool("N1\r" + erp_keys("3")), Outcome::script_ended);
+    EXPECT_EQ(foreground(2, 2), 7);
+    EXPECT_EQ(foreground(8, 6), 7);
+    EXPECT_EQ(foreground(19, 41), 7);
+    EXPECT_EQ(foreground(23, 26), 7);
+}
+
+TEST_F(LineLossTest, TableScreenDrawsTheTableGreyAndTheQuestionsCyan) {
+    EXPECT_EQ(run_tool("Y"), Outcome::script_ended);
+    EXPECT_EQ(foreground(2, 2), 7);
+    EXPECT_EQ(foreground(4, 18), 7);
+    EXPECT_EQ(foreground(6, 20), 7);
+    EXPECT_EQ(foreground(8, 23), 7);
+    EXPECT_EQ(foreground(14, 23), 7);
+    EXPECT_EQ(foreground(17, 10), 3);
+    EXPECT_EQ(foreground(21, 10), 3);
+    EXPECT_EQ(foreground(17, 62), 3);
+    EXPECT_EQ(background(17, 10), 0);
+}
+
+// After a table screen, every later screen of the tool takes its cyan.
+struct CyanCase {
+    const char* name;
+    std::string keys;
+    std::vector<std::pair<int, int>> cells;
+};
+
+void PrintTo(const CyanCase& c, std::ostream* out) { *out << c.name; }
+
+class LineLossAfterTable : public LineLossTest, public ::testing::WithParamInterface<CyanCase> {};
+
+TEST_P(LineLossAfterTable, IsCyan) {
+    EXPECT_EQ(run_tool(GetParam().keys), Outcome::script_ended);
+    for (const auto& [row, column] : GetParam().cells) {
+        EXPECT_EQ(foreground(row, column), 3) << "row " << row << ", column " << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LineLossAfterTable,
+    ::testing::Values(
+        CyanCase{"erp_screen", kRg8Table, {{2, 2}, {4, 30}, {10, 10}, {10, 63}}},
+        CyanCase{"answer_screen",
+                 kRg8Table + erp_keys("0"),
+                 {{2, 2}, {6, 4}, {4, 26}, {8, 6}, {8, 26}, {12, 66}, {19, 41}, {23, 26}}},
+        CyanCase{"next_first_screen", kRg8Table + erp_keys("0") + "Y", {{2, 2}, {4, 30}, {14, 21}}},
+        CyanCase{"next_typed_loss", kRg8Table + erp_keys("0") + "YN", {{20, 18}, {20, 57}}},
+        CyanCase{"next_typed_answers", kRg8Table + erp_keys("0") + "YN1\r" + erp_keys("3"),
+                 {{2, 2}, {8, 6}, {19, 41}}}));
+
+TEST_F(LineLossTest, ASecondTableScreenDrawsItsTableGreyAgain) {
+    EXPECT_EQ(run_tool(kRg8Table + erp_keys("0") + "YY"), Outcome::script_ended);
+    EXPECT_EQ(text(4, 18, 45), "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
+    EXPECT_EQ(foreground(2, 2), 7);
+    EXPECT_EQ(foreground(4, 18), 7);
+    EXPECT_EQ(foreground(6, 20), 7);
+    EXPECT_EQ(foreground(8, 23), 7);
+    EXPECT_EQ(foreground(17, 10), 3);
+}
+
+TEST_F(LineLossTest, NoReturnsToTheMenu) {
+    EXPECT_EQ(run_tool("N1\r" + erp_keys("3") + "N"), Outcome::returned);
+}
+
+}  // namespace
