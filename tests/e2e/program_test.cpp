@@ -202,6 +202,45 @@ TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
     }
 }
 
+// Without colours (NO_COLOR) the screen is drawn in the terminal's own
+// colours; in a locale without UTF-8 the frames come from the terminal's
+// line-drawing set and the final screen is printed in ASCII.
+TEST(Rendering, NoColourAndAsciiLocale) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> environment;
+        const char* corner;        // (4, 4) on the main menu
+        const char* edge;          // (4, 5)
+        int foreground;            // at (8, 28)
+        const char* final_corner;  // (2, 2) of the exit screen left behind
+        const char* final_edge;    // (2, 3)
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8", {"TERM=xterm-256color", "LC_ALL=C.UTF-8"}, "╔", "═", 7, "╔", "═"},
+        {"NO_COLOR", {"TERM=xterm-256color", "LC_ALL=C.UTF-8", "NO_COLOR=1"}, "╔", "═", -1, "╔", "═"},
+        {"C locale", {"TERM=xterm-256color", "LC_ALL=C"}, "┌", "─", 7, "+", "="},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        Launch launch;
+        launch.environment = entry.environment;
+        PtySession p(launch);
+        ASSERT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU - "));
+        ASSERT_TRUE(p.wait_for_text(23, 76, entry.corner == std::string("╔") ? "╝" : "┘"));
+        EXPECT_EQ(p.text(4, 4, 1), entry.corner);
+        EXPECT_EQ(p.text(4, 5, 1), entry.edge);
+        EXPECT_EQ(p.text(8, 28, 19), "1.)  WIRE ANTENNAS ");
+        EXPECT_EQ(p.foreground(8, 28), entry.foreground);
+        p.type("7");
+        const std::optional<Ending> ending = p.wait_for_end();
+        ASSERT_TRUE(ending.has_value());
+        EXPECT_EQ(ending->status, 0);
+        EXPECT_EQ(p.text(2, 2, 1), entry.final_corner);
+        EXPECT_EQ(p.text(2, 3, 1), entry.final_edge);
+        EXPECT_EQ(p.text(13, 23, 37), "DE  QUEBEC QUEBEC 0 QUEBEC QUEBEC !!!");
+    }
+}
+
 // Closing the terminal window ends the program at once, as SIGHUP does.
 TEST_F(MainMenu, EndsWhenTheTerminalHangsUp) {
     program().hang_up();
