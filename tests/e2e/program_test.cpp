@@ -7,6 +7,8 @@
 
 #include <signal.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -238,6 +240,24 @@ TEST(Rendering, NoColourAndAsciiLocale) {
         EXPECT_EQ(p.text(2, 2, 1), entry.final_corner);
         EXPECT_EQ(p.text(2, 3, 1), entry.final_edge);
         EXPECT_EQ(p.text(13, 23, 37), "DE  QUEBEC QUEBEC 0 QUEBEC QUEBEC !!!");
+    }
+}
+
+// A crash still gives the terminal back before the program dies of it.
+TEST_F(RunningProgram, CrashRestoresTheTerminalAndStillDies) {
+    for (int signo : {SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(strsignal(signo));
+        ASSERT_NO_FATAL_FAILURE(start());
+        program().send_signal(signo);
+        const std::optional<Ending> ending = program().wait_for_end();
+        ASSERT_TRUE(ending.has_value()) << "the program did not end";
+        EXPECT_FALSE(ending->exited);
+        EXPECT_EQ(ending->status, signo);
+        std::string difference;
+        EXPECT_TRUE(same_settings(program().settings_before(), program().settings(), difference)) << difference;
+        EXPECT_EQ(program().row_text(5), "") << "the normal screen is back";
+        EXPECT_TRUE(program().cursor_visible());
+        session.reset();
     }
 }
 
