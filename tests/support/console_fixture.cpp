@@ -45,6 +45,13 @@ std::string ConsoleTest::dump() const {
     return all;
 }
 
+void ConsoleTest::expect_marks(const std::vector<Mark>& marks) const {
+    for (const Mark& mark : marks) {
+        EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
+            << "at row " << mark.row << ", column " << mark.column;
+    }
+}
+
 std::vector<int> ConsoleTest::tone_frequencies() const {
     std::vector<int> frequencies;
     for (const RecordedTone& tone : backend.tones()) frequencies.push_back(tone.frequency_hz);

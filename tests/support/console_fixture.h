@@ -12,6 +12,13 @@
 #include "console/console.h"
 #include "console/scripted_backend.h"
 
+// Something expected on the screen at (row, column): a text or glyphs.
+struct Mark {
+    int row;
+    int column;
+    std::string text;
+};
+
 class ConsoleTest : public ::testing::Test {
 protected:
     // How a run ended.
@@ -28,6 +35,9 @@ protected:
     int background(int row, int column) const;
     // The whole screen, rows 1 to 24, one line a row, trailing blanks removed.
     std::string dump() const;
+
+    // Checks each mark's text at its place, naming the place on a mismatch.
+    void expect_marks(const std::vector<Mark>& marks) const;
 
     // Frequencies of the recorded tones, in order.
     std::vector<int> tone_frequencies() const;

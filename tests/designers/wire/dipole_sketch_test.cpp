@@ -12,12 +12,6 @@ namespace {
 
 std::string code_text(int code) { return std::string(1, static_cast<char>(code)); }
 
-struct Mark {
-    int row;
-    int column;
-    std::string text;
-};
-
 class DipoleSketchTest : public ConsoleTest {};
 
 TEST_F(DipoleSketchTest, ClearsTheScreenAndDrawsFrameTitleAndSketch) {

@@ -24,25 +24,11 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-// Something expected at (row, column): a text or glyphs.
-struct Mark {
-    int row;
-    int column;
-    std::string text;
-};
-
 class LoopTest : public ConsoleTest {
 protected:
     Outcome run_loop(std::string_view keys) {
         backend.type(keys);
         return run([&] { design_loop(design_frequency); });
-    }
-
-    void expect_marks(const std::vector<Mark>& marks) {
-        for (const Mark& mark : marks) {
-            EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
-                << "at row " << mark.row << ", column " << mark.column;
-        }
     }
 
     bool on_help_page() const { return text(3, 31, 20) == "-=- QUAD ANTENNA -=-"; }
