@@ -132,6 +132,15 @@ TEST_F(NavigationTest, SevenOnTheMainMenuShowsTheExitScreenAndEnds) {
     EXPECT_EQ(row(8).find("MAIN MENU"), std::string::npos) << "the menu was cleared";
 }
 
+TEST_F(NavigationTest, DesignerReturnsToItsOwnMenuAndLeavesItsFrequency) {
+    backend.type("12");      // WireMenu, double zepp
+    backend.type("14.2\r");  // its frequency
+    backend.type("N");       // no second design
+    EXPECT_EQ(start(), Outcome::script_ended);
+    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
+    EXPECT_EQ(variables.design_frequency, 14.2f);
+}
+
 TEST_F(NavigationTest, ProgramWideVariablesStartAtZero) {
     EXPECT_EQ(variables.design_frequency, 0.0f);
     EXPECT_EQ(variables.design_spacing, 0.0f);
