@@ -21,8 +21,9 @@ namespace {
 
 // Spacing numerators in inches x MHz. SP2 and SP4 divide by the float one
 // step above the float nearest 1771.2 and 3022.848 (0x1.baccccp+10 and
-// 0x1.79db22p+11); the published figures come from those values, so they are
-// written out exactly rather than as their decimals.
+// 0x1.79db22p+11): the established spacing figures come from those values,
+// so they are written as exact hex literals, since the decimals would round
+// to the nearer float.
 constexpr float kSp1Numerator = 2456.064f;
 constexpr float kSp2Numerator = 0x1.bacccep+10f;  // 1771.2000732421875
 constexpr float kSp3Numerator = 2361.6f;
@@ -151,8 +152,9 @@ void show_yagi_design(float frequency) {
     draw_beam_sketch();
     draw_tables();
 
-    // Element lengths in inches. Each 5 % or 2 % share is stored before it
-    // is added to or taken from its base, as the cut lengths always were.
+    // Element lengths in inches. Each 5 % or 2 % share is stored as a float
+    // before it is added to or taken from its base; the last shown digit of
+    // a length can depend on it.
     const float driven = store(checked_divide(5600.0f, frequency));
     const float reflector_share = store(static_cast<Real>(driven) * 0.05f);
     const float reflector = store(static_cast<Real>(driven) + reflector_share);
