@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test deps install package clean
+.PHONY: all build run test bench deps install package clean
 
 PREFIX ?= /usr/local
 
@@ -24,6 +24,12 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Measures the program against the floor program in a pseudo-terminal and
+# prints the table and the verdict (a benchmark: nothing fails on it).
+ROUNDS ?= 7
+bench: build
+	./$(BUILD_DIR)/bench/menu_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-menus $(ROUNDS)
 
 # Installs under PREFIX; DESTDIR (from the environment or the command line)
 # stages the files elsewhere, as packagers expect.

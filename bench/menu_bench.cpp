@@ -1,0 +1,206 @@
+// `make bench`: runs the program and the floor program in turn (A B A B ...)
+// in an 80x25 pseudo-terminal read by libvterm, and prints one table of
+// medians and ranges with each figure as a ratio to the floor, then a
+// verdict against the targets: start-up, bytes of the first frame and of
+// the MainMenu to WireMenu change, key-to-screen latency, CPU and wakeups
+// while waiting 5 s at MainMenu, and peak resident memory.
+//
+// Usage: menu_bench PROGRAM FLOOR [ROUNDS]
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "proc_stats.h"
+#include "pty_run.h"
+
+namespace {
+
+using menu_screens::Screen;
+
+constexpr double idle_seconds = 5.0;
+
+struct Figures {
+    double startup_ms = 0;
+    double first_frame_bytes = 0;
+    double change_bytes = 0;
+    double key_to_screen_ms = 0;
+    double idle_cpu_ms = 0;
+    double idle_ticks = 0;
+    double idle_wakeups = 0;
+    double idle_output_bytes = 0;  // should stay 0: nothing to draw while waiting
+    double peak_kib = 0;
+};
+
+// One run: start at MainMenu, wait there, "1" to WireMenu, "7" back, "7"
+// to the exit screen. Throws with a screen dump when a screen is not the
+// one expected.
+Figures measure(const std::string& program) {
+    Figures figures;
+    PtyRun run(program);
+    auto expect = [&](const Stretch& stretch, const char* what) {
+        if (!stretch.reached) {
+            throw std::runtime_error(program + ": " + what + " did not appear; the terminal shows:\n" +
+                                     run.screen_dump());
+        }
+    };
+
+    const Stretch first = run.read_until_screen(Screen::main_menu);
+    expect(first, "MainMenu");
+    figures.startup_ms = (first.last_byte - run.exec_time()) * 1e3;
+    figures.first_frame_bytes = static_cast<double>(first.bytes);
+
+    const ProcessUsage before = process_usage(run.pid());
+    figures.idle_output_bytes = static_cast<double>(run.listen(idle_seconds));
+    const ProcessUsage after = process_usage(run.pid());
+    figures.idle_cpu_ms = (after.cpu_seconds - before.cpu_seconds) * 1e3;
+    figures.idle_ticks = static_cast<double>(after.cpu_ticks - before.cpu_ticks);
+    figures.idle_wakeups = static_cast<double>(after.wakeups - before.wakeups);
+
+    const double key_time = run.type("1");
+    const Stretch change = run.read_until_screen(Screen::wire_menu);
+    expect(change, "WireMenu after \"1\"");
+    figures.key_to_screen_ms = (change.last_byte - key_time) * 1e3;
+    figures.change_bytes = static_cast<double>(change.bytes);
+
+    run.type("7");
+    expect(run.read_until_screen(Screen::main_menu), "MainMenu after \"7\" on WireMenu");
+    figures.peak_kib = static_cast<double>(peak_resident_kib(run.pid()));
+
+    run.type("7");
+    const int status = run.wait_for_exit(5);
+    if (status != 0) throw std::runtime_error(program + ": did not end with status 0 after \"7\" on MainMenu");
+    if (!run.shows(Screen::exit_screen, false)) {
+        throw std::runtime_error(program + ": the exit screen is not left on display; the terminal shows:\n" +
+                                 run.screen_dump());
+    }
+    return figures;
+}
+
+struct Summary {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Summary summarise(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    Summary summary;
+    const std::size_t n = values.size();
+    summary.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    summary.low = values.front();
+    summary.high = values.back();
+    return summary;
+}
+
+// A target on one row of the table: a ratio of the medians to the floor,
+// an absolute ceiling, or both. Times are judged by their median; counts
+// that must be zero (ticks, wakeups) hold in every run.
+struct Target {
+    enum class Ceiling { none, median_below, every_run_at_most };
+    double max_ratio = 0;  // 0: no ratio target
+    Ceiling ceiling = Ceiling::none;
+    double ceiling_value = 0;
+    const char* text = "";
+};
+using Ceiling = Target::Ceiling;
+
+struct Row {
+    const char* name;
+    double Figures::*field;
+    int decimals;
+    Target target;
+};
+
+std::string figure_text(const Summary& s, int decimals) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f [%.*f-%.*f]", decimals, s.median, decimals, s.low, decimals, s.high);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [ROUNDS]\n", argv[0]);
+        return 2;
+    }
+    const std::string program = argv[1];
+    const std::string floor = argv[2];
+    const int rounds = std::max(7, argc > 3 ? std::atoi(argv[3]) : 7);
+
+    std::printf("Measuring %s against the floor %s: %d rounds, interleaved, 80x25, about %.0f s.\n",
+                program.c_str(), floor.c_str(), rounds, rounds * 2 * (idle_seconds + 1.0));
+    std::fflush(stdout);
+    std::vector<Figures> program_runs, floor_runs;
+    try {
+        for (int round = 1; round <= rounds; ++round) {
+            program_runs.push_back(measure(program));
+            floor_runs.push_back(measure(floor));
+            std::printf("  round %d of %d done\n", round, rounds);
+            std::fflush(stdout);
+        }
+    } catch (const std::exception& problem) {
+        std::fprintf(stderr, "menu_bench: %s\n", problem.what());
+        return 1;
+    }
+
+    const std::vector<Row> table = {
+        {"start-up to full MainMenu (ms)", &Figures::startup_ms, 2, {1.4, Ceiling::none, 0, "<= 1.4x"}},
+        {"first frame (bytes)", &Figures::first_frame_bytes, 0, {1.0, Ceiling::none, 0, "<= 1.0x"}},
+        {"MainMenu to WireMenu (bytes)", &Figures::change_bytes, 0, {1.3, Ceiling::none, 0, "<= 1.3x"}},
+        {"key to screen (ms)", &Figures::key_to_screen_ms, 3, {1.5, Ceiling::median_below, 1.0, "<= 1.5x, < 1 ms"}},
+        {"idle 5 s: CPU (ms)", &Figures::idle_cpu_ms, 3, {}},
+        {"idle 5 s: CPU ticks", &Figures::idle_ticks, 0, {0, Ceiling::every_run_at_most, 0, "0"}},
+        {"idle 5 s: wakeups", &Figures::idle_wakeups, 0, {0, Ceiling::every_run_at_most, 0, "0"}},
+        {"idle 5 s: output (bytes)", &Figures::idle_output_bytes, 0, {}},
+        {"peak resident memory (KiB)", &Figures::peak_kib, 0, {1.7, Ceiling::none, 0, "<= 1.7x"}},
+    };
+
+    std::printf("\n%-31s %-26s %-26s %6s  %-16s %s\n", "median [min-max]", "antenna-calc", "floor", "ratio",
+                "target", "verdict");
+    std::vector<std::string> missed;
+    int targets = 0;
+    for (const Row& row : table) {
+        std::vector<double> ours, theirs;
+        for (const Figures& f : program_runs) ours.push_back(f.*row.field);
+        for (const Figures& f : floor_runs) theirs.push_back(f.*row.field);
+        const Summary a = summarise(ours);
+        const Summary b = summarise(theirs);
+        char ratio_text[16] = "-";
+        const bool has_ratio = b.median > 0;
+        const double ratio = has_ratio ? a.median / b.median : 0;
+        if (has_ratio) std::snprintf(ratio_text, sizeof ratio_text, "%.2f", ratio);
+
+        const Target& target = row.target;
+        const bool has_target = target.max_ratio > 0 || target.ceiling != Ceiling::none;
+        bool met = true;
+        // A floor of zero leaves no ratio: only zero matches it.
+        if (target.max_ratio > 0) met = has_ratio ? ratio <= target.max_ratio : a.median == 0;
+        if (target.ceiling == Ceiling::median_below) met = met && a.median < target.ceiling_value;
+        if (target.ceiling == Ceiling::every_run_at_most) met = met && a.high <= target.ceiling_value;
+        const char* verdict = !has_target ? "" : met ? "met" : "MISSED";
+        if (has_target) {
+            ++targets;
+            if (!met) missed.push_back(row.name);
+        }
+        std::printf("%-31s %-26s %-26s %6s  %-16s %s\n", row.name, figure_text(a, row.decimals).c_str(),
+                    figure_text(b, row.decimals).c_str(), ratio_text, row.target.text, verdict);
+    }
+
+    std::printf("\nVerdict: ");
+    if (missed.empty()) {
+        std::printf("all %d targets met.\n", targets);
+    } else {
+        std::printf("%zu of %d targets missed:", missed.size(), targets);
+        for (std::size_t i = 0; i < missed.size(); ++i) std::printf("%s %s", i == 0 ? "" : ";", missed[i].c_str());
+        std::printf(".\n");
+    }
+    return 0;
+}
