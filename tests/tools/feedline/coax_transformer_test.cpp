@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/menus.h"
+#include "shell/program_variables.h"
 #include "support/console_fixture.h"
 #include "tools/feedline/coax_table.h"
 #include "tools/feedline/coax_transformer.h"
@@ -310,6 +312,25 @@ TEST_F(CoaxTransformerTest, VariablesKeepTheirValuesBetweenRuns) {
     EXPECT_EQ(frequency, 14);
     EXPECT_EQ(feet, 13);
     EXPECT_EQ(inches, 10.577145f);
+}
+
+}  // namespace
+
+namespace {
+
+// Through ToolsMenu, as the user meets it: the cable of one run is still
+// held when the tool is entered again.
+class CoaxTransformerFromToolsMenu : public ConsoleTest {};
+
+TEST_F(CoaxTransformerFromToolsMenu, KeepsCableAndVelocityFactorBetweenRuns) {
+    ProgramVariables variables;
+    backend.type("61Y2\r14\rN" "1Y11\r.75\r21.2\rN" "77");
+    EXPECT_EQ(run([&] { run_program(variables); }), Outcome::exit_screen);
+    EXPECT_EQ(variables.coax_name, "RG8/U-foam 52ohm.");
+    EXPECT_EQ(variables.velocity_factor, 0.75f);
+    EXPECT_EQ(variables.design_frequency, 21.2f);
+    EXPECT_EQ(variables.quarter_wave_feet, 8);
+    EXPECT_EQ(variables.quarter_wave_inches, 8.433964f);
 }
 
 }  // namespace
