@@ -83,6 +83,7 @@ public:
 
 private:
     void set_up_colours();
+    short library_pair(short pair) const;
     void read_pending_input();
     void read_escape_sequence();
     void handle_wakeup();
@@ -169,15 +170,25 @@ void CursesTerminal::set_up_colours() {
     }
     palette_ = choose_palette(support);
     if (palette_ == Palette::monochrome) return;
-    // Blank space beyond the 80x25 screen, and the too-small message, in
-    // light grey on black like the screen itself.
-    bkgdset(' ' | COLOR_PAIR(cell_look(palette_, 7, 0).pair));
-    const PairColours first = pair_colours(palette_, 0);
-    assume_default_colors(first.foreground, first.background);
-    for (int pair = 1; pair < pair_count(palette_); ++pair) {
+    // Light grey on black is the library's default pair: the terminal is
+    // cleared in it, so the blanks of every screen (and the space beyond
+    // 80x25, and the too-small message) cost no output at all.
+    const PairColours grey_on_black = pair_colours(palette_, cell_look(palette_, 7, 0).pair);
+    assume_default_colors(grey_on_black.foreground, grey_on_black.background);
+    for (int pair = 0; pair < pair_count(palette_); ++pair) {
+        const short library = library_pair(static_cast<short>(pair));
+        if (library == 0) continue;
         const PairColours colours = pair_colours(palette_, pair);
-        init_pair(static_cast<short>(pair), colours.foreground, colours.background);
+        init_pair(library, colours.foreground, colours.background);
     }
+}
+
+// Our pair for light grey on black and the library's pair 0 trade places.
+short CursesTerminal::library_pair(short pair) const {
+    const short grey_on_black = cell_look(palette_, 7, 0).pair;
+    if (pair == grey_on_black) return 0;
+    if (pair == 0) return grey_on_black;
+    return pair;
 }
 
 std::string CursesTerminal::read_key() {
@@ -347,14 +358,14 @@ void CursesTerminal::draw_cell(int row, int column, const Cell& cell) {
     if (utf8_) {
         const wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(code)), L'\0'};
         cchar_t character;
-        setcchar(&character, text, attributes, look.pair, nullptr);
+        setcchar(&character, text, attributes, library_pair(look.pair), nullptr);
         mvadd_wch(row - 1, column - 1, &character);
     } else {
         const FallbackGlyph fallback = cp437_fallback(code);
         const chtype shape = fallback.line != LineGlyph::none
                                  ? line_drawing_character(fallback.line)
                                  : static_cast<chtype>(static_cast<unsigned char>(fallback.ascii));
-        mvaddch(row - 1, column - 1, shape | attributes | COLOR_PAIR(look.pair));
+        mvaddch(row - 1, column - 1, shape | attributes | COLOR_PAIR(library_pair(look.pair)));
     }
 }
 
