@@ -1,9 +1,9 @@
 // `make bench`: runs the program and the floor program in turn (A B A B ...)
 // in an 80x25 pseudo-terminal read by libvterm, and prints one table of
-// medians and ranges with each figure as a ratio to the floor, then a
-// verdict against the targets: start-up, bytes of the first frame and of
-// the MainMenu to WireMenu change, key-to-screen latency, CPU and wakeups
-// while waiting 5 s at MainMenu, and peak resident memory.
+// medians and ranges over all samples, with each figure as a ratio to the
+// floor, then a verdict against the targets: start-up, bytes of the first
+// frame and of the MainMenu to WireMenu change, key-to-screen latency, CPU
+// and wakeups while waiting 5 s at MainMenu, and peak resident memory.
 //
 // Usage: menu_bench PROGRAM FLOOR [ROUNDS]
 #include <sys/types.h>
@@ -25,53 +25,66 @@ namespace {
 using menu_screens::Screen;
 
 constexpr double idle_seconds = 5.0;
+// Start-up and key-to-screen vary from run to run by more than the
+// differences they are to show: each round takes several of them.
+constexpr int starts_per_round = 5;
+constexpr int key_presses_per_round = 5;
 
-struct Figures {
-    double startup_ms = 0;
-    double first_frame_bytes = 0;
-    double change_bytes = 0;
-    double key_to_screen_ms = 0;
-    double idle_cpu_ms = 0;
-    double idle_ticks = 0;
-    double idle_wakeups = 0;
-    double idle_output_bytes = 0;  // should stay 0: nothing to draw while waiting
-    double peak_kib = 0;
+// Every figure taken of one program, pooled over the rounds.
+struct Samples {
+    std::vector<double> startup_ms;
+    std::vector<double> startup_cpu_ms;  // CPU spent up to the first frame: steadier than the clock
+    std::vector<double> first_frame_bytes;
+    std::vector<double> change_bytes;
+    std::vector<double> key_to_screen_ms;
+    std::vector<double> idle_cpu_ms;
+    std::vector<double> idle_ticks;
+    std::vector<double> idle_wakeups;
+    std::vector<double> idle_output_bytes;  // should stay 0: nothing to draw while waiting
+    std::vector<double> peak_kib;
 };
 
-// One run: start at MainMenu, wait there, "1" to WireMenu, "7" back, "7"
-// to the exit screen. Throws with a screen dump when a screen is not the
-// one expected.
-Figures measure(const std::string& program) {
-    Figures figures;
-    PtyRun run(program);
-    auto expect = [&](const Stretch& stretch, const char* what) {
-        if (!stretch.reached) {
-            throw std::runtime_error(program + ": " + what + " did not appear; the terminal shows:\n" +
-                                     run.screen_dump());
-        }
-    };
+void expect(const PtyRun& run, const std::string& program, const Stretch& stretch, const char* what) {
+    if (!stretch.reached) {
+        throw std::runtime_error(program + ": " + what + " did not appear; the terminal shows:\n" +
+                                 run.screen_dump());
+    }
+}
 
+// A start only: exec to the complete MainMenu, and its bytes.
+void measure_start(const std::string& program, Samples& samples, PtyRun& run) {
     const Stretch first = run.read_until_screen(Screen::main_menu);
-    expect(first, "MainMenu");
-    figures.startup_ms = (first.last_byte - run.exec_time()) * 1e3;
-    figures.first_frame_bytes = static_cast<double>(first.bytes);
+    expect(run, program, first, "MainMenu");
+    samples.startup_ms.push_back((first.last_byte - run.exec_time()) * 1e3);
+    samples.startup_cpu_ms.push_back(process_usage(run.pid()).cpu_seconds * 1e3);
+    samples.first_frame_bytes.push_back(static_cast<double>(first.bytes));
+}
+
+// The whole run: start at MainMenu, wait there, "1" to WireMenu and "7"
+// back (several times), "7" to the exit screen. Throws with a screen dump
+// when a screen is not the one expected.
+void measure_run(const std::string& program, Samples& samples) {
+    PtyRun run(program);
+    measure_start(program, samples, run);
 
     const ProcessUsage before = process_usage(run.pid());
-    figures.idle_output_bytes = static_cast<double>(run.listen(idle_seconds));
+    samples.idle_output_bytes.push_back(static_cast<double>(run.listen(idle_seconds)));
     const ProcessUsage after = process_usage(run.pid());
-    figures.idle_cpu_ms = (after.cpu_seconds - before.cpu_seconds) * 1e3;
-    figures.idle_ticks = static_cast<double>(after.cpu_ticks - before.cpu_ticks);
-    figures.idle_wakeups = static_cast<double>(after.wakeups - before.wakeups);
+    samples.idle_cpu_ms.push_back((after.cpu_seconds - before.cpu_seconds) * 1e3);
+    samples.idle_ticks.push_back(static_cast<double>(after.cpu_ticks - before.cpu_ticks));
+    samples.idle_wakeups.push_back(static_cast<double>(after.wakeups - before.wakeups));
 
-    const double key_time = run.type("1");
-    const Stretch change = run.read_until_screen(Screen::wire_menu);
-    expect(change, "WireMenu after \"1\"");
-    figures.key_to_screen_ms = (change.last_byte - key_time) * 1e3;
-    figures.change_bytes = static_cast<double>(change.bytes);
+    for (int press = 0; press < key_presses_per_round; ++press) {
+        const double key_time = run.type("1");
+        const Stretch change = run.read_until_screen(Screen::wire_menu, 0.05);
+        expect(run, program, change, "WireMenu after \"1\"");
+        samples.key_to_screen_ms.push_back((change.last_byte - key_time) * 1e3);
+        samples.change_bytes.push_back(static_cast<double>(change.bytes));
 
-    run.type("7");
-    expect(run.read_until_screen(Screen::main_menu), "MainMenu after \"7\" on WireMenu");
-    figures.peak_kib = static_cast<double>(peak_resident_kib(run.pid()));
+        run.type("7");
+        expect(run, program, run.read_until_screen(Screen::main_menu, 0.05), "MainMenu after \"7\" on WireMenu");
+    }
+    samples.peak_kib.push_back(static_cast<double>(peak_resident_kib(run.pid())));
 
     run.type("7");
     const int status = run.wait_for_exit(5);
@@ -80,7 +93,11 @@ Figures measure(const std::string& program) {
         throw std::runtime_error(program + ": the exit screen is not left on display; the terminal shows:\n" +
                                  run.screen_dump());
     }
-    return figures;
+}
+
+void measure_quick_start(const std::string& program, Samples& samples) {
+    PtyRun run(program);
+    measure_start(program, samples, run);
 }
 
 struct Summary {
@@ -113,7 +130,7 @@ using Ceiling = Target::Ceiling;
 
 struct Row {
     const char* name;
-    double Figures::*field;
+    std::vector<double> Samples::*field;
     int decimals;
     Target target;
 };
@@ -135,14 +152,21 @@ int main(int argc, char** argv) {
     const std::string floor = argv[2];
     const int rounds = std::max(7, argc > 3 ? std::atoi(argv[3]) : 7);
 
-    std::printf("Measuring %s against the floor %s: %d rounds, interleaved, 80x25, about %.0f s.\n",
-                program.c_str(), floor.c_str(), rounds, rounds * 2 * (idle_seconds + 1.0));
+    std::printf("Measuring %s against the floor %s in an 80x25 pseudo-terminal: %d rounds, each one run of\n"
+                "each (5 s waiting at MainMenu, %d changes to WireMenu and back) and %d more starts of each,\n"
+                "taken in turn; about %.0f s.\n",
+                program.c_str(), floor.c_str(), rounds, key_presses_per_round, starts_per_round - 1,
+                rounds * 2 * (idle_seconds + 2.0));
     std::fflush(stdout);
-    std::vector<Figures> program_runs, floor_runs;
+    Samples ours, floors;
     try {
         for (int round = 1; round <= rounds; ++round) {
-            program_runs.push_back(measure(program));
-            floor_runs.push_back(measure(floor));
+            measure_run(program, ours);
+            measure_run(floor, floors);
+            for (int start = 1; start < starts_per_round; ++start) {
+                measure_quick_start(program, ours);
+                measure_quick_start(floor, floors);
+            }
             std::printf("  round %d of %d done\n", round, rounds);
             std::fflush(stdout);
         }
@@ -152,15 +176,16 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<Row> table = {
-        {"start-up to full MainMenu (ms)", &Figures::startup_ms, 2, {1.4, Ceiling::none, 0, "<= 1.4x"}},
-        {"first frame (bytes)", &Figures::first_frame_bytes, 0, {1.0, Ceiling::none, 0, "<= 1.0x"}},
-        {"MainMenu to WireMenu (bytes)", &Figures::change_bytes, 0, {1.3, Ceiling::none, 0, "<= 1.3x"}},
-        {"key to screen (ms)", &Figures::key_to_screen_ms, 3, {1.5, Ceiling::median_below, 1.0, "<= 1.5x, < 1 ms"}},
-        {"idle 5 s: CPU (ms)", &Figures::idle_cpu_ms, 3, {}},
-        {"idle 5 s: CPU ticks", &Figures::idle_ticks, 0, {0, Ceiling::every_run_at_most, 0, "0"}},
-        {"idle 5 s: wakeups", &Figures::idle_wakeups, 0, {0, Ceiling::every_run_at_most, 0, "0"}},
-        {"idle 5 s: output (bytes)", &Figures::idle_output_bytes, 0, {}},
-        {"peak resident memory (KiB)", &Figures::peak_kib, 0, {1.7, Ceiling::none, 0, "<= 1.7x"}},
+        {"start-up to full MainMenu (ms)", &Samples::startup_ms, 2, {1.4, Ceiling::none, 0, "<= 1.4x"}},
+        {"start-up: CPU (ms)", &Samples::startup_cpu_ms, 3, {}},
+        {"first frame (bytes)", &Samples::first_frame_bytes, 0, {1.0, Ceiling::none, 0, "<= 1.0x"}},
+        {"MainMenu to WireMenu (bytes)", &Samples::change_bytes, 0, {1.3, Ceiling::none, 0, "<= 1.3x"}},
+        {"key to screen (ms)", &Samples::key_to_screen_ms, 3, {1.5, Ceiling::median_below, 1.0, "<= 1.5x, < 1 ms"}},
+        {"idle 5 s: CPU (ms)", &Samples::idle_cpu_ms, 3, {}},
+        {"idle 5 s: CPU ticks", &Samples::idle_ticks, 0, {0, Ceiling::every_run_at_most, 0, "0"}},
+        {"idle 5 s: wakeups", &Samples::idle_wakeups, 0, {0, Ceiling::every_run_at_most, 0, "0"}},
+        {"idle 5 s: output (bytes)", &Samples::idle_output_bytes, 0, {}},
+        {"peak resident memory (KiB)", &Samples::peak_kib, 0, {1.7, Ceiling::none, 0, "<= 1.7x"}},
     };
 
     std::printf("\n%-31s %-26s %-26s %6s  %-16s %s\n", "median [min-max]", "antenna-calc", "floor", "ratio",
@@ -168,11 +193,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> missed;
     int targets = 0;
     for (const Row& row : table) {
-        std::vector<double> ours, theirs;
-        for (const Figures& f : program_runs) ours.push_back(f.*row.field);
-        for (const Figures& f : floor_runs) theirs.push_back(f.*row.field);
-        const Summary a = summarise(ours);
-        const Summary b = summarise(theirs);
+        const Summary a = summarise(ours.*row.field);
+        const Summary b = summarise(floors.*row.field);
         char ratio_text[16] = "-";
         const bool has_ratio = b.median > 0;
         const double ratio = has_ratio ? a.median / b.median : 0;

@@ -3,13 +3,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
 
-std::string proc_file(pid_t pid, const char* name) {
+std::string proc_file(pid_t pid, const std::string& name) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
     std::ostringstream text;
     text << file.rdbuf();
@@ -29,13 +31,9 @@ long status_field(const std::string& status, const std::string& name) {
 
 ProcessUsage process_usage(pid_t pid) {
     ProcessUsage usage;
-    // schedstat: time on a CPU in nanoseconds, then time waiting to run.
-    std::istringstream schedstat(proc_file(pid, "schedstat"));
-    long long running_ns = 0;
-    if (schedstat >> running_ns) usage.cpu_seconds = static_cast<double>(running_ns) * 1e-9;
-
     // stat: the fields after the command name (in parentheses) start with
-    // the state, field 3; utime is field 14 and stime field 15.
+    // the state, field 3; utime is field 14 and stime field 15. They count
+    // every thread of the process.
     const std::string stat = proc_file(pid, "stat");
     const std::size_t name_end = stat.rfind(')');
     if (name_end != std::string::npos) {
@@ -45,13 +43,25 @@ ProcessUsage process_usage(pid_t pid) {
             if (index == 14 || index == 15) usage.cpu_ticks += std::stol(field);
         }
     }
-    if (usage.cpu_seconds == 0) {
+
+    // schedstat (time on a CPU in nanoseconds first) and the context
+    // switches are kept per thread: add up every thread the process has.
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long running_ns = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        const std::string name = "task/" + task.path().filename().string();
+        std::istringstream schedstat(proc_file(pid, name + "/schedstat"));
+        long long task_ns = 0;
+        if (schedstat >> task_ns) running_ns += task_ns;
+        const std::string status = proc_file(pid, name + "/status");
+        usage.wakeups += std::max(0L, status_field(status, "voluntary_ctxt_switches"));
+        usage.preemptions += std::max(0L, status_field(status, "nonvoluntary_ctxt_switches"));
+    }
+    usage.cpu_seconds = static_cast<double>(running_ns) * 1e-9;
+    if (running_ns == 0) {
         usage.cpu_seconds = static_cast<double>(usage.cpu_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
-
-    const std::string status = proc_file(pid, "status");
-    usage.wakeups = status_field(status, "voluntary_ctxt_switches");
-    usage.preemptions = status_field(status, "nonvoluntary_ctxt_switches");
     return usage;
 }
 

@@ -1,6 +1,7 @@
 // What the kernel counts for a running child, read from /proc/<pid>: CPU
-// time (nanoseconds and clock ticks), context switches and peak resident
-// memory. Reading it from /proc keeps the measuring process's own use out.
+// time (nanoseconds and clock ticks) and context switches over all its
+// threads, and peak resident memory. Reading it from /proc keeps the
+// measuring process's own use out.
 #pragma once
 
 #include <sys/types.h>
