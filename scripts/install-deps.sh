@@ -9,6 +9,7 @@ packages=(
     make
     pkg-config
     libncurses-dev
+    libasound2-dev
     libgtest-dev
     libvterm-dev
 )
