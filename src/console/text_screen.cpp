@@ -53,9 +53,12 @@ void TextScreen::hide_cursor() {
 }
 
 void TextScreen::write_text(std::string_view text) {
-    // Fit rule: a text that would not end in column 80 starts on the next row.
+    // Fit rule: a text that would not end in column 80 starts on the next
+    // row; from past the end of a row (column 81) nothing fits.
     const auto length = static_cast<long>(text.size());
-    if (cursor_column_ != 1 && cursor_column_ + length - 1 > columns) line_break();
+    if (cursor_column_ > columns || (cursor_column_ != 1 && cursor_column_ + length - 1 > columns)) {
+        line_break();
+    }
     write_unfitted(text, false);
 }
 

@@ -97,6 +97,13 @@ TEST_F(TextScreenTest, FitRuleNeverFitsFromColumn81) {
     write_text("y");  // one character, but the cursor is past the end
     EXPECT_EQ(code(8, 1), 'y');
     EXPECT_EQ(code(7, 80), 'x');
+
+    // Even an empty text starts on the next row from past the end.
+    move_cursor(9, 80);
+    write_text("x");
+    write_text("");
+    EXPECT_EQ(screen().cursor_row(), 10);
+    EXPECT_EQ(screen().cursor_column(), 1);
 }
 
 TEST_F(TextScreenTest, LongTextStartsInColumn1AndWrapsByGlyphs) {
