@@ -27,6 +27,7 @@ test: build
 
 # Measures the program against the floor program in a pseudo-terminal and
 # prints the table and the verdict (a benchmark: nothing fails on it).
+# `make bench ROUNDS=15` for steadier medians (7 at least).
 ROUNDS ?= 7
 bench: build
 	./$(BUILD_DIR)/bench/menu_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-menus $(ROUNDS)

@@ -5,11 +5,8 @@
 // frame and of the MainMenu to WireMenu change, key-to-screen latency, CPU
 // and wakeups while waiting 5 s at MainMenu, and peak resident memory.
 //
-// Usage: menu_bench PROGRAM FLOOR [ROUNDS]
-#include <sys/types.h>
-
+// Usage: menu_bench PROGRAM FLOOR [ROUNDS]   (7 rounds at least)
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
