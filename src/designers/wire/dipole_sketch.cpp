@@ -24,23 +24,23 @@ void draw_dipole_diagram(int title_column, std::string_view title) {
     write_glyph_run(10, 43, 74, 196);
 
     // Arrows down onto the three insulators, with their labels.
-    write_line_at(9, 5, glyph(25));
+    write_glyph_at(9, 5, 25);
     write_line_at(8, 4, "ins");
-    write_line_at(9, 40, glyph(25));
+    write_glyph_at(9, 40, 25);
     write_line_at(8, 36, "insulator");
-    write_line_at(9, 75, glyph(25));
+    write_glyph_at(9, 75, 25);
     write_line_at(8, 74, "ins");
 
     // Leg B measured from the feed point to the right-hand end insulator.
-    write_line_at(11, 75, glyph(179));
-    write_line_at(11, 42, glyph(179));
+    write_glyph_at(11, 75, 179);
+    write_glyph_at(11, 42, 179);
     write_glyph_run(11, 43, 74, 196);
     write_line_at(11, 58, " B ");
     write_line_at(12, 58, "LEG");
 
     // Leg A from the left-hand end insulator to the feed point.
-    write_line_at(11, 5, glyph(179));
-    write_line_at(11, 38, glyph(179));
+    write_glyph_at(11, 5, 179);
+    write_glyph_at(11, 38, 179);
     write_glyph_run(11, 6, 37, 196);
     write_line_at(11, 21, " A ");
     write_line_at(12, 21, "LEG");
@@ -54,23 +54,20 @@ void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
     split_feet_inches(leg_feet, leg_whole_feet, leg_inches);
     split_feet_inches(total_feet, total_whole_feet, total_inches);
 
-    // The callers may leave another colour in force (the quad does); the
-    // whole panel is light grey on black.
+    // The panel sets light grey on black itself, before its frame and again
+    // before each inches figure and the divider, whatever a caller left.
     set_colours(7, 0);
     draw_box(5, 75, 14, 21);
-    move_cursor(15, 22);
-    write_text("- DESIGN FREQUENCY ->   ");
+    write_text_at(15, 22, "- DESIGN FREQUENCY ->   ");
     write_formatted("####.### mhz.", frequency_mhz, true);
 
-    move_cursor(17, 10);
-    write_text("A-LEG ->  ");
+    write_text_at(17, 10, "A-LEG ->  ");
     write_formatted("### ft.", leg_whole_feet, true);
     set_colours(7, 0);
     move_cursor(17, 28);
     write_formatted("##.# in.", leg_inches, true);
 
-    move_cursor(19, 10);
-    write_text("B-LEG ->  ");
+    write_text_at(19, 10, "B-LEG ->  ");
     write_formatted("### ft.", leg_whole_feet, true);
     set_colours(7, 0);
     move_cursor(19, 28);
@@ -78,9 +75,9 @@ void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
 
     // Divider between the legs and the total.
     set_colours(7, 0);
-    write_line_at(17, 40, glyph(179));
-    write_line_at(18, 40, glyph(179));
-    write_line_at(19, 40, glyph(179));
+    write_glyph_at(17, 40, 179);
+    write_glyph_at(18, 40, 179);
+    write_glyph_at(19, 40, 179);
 
     write_line_at(17, 52, "- TOTAL LENGTH -");
     move_cursor(19, 50);

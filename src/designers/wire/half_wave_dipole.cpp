@@ -13,7 +13,6 @@
 
 namespace {
 
-
 void show_dipole_page() {
     clear_screen();
     draw_box(2, 78, 2, 22);

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // Reads the shape: 1 for a delta, 2 for a quad. The field takes only "1",
 // "2" and the blank, so Enter on an empty field (or on a lone blank) reads
 // as 0; no shape is chosen then, and the field is simply asked again rather
@@ -54,10 +53,8 @@ void design_loop(float& design_frequency) {
         const float frequency = design_frequency;
 
         draw_box(20, 60, 15, 18);
-        move_cursor(16, 26);
-        write_line("FOR A DELTA ENTER 1");
-        move_cursor(17, 26);
-        write_line("FOR A QUAD  ENTER 2 ");
+        write_line_at(16, 26, "FOR A DELTA ENTER 1");
+        write_line_at(17, 26, "FOR A QUAD  ENTER 2 ");
         const float shape = read_loop_shape();
 
         if (shape == 1) {
@@ -74,35 +71,23 @@ void design_loop(float& design_frequency) {
 void show_delta_loop(float frequency_mhz) {
     clear_screen();
     draw_box(2, 78, 2, 22);
-    move_cursor(2, 30);
-    write_line("-=- HF DELTA LOOP -=-");
+    write_line_at(2, 30, "-=- HF DELTA LOOP -=-");
 
     // The triangle stands on its point: the top side is leg 1, then leg 2
     // down the right and leg 3 back up the left, meeting at the feed point.
-    move_cursor(4, 3);
-    write_line(R"(                                  leg 1)");
-    move_cursor(5, 3);
-    write_line(R"(                      ___________________________ )");
-    move_cursor(6, 3);
-    write_line(R"(                      \                         /           )");
-    move_cursor(7, 3);
-    write_line(R"(                        \                     /             )");
-    move_cursor(8, 3);
-    write_line(R"(                          \                 /               )");
-    move_cursor(9, 3);
-    write_line(R"(               leg 3 ->     \             /     <- leg 2    )");
-    move_cursor(10, 3);
-    write_line(R"(                              \         /                   )");
-    move_cursor(11, 3);
-    write_line(R"(                                \     /                     )");
-    move_cursor(12, 3);
-    write_line(R"(                                  \ /                       )");
-    move_cursor(13, 3);
-    write_line(R"(                                  | | <- feed here          )");
+    write_line_at(4, 3, R"(                                  leg 1)");
+    write_line_at(5, 3, R"(                      ___________________________ )");
+    write_line_at(6, 3, R"(                      \                         /           )");
+    write_line_at(7, 3, R"(                        \                     /             )");
+    write_line_at(8, 3, R"(                          \                 /               )");
+    write_line_at(9, 3, R"(               leg 3 ->     \             /     <- leg 2    )");
+    write_line_at(10, 3, R"(                              \         /                   )");
+    write_line_at(11, 3, R"(                                \     /                     )");
+    write_line_at(12, 3, R"(                                  \ /                       )");
+    write_line_at(13, 3, R"(                                  | | <- feed here          )");
 
     draw_box(5, 75, 15, 21);
-    move_cursor(16, 24);
-    write_text("DESIGN FREQUENCY -->  ");
+    write_text_at(16, 24, "DESIGN FREQUENCY -->  ");
     write_formatted("##.### mhz.", frequency_mhz, true);
 
     const float wire_feet = store(checked_divide(1005.0f, frequency_mhz));
@@ -114,14 +99,12 @@ void show_delta_loop(float frequency_mhz) {
     float wire_inches = 0;
     split_feet_inches(wire_feet, wire_whole_feet, wire_inches);
 
-    move_cursor(18, 20);
-    write_text("LENGTH OF LEGS 1,2,3 -> ");
+    write_text_at(18, 20, "LENGTH OF LEGS 1,2,3 -> ");
     write_number(leg_whole_feet);
     write_text(" ft. ");
     write_formatted("##.# in.", leg_inches, true);
 
-    move_cursor(20, 16);
-    write_text("THE LENGTH OF THE WIRE NEEDED IS -> ");
+    write_text_at(20, 16, "THE LENGTH OF THE WIRE NEEDED IS -> ");
     write_number(wire_whole_feet);
     write_text(" ft. ");
     write_formatted("##.# in.", wire_inches, true);
@@ -130,22 +113,19 @@ void show_delta_loop(float frequency_mhz) {
 void draw_quad_diagram() {
     clear_screen();
     draw_box(2, 78, 2, 22);
-    move_cursor(3, 29);
-    write_line("-=- HF QUAD ANTENNA -=-");
+    write_line_at(3, 29, "-=- HF QUAD ANTENNA -=-");
 
     // Top side.
     write_glyph_at(5, 28, 218);
     write_glyph_at(5, 52, 191);
-    move_cursor(5, 29);
-    write_line(repeat_glyph(23, 196));  // columns 29 to 51
+    write_glyph_run(5, 29, 51, 196);
 
     // Left side, ending at the feed corner.
     write_glyph_column(28, 6, 10, 179);
     write_glyph_at(11, 28, 217);
 
     // Bottom side.
-    move_cursor(12, 28);
-    write_line(repeat_glyph(24, 196));  // columns 28 to 51
+    write_glyph_run(12, 28, 51, 196);
     write_glyph_at(12, 52, 217);
 
     // Right side.
@@ -154,19 +134,13 @@ void draw_quad_diagram() {
     // Feed point.
     write_glyph_at(11, 26, 26);
     write_glyph_at(12, 26, 26);
-    move_cursor(11, 20);
-    write_line("feed");
-    move_cursor(12, 19);
-    write_line("point");
+    write_line_at(11, 20, "feed");
+    write_line_at(12, 19, "point");
 
     // Notes.
     write_glyph_at(5, 53, 27);
-    move_cursor(5, 55);
-    write_line("support all");
-    move_cursor(6, 55);
-    write_line("4 corners");
-    move_cursor(9, 55);
-    write_line("leg-c & leg-d");
-    move_cursor(10, 55);
-    write_line("same as leg-a & b");
+    write_line_at(5, 55, "support all");
+    write_line_at(6, 55, "4 corners");
+    write_line_at(9, 55, "leg-c & leg-d");
+    write_line_at(10, 55, "same as leg-a & b");
 }

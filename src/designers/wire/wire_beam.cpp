@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // Whole feet and whole inches of a length: the inches are cut, never
 // rounded, and nothing is carried into the feet.
 void split_feet_whole_inches(float length_feet, float& feet, float& whole_inches) {
@@ -62,84 +61,60 @@ void show_wire_beam(float frequency_mhz, std::string_view title) {
     set_colours(7, 0);
     draw_box(2, 78, 2, 22);
     set_colours(7, 0);
-    move_cursor(3, 26);
-    write_line(title);
+    write_line_at(3, 26, title);
 
     // Driven element with its centre insulator, feed point and end insulators.
-    move_cursor(10, 38);
-    write_line("O-O-O");
-    move_cursor(10, 6);
-    write_line("O");
-    move_cursor(10, 74);
-    write_line("O");
-    move_cursor(10, 7);
-    write_line(repeat_glyph(30, 196));  // columns 7 to 36; 37 stays blank
-    move_cursor(10, 43);
-    write_line(repeat_glyph(31, 196));  // columns 43 to 73
+    write_line_at(10, 38, "O-O-O");
+    write_line_at(10, 6, "O");
+    write_line_at(10, 74, "O");
+    write_glyph_run(10, 7, 36, 196);  // column 37 stays blank before the insulator
+    write_glyph_run(10, 43, 73, 196);
 
     write_glyph_at(12, 6, 24);
-    move_cursor(13, 5);
-    write_line("ins");
+    write_line_at(13, 5, "ins");
     write_glyph_at(12, 40, 24);
-    move_cursor(13, 36);
-    write_line("feed point");
+    write_line_at(13, 36, "feed point");
     write_glyph_at(12, 74, 24);
-    move_cursor(13, 73);
-    write_line("ins");
+    write_line_at(13, 73, "ins");
 
     // Measure of leg B.
     write_glyph_at(11, 74, 179);
     write_glyph_at(11, 42, 179);
-    move_cursor(11, 43);
-    write_line(repeat_glyph(31, 196));  // columns 43 to 73
-    move_cursor(11, 58);
-    write_line(" B ");
-    move_cursor(12, 58);
-    write_line("LEG");
+    write_glyph_run(11, 43, 73, 196);
+    write_line_at(11, 58, " B ");
+    write_line_at(12, 58, "LEG");
 
     // Measure of leg A.
     write_glyph_at(11, 6, 179);
     write_glyph_at(11, 38, 179);
-    move_cursor(11, 7);
-    write_line(repeat_glyph(31, 196));  // columns 7 to 37
-    move_cursor(11, 21);
-    write_line(" A ");
-    move_cursor(12, 21);
-    write_line("LEG");
+    write_glyph_run(11, 7, 37, 196);
+    write_line_at(11, 21, " A ");
+    write_line_at(12, 21, "LEG");
 
     // Director.
-    move_cursor(4, 9);
-    write_line("O");
-    move_cursor(4, 10);
-    write_line(repeat_glyph(60, 196));  // columns 10 to 69
-    move_cursor(4, 70);
-    write_line("O");
+    write_line_at(4, 9, "O");
+    write_glyph_run(4, 10, 69, 196);
+    write_line_at(4, 70, "O");
     write_glyph_at(5, 40, 24);
-    move_cursor(6, 36);
-    write_line("director");
+    write_line_at(6, 36, "director");
 
     // Left spreader and the ropes to it.
     write_glyph_column(4, 4, 10, 222);
-    move_cursor(4, 5);
-    write_line(repeat_glyph(4, 196));  // columns 5 to 8
+    write_glyph_run(4, 5, 8, 196);
     write_glyph_at(10, 5, 196);
 
     write_glyph_at(5, 9, 24);
-    move_cursor(6, 8);
-    write_line("ins.");
+    write_line_at(6, 8, "ins.");
     write_glyph_at(8, 6, 27);
-    move_cursor(8, 7);
-    write_line("spreader");
+    write_line_at(8, 7, "spreader");
 
     write_glyph_at(5, 70, 24);
-    move_cursor(6, 69);
-    write_line("ins.");
+    write_line_at(6, 69, "ins.");
 
     // Right spreader and the ropes to it.
     write_glyph_column(76, 4, 10, 222);
     write_glyph_at(10, 75, 196);
-    move_cursor(4, 71);
-    write_line(repeat_glyph(5, 196));  // columns 71 to 75
+    write_glyph_run(4, 71, 75, 196);
 
     float leg_whole_feet = 0;
     float leg_whole_inches = 0;
@@ -152,34 +127,29 @@ void show_wire_beam(float frequency_mhz, std::string_view title) {
     split_feet_whole_inches(director_feet, director_whole_feet, director_whole_inches);
 
     draw_box(5, 75, 14, 21);
-    move_cursor(15, 26);
-    write_text("DESIGN FREQUENCY IS ");
+    write_text_at(15, 26, "DESIGN FREQUENCY IS ");
     write_number(frequency_mhz);
     write_line(" MHZ.");
 
-    move_cursor(17, 10);
-    write_text("THE LENGTH OF LEG-A IS ------------------> ");
+    write_text_at(17, 10, "THE LENGTH OF LEG-A IS ------------------> ");
     write_number(leg_whole_feet);
     write_text(" ft. ");
     write_number(leg_whole_inches);
     write_line(" in.");
 
-    move_cursor(18, 10);
-    write_text("THE LENGTH OF LEG-B IS ------------------> ");
+    write_text_at(18, 10, "THE LENGTH OF LEG-B IS ------------------> ");
     write_number(leg_whole_feet);
     write_text(" ft. ");
     write_number(leg_whole_inches);
     write_line(" in.");
 
-    move_cursor(19, 10);
-    write_text("THE SPACEING BETWEEN ELEMENTS IS --------> ");
+    write_text_at(19, 10, "THE SPACEING BETWEEN ELEMENTS IS --------> ");
     write_number(spacing_whole_feet);
     write_text(" ft. ");
     write_number(spacing_whole_inches);
     write_line(" in.");
 
-    move_cursor(20, 10);
-    write_text("THE LENGTH OF THE DIRECTOR IS -----------> ");
+    write_text_at(20, 10, "THE LENGTH OF THE DIRECTOR IS -----------> ");
     write_number(director_whole_feet);
     write_text(" ft.");
     write_number(director_whole_inches);
