@@ -46,10 +46,7 @@ TEST_F(DipoleSketchTest, ClearsTheScreenAndDrawsFrameTitleAndSketch) {
         // Between the two measures.
         {11, 39, "   "},
     };
-    for (const Mark& mark : marks) {
-        EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
-            << "at row " << mark.row << ", column " << mark.column;
-    }
+    expect_marks(marks);
     // The wire runs unbroken between the insulators.
     for (int column = 6; column <= 37; ++column) EXPECT_EQ(code(10, column), 196) << column;
     for (int column = 43; column <= 74; ++column) EXPECT_EQ(code(10, column), 196) << column;

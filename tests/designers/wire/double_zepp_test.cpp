@@ -2,6 +2,7 @@
 // frequency range, again-question and the frequency they leave behind.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct ZeppPage {
     int last_line_row;        // rows below it stay empty down to row 14
     std::string result_title; // row 3, column 28
 };
+
+void PrintTo(const ZeppPage& page, std::ostream* out) { *out << page.name; }
 
 class ZeppPageTest : public ZeppTest, public ::testing::WithParamInterface<ZeppPage> {};
 
@@ -140,6 +143,8 @@ struct ZeppFigures {
     std::string total_inches; // row 19, column 62
 };
 
+void PrintTo(const ZeppFigures& figures, std::ostream* out) { *out << figures.name; }
+
 class ZeppFiguresTest : public ZeppTest, public ::testing::WithParamInterface<ZeppFigures> {};
 
 TEST_P(ZeppFiguresTest, PanelShowsLegsAndTotal) {
@@ -181,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                     " 44 ft.", " 4.2 in.", " 88 ft.", " 8.4 in."},
         // 238.99811 ft total: 12.0 inches beside 238 feet.
         ZeppFigures{"ExtendedAt5_27", design_extended_double_zepp, "5.27\r", "   5.270 mhz.",
-                    "119 ft.", " 6.0 in.", "238 ft.", "12.0 in."}),
+                    "119 ft.", " 6.0 in.", "238 ft.", "12.0 in."},
+        // The float constant 629.760009765625 makes the leg 195.45625 ft and
+        // the total 390.9125 ft, 10.950073 in; 629.76 held more closely would
+        // give 390.91248 ft and 10.9 in.
+        ZeppFigures{"ExtendedAt3_222", design_extended_double_zepp, "3.222\r", "   3.222 mhz.",
+                    "195 ft.", " 5.5 in.", "390 ft.", "11.0 in."}),
     [](const auto& info) { return info.param.name; });
 
 struct MenuEntry {

@@ -3,6 +3,7 @@
 // the program's variables.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ TEST_F(DipoleTest, HelpPageWithPromptAndFieldMarkers) {
     EXPECT_EQ(code(22, 78), 188);
     EXPECT_EQ(text(3, 28, 28), "- HALF WAVE DIPOLE ANTENNA -");
     EXPECT_EQ(text(5, 5, 71), "This antenna can be utilized in many forms, it need not be constructed ");
+    for (int line_row : {6, 7, 8, 9, 10, 12, 13, 14}) {
+        EXPECT_EQ(code(line_row, 4), ' ') << "row " << line_row;
+        EXPECT_NE(code(line_row, 5), ' ') << "row " << line_row << " has text from column 5";
+        EXPECT_EQ(code(line_row, 78), 186) << "row " << line_row << " stays inside the frame";
+    }
     EXPECT_EQ(row(11), row(4)) << "row 11 holds only the frame sides";
     EXPECT_EQ(code(16, 8), 201);
     EXPECT_EQ(code(16, 72), 187);
@@ -56,6 +62,10 @@ struct DipoleFigures {
     std::string total_feet;   // row 19, column 50
     std::string total_inches; // row 19, column 62
 };
+
+void PrintTo(const DipoleFigures& figures, std::ostream* out) {
+    *out << ::testing::PrintToString(figures.keys);
+}
 
 class DipoleFiguresTest : public DipoleTest, public ::testing::WithParamInterface<DipoleFigures> {};
 

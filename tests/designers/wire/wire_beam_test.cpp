@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The highest frequency: 9.6, 10.8 and 9.84 inches are all cut.
         BeamFigures{"30\r", " 30  MHZ.", " 7  ft.  9  in.", " 3  ft.  10  in.",
                     " 14  ft. 9  in."},
-        // R = 108.33334 ft, 4.0000305 in, because the cut is stored before it
-        // is taken off (E x 0.95 in one step would give 3 in).
+        // R = 108.33334 ft, 4.0000305 in: the 5 % is taken off E (E x 0.95
+        // would give 108.33333 ft, 3.9999390 in, shown as 3 in).
         BeamFigures{"4.104\r", " 4.104  MHZ.", " 57  ft.  0  in.", " 28  ft.  6  in.",
                     " 108  ft. 4  in."},
         // The slash ends the number: 14 MHz.
