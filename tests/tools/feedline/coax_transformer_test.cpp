@@ -223,7 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedFactorCase{".99\r1\r", 0.99f, " .99 ", "243 ft.", " 6.5 in."},
         TypedFactorCase{".09\r1500\r", 0.09f, " .09 ", "  0 ft.", " 0.2 in."},
         // Only three characters fit: 0.66 is taken as 0.6.
-        TypedFactorCase{"0.66\r7.1\r", 0.6f, " .6  ", " 20 ft.", " 9.5 in."}));
+        TypedFactorCase{"0.66\r7.1\r", 0.6f, " .6  ", " 20 ft.", " 9.5 in."},
+        // The length is held as a float before it is split: .1 / 12.3 * 246
+        // evaluates just below 2 and is held as 2 exactly (split unrounded
+        // it would be 1 ft 12.0 in.); at 9.6 MHz the inches are 6.75
+        // exactly, shown rounded up (6.7 unrounded).
+        TypedFactorCase{".1\r12.3\r", 0.1f, " .1  ", "  2 ft.", " 0.0 in."},
+        TypedFactorCase{".1\r9.6\r", 0.1f, " .1  ", "  2 ft.", " 6.8 in."}));
 
 TEST_F(CoaxTransformerTest, FourthVelocityCharacterOnlySoundsTheFullFieldTone) {
     EXPECT_EQ(run_tool("Y11\r0.66"), Outcome::script_ended);

@@ -157,6 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The higher listed frequency below the lower one extrapolates.
         AnswerCase{"extrapolated", "Y150\r100\r10\r2\r.55\r" + erp_keys("0"), "  2.8  DB",
                    " 2.8  DB", "  48 WATTS", "  52 WATTS", "    0 DB", "  52  WATTS"},
+        // The product offset * loss span is divided as evaluated, not held
+        // as a float first: the loss is 0.84999996 (0.85000002 would show
+        // as 0.9).
+        AnswerCase{"interpolated_product_not_rounded", "Y1.1\r1\r10\r.78\r7.08\r" + erp_keys("0"),
+                   "  0.8  DB", " 0.8  DB", "  18 WATTS", "  82 WATTS", "    0 DB", "  82  WATTS"},
+        // The total loss / 10 is held as a float before 10 is raised to it:
+        // the power to antenna is 249.50002 and the power lost 24.499985
+        // (unrounded, 249.5 and 24.5, which would show 25).
+        AnswerCase{"loss_quotient_rounded", "N.09\r274\r452\r0\r", "  0.1  DB", " 0.4  DB",
+                   "  24 WATTS", " 250 WATTS", "    0 DB", " 250  WATTS"},
         AnswerCase{"rg58_1000_watts", "Y150\r100\r400\r5.2\r11.2\r1000\r250\r6\r", "  6.2  DB",
                    "15.5  DB", " 972 WATTS", "  28 WATTS", "    6 DB", " 112  WATTS"},
         // Gain 0: ERP is the power to antenna; gain 30: a thousand times it,

@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ImpedanceCase{"2000", "999", "1413.5 OHMS"},
                       ImpedanceCase{"1", "1", "   1.0 OHMS"},
                       ImpedanceCase{"300", "50", " 122.5 OHMS"},
+                      // The product is held as a float before its root is
+                      // taken: 152.05000 shows as 152.1 (the root of the
+                      // unrounded product, 152.04999, would show 152.0).
+                      ImpedanceCase{"24.7", "936", " 152.1 OHMS"},
                       // A line impedance of 1000 cannot be typed: the fourth
                       // character is dropped, leaving 100.
                       ImpedanceCase{"100", "1000", " 100.0 OHMS"}));

@@ -100,6 +100,15 @@ TEST_F(FilterCapsTest, ResultFigures) {
           "The low value for this cap is ---->  298  mfd",
           "The high value for this cap is --->  597  mfd"},
          44.4444427490234375f},
+        // c evaluates to 23048.99995 and is held as the float 23049 before
+        // it is floored and doubled (unrounded: 23048 and 46097).
+        {"4.03\r7\r",
+         {"Transformer output voltage is ---->  4.03  volts",
+          "The amperage to be drawn is   ---->  7  amps",
+          "The  Rl for this supply will be -->  .5757143  ohms",
+          "The low value for this cap is ---->  23049  mfd",
+          "The high value for this cap is --->  46098  mfd"},
+         0.5757142901420593f},
     };
     for (const CapsCase& c : cases) {
         backend = ScriptedBackend{};

@@ -146,6 +146,13 @@ TEST_F(RfOutputTest, FiguresForEachClass) {
          "YOUR DC-INPUT WILL BE        ------->  13407  WATTS",
          "YOUR EXPECTED 'RMS' RF-OUTPUT ------>  5362  WATTS",
          "YOUR EXPECTED 'PEP' RF-OUTPUT ------>  7582  WATTS", 327, 41},
+        // Volts * amperes * efficiency is rounded once: 20.9999994 is held
+        // as 21 (with volts * amperes held first it would be 20.9999981 and
+        // show 20).
+        {"Y2.1\r25\rA\r", "THESE FIGURES ARE FOR CLASS AB1or2 OPERATION",
+         "YOUR DC-INPUT WILL BE        ------->  52.5  WATTS",
+         "YOUR EXPECTED 'RMS' RF-OUTPUT ------>  21  WATTS",
+         "YOUR EXPECTED 'PEP' RF-OUTPUT ------>  29  WATTS", 2.1f, 25},
     };
     for (const ClassCase& c : cases) {
         backend = ScriptedBackend{};
