@@ -13,20 +13,11 @@
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
-
-void write_line_at(int row, int column, std::string_view text) {
-    move_cursor(row, column);
-    write_line(text);
-}
-
-void put_glyph(int row, int column, int code) {
-    move_cursor(row, column);
-    write_line(glyph(code));
-}
 
 void show_quad_page() {
     show_text_page("2 ELEMENT QUAD",
@@ -99,15 +90,15 @@ void show_quad_design(float frequency, float spacing, float loop_constant) {
 
     // Driven element, on the right: the spreader cross in green, the loop's
     // corner marks and the spreader length in cyan.
-    for (int column = 55; column <= 75; ++column) put_glyph(9, column, 205);
-    for (int row = 5; row <= 13; ++row) put_glyph(row, 65, 186);
+    write_glyph_run(9, 55, 75, 205);
+    write_glyph_column(65, 5, 13, 186);
     set_colours(3, 0);
-    put_glyph(5, 63, 24);
-    for (int row = 6; row <= 10; ++row) put_glyph(row, 63, 179);
-    put_glyph(12, 63, 179);
-    put_glyph(13, 63, 25);
-    put_glyph(8, 55, 25);
-    put_glyph(8, 75, 25);
+    write_glyph_at(5, 63, 24);
+    write_glyph_column(63, 6, 10, 179);
+    write_glyph_at(12, 63, 179);
+    write_glyph_at(13, 63, 25);
+    write_glyph_at(8, 55, 25);
+    write_glyph_at(8, 75, 25);
     move_cursor(11, 38);
     write_text("LENGTH OF SPREADER V/H   ");
     write_line(glyph(26));
@@ -120,15 +111,15 @@ void show_quad_design(float frequency, float spacing, float loop_constant) {
 
     // Reflector, the same figure on the left.
     set_colours(2, 0);
-    for (int column = 20; column <= 40; ++column) put_glyph(9, column, 205);
-    for (int row = 5; row <= 13; ++row) put_glyph(row, 30, 186);
+    write_glyph_run(9, 20, 40, 205);
+    write_glyph_column(30, 5, 13, 186);
     set_colours(3, 0);
-    put_glyph(5, 28, 24);
-    for (int row = 6; row <= 10; ++row) put_glyph(row, 28, 179);
-    put_glyph(12, 28, 179);
-    put_glyph(13, 28, 25);
-    put_glyph(8, 20, 25);
-    put_glyph(8, 40, 25);
+    write_glyph_at(5, 28, 24);
+    write_glyph_column(28, 6, 10, 179);
+    write_glyph_at(12, 28, 179);
+    write_glyph_at(13, 28, 25);
+    write_glyph_at(8, 20, 25);
+    write_glyph_at(8, 40, 25);
     move_cursor(11, 3);
     write_text("LENGTH OF SPREADER V/H  ");
     write_line(glyph(26));

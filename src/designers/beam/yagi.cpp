@@ -14,6 +14,7 @@
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
@@ -30,16 +31,6 @@ constexpr float kSp3Numerator = 2361.6f;
 constexpr float kSp4Numerator = 0x1.79db24p+11f;  // 3022.84814453125
 static_assert(std::bit_cast<std::uint32_t>(kSp2Numerator) == std::bit_cast<std::uint32_t>(1771.2f) + 1);
 static_assert(std::bit_cast<std::uint32_t>(kSp4Numerator) == std::bit_cast<std::uint32_t>(3022.848f) + 1);
-
-void write_line_at(int row, int column, std::string_view text) {
-    move_cursor(row, column);
-    write_line(text);
-}
-
-void put_glyph(int row, int column, int code) {
-    move_cursor(row, column);
-    write_line(glyph(code));
-}
 
 // A length in inches as whole feet and the remaining inches.
 struct FeetInches {
@@ -89,37 +80,35 @@ float read_yagi_frequency() {
 // The boom with its five elements, their labels below and the spacing marks
 // above.
 void draw_beam_sketch() {
-    for (int column = 10; column <= 50; ++column) put_glyph(8, column, 205);
-    for (const int column : {10, 20, 28, 37, 50}) {
-        for (int row = 5; row <= 11; ++row) put_glyph(row, column, 186);
-    }
+    write_glyph_run(8, 10, 50, 205);
+    for (const int column : {10, 20, 28, 37, 50}) write_glyph_column(column, 5, 11, 186);
 
-    put_glyph(13, 50, 24);
+    write_glyph_at(13, 50, 24);
     write_line_at(14, 49, glyph(68) + glyph(92) + glyph(51));
-    put_glyph(13, 37, 24);
+    write_glyph_at(13, 37, 24);
     write_line_at(14, 36, glyph(68) + glyph(92) + glyph(50));
-    put_glyph(13, 28, 24);
+    write_glyph_at(13, 28, 24);
     write_line_at(14, 27, glyph(68) + glyph(92) + glyph(49));
-    put_glyph(13, 20, 24);
+    write_glyph_at(13, 20, 24);
     write_line_at(14, 19, glyph(68) + glyph(73) + glyph(86));
-    put_glyph(13, 10, 24);
+    write_glyph_at(13, 10, 24);
     write_line_at(14, 9, glyph(82) + glyph(69) + glyph(70));
 
-    put_glyph(7, 14, 27);
-    put_glyph(7, 16, 26);
-    put_glyph(6, 15, 25);
+    write_glyph_at(7, 14, 27);
+    write_glyph_at(7, 16, 26);
+    write_glyph_at(6, 15, 25);
     write_line_at(5, 14, "SP1");
-    put_glyph(7, 23, 27);
-    put_glyph(7, 25, 26);
-    put_glyph(6, 24, 25);
+    write_glyph_at(7, 23, 27);
+    write_glyph_at(7, 25, 26);
+    write_glyph_at(6, 24, 25);
     write_line_at(5, 24, "2");
-    put_glyph(7, 32, 27);
-    put_glyph(7, 34, 26);
-    put_glyph(6, 33, 25);
+    write_glyph_at(7, 32, 27);
+    write_glyph_at(7, 34, 26);
+    write_glyph_at(6, 33, 25);
     write_line_at(5, 33, "3");
-    put_glyph(7, 43, 27);
-    put_glyph(7, 45, 26);
-    put_glyph(6, 44, 25);
+    write_glyph_at(7, 43, 27);
+    write_glyph_at(7, 45, 26);
+    write_glyph_at(6, 44, 25);
     write_line_at(5, 44, "4");
 }
 

@@ -24,13 +24,6 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-// Something expected at (row, column): a text or glyphs.
-struct Mark {
-    int row;
-    int column;
-    std::string text;
-};
-
 constexpr int kGreen = 2;
 constexpr int kCyan = 3;
 constexpr int kLightGrey = 7;
@@ -40,13 +33,6 @@ protected:
     Outcome run_quad(std::string_view keys) {
         backend.type(keys);
         return run([&] { design_two_element_quad(design_frequency, design_spacing); });
-    }
-
-    void expect_marks(const std::vector<Mark>& marks) {
-        for (const Mark& mark : marks) {
-            EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
-                << "at row " << mark.row << ", column " << mark.column;
-        }
     }
 
     bool on_help_page() const { return text(3, 31, 14) == "2 ELEMENT QUAD"; }

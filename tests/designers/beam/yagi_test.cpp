@@ -19,25 +19,11 @@ const std::vector<int> kRefusedTones = {200, 400, 600};
 // A one-glyph text of a code-page-437 code.
 std::string g(int code) { return std::string(1, static_cast<char>(code)); }
 
-// Something expected at (row, column): a text or glyphs.
-struct Mark {
-    int row;
-    int column;
-    std::string text;
-};
-
 class YagiTest : public ConsoleTest {
 protected:
     Outcome run_yagi(std::string_view keys) {
         backend.type(keys);
         return run([&] { design_yagi(design_frequency); });
-    }
-
-    void expect_marks(const std::vector<Mark>& marks) {
-        for (const Mark& mark : marks) {
-            EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
-                << "at row " << mark.row << ", column " << mark.column;
-        }
     }
 
     bool on_help_page() const { return text(3, 31, 12) == "YAGHI DESIGN"; }
