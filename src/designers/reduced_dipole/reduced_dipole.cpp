@@ -15,6 +15,7 @@
 #include "designers/reduced_dipole/loading_coil_table.h"
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
@@ -41,50 +42,31 @@ constexpr std::array<float, 4> kTurnsPerInch = {4, 6, 8, 10};
 void show_introduction() {
     clear_screen();
     draw_box(2, 78, 2, 23);
-    move_cursor(3, 18);
-    write_text("THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
-    move_cursor(5, 10);
-    write_line("If your cramped for space or just want to try out a band then");
-    move_cursor(6, 10);
-    write_line("this program is for you. Shortening a dipole by no more than 30%");
-    move_cursor(7, 10);
-    write_line("makes little difference in signal, but beyond that the loss");
-    move_cursor(8, 10);
-    write_line("becomes very noticeable. The coils are wound with 12 gauge");
-    move_cursor(9, 10);
-    write_line("insulated wire. PVC water pipe makes a good coil form, and other");
-    move_cursor(10, 10);
-    write_line("materials will serve as well.");
-    move_cursor(11, 10);
-    write_line("The method of design used here was adapted from an earlier");
-    move_cursor(12, 10);
-    write_line("program written for the same purpose.");
-    move_cursor(13, 10);
-    write_line("The plans can also be used to build a rotatable dipole. Make the");
-    move_cursor(14, 10);
-    write_line("legs of tubing instead of wire, and wind the coils on PVC pipe");
-    move_cursor(15, 10);
-    write_line("that fits over or into the tubing. Fix the coil forms to the");
-    move_cursor(16, 10);
-    write_line("tubing with sheet metal screws.");
-    move_cursor(17, 10);
-    write_line("Mount the elements on an insulated support, with a nylon support");
-    move_cursor(18, 10);
-    write_line("holding up the element ends.");
-    move_cursor(19, 10);
-    write_line("Feed one element from the coax shield and the other from the");
-    move_cursor(20, 10);
-    write_line("center conductor.");
-    move_cursor(21, 10);
-    write_line("No center coil is needed.");
+    write_text_at(3, 18, "THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
+    write_line_at(5, 10, "If your cramped for space or just want to try out a band then");
+    write_line_at(6, 10, "this program is for you. Shortening a dipole by no more than 30%");
+    write_line_at(7, 10, "makes little difference in signal, but beyond that the loss");
+    write_line_at(8, 10, "becomes very noticeable. The coils are wound with 12 gauge");
+    write_line_at(9, 10, "insulated wire. PVC water pipe makes a good coil form, and other");
+    write_line_at(10, 10, "materials will serve as well.");
+    write_line_at(11, 10, "The method of design used here was adapted from an earlier");
+    write_line_at(12, 10, "program written for the same purpose.");
+    write_line_at(13, 10, "The plans can also be used to build a rotatable dipole. Make the");
+    write_line_at(14, 10, "legs of tubing instead of wire, and wind the coils on PVC pipe");
+    write_line_at(15, 10, "that fits over or into the tubing. Fix the coil forms to the");
+    write_line_at(16, 10, "tubing with sheet metal screws.");
+    write_line_at(17, 10, "Mount the elements on an insulated support, with a nylon support");
+    write_line_at(18, 10, "holding up the element ends.");
+    write_line_at(19, 10, "Feed one element from the coax shield and the other from the");
+    write_line_at(20, 10, "center conductor.");
+    write_line_at(21, 10, "No center coil is needed.");
 }
 
 // Reads the frequency until it is 0.5 to 30 MHz; each refusal writes the
 // prompt again, whose last blank covers the field's first column.
 float read_frequency() {
     for (;;) {
-        move_cursor(4, 10);
-        write_text("            Enter the Dipole Frequency (MHz)  ");
+        write_text_at(4, 10, "            Enter the Dipole Frequency (MHz)  ");
         const std::string typed = edit_field(4, 55, 22, 34, 4, 46, 57, "OUT OF RANGE");
         const float frequency = store(parse_number(typed));
         if (typed == "0" || typed.empty()) continue;
@@ -140,16 +122,14 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         write_number(round_hundredths(full_feet));
         write_text(" ft.");
         draw_box(3, 37, 8, 19);
-        move_cursor(9, 6);
-        write_line(" Select % of full size.");
+        write_line_at(9, 6, " Select % of full size.");
         for (std::size_t i = 0; i < kSizeChoices.size(); ++i) {
             move_cursor(10 + static_cast<int>(i), 6);
             write_text(kSizeChoices[i].line);
             write_number(round_hundredths(reduced_feet[i]));
             write_line("  ft.");
         }
-        move_cursor(17, 5);
-        write_text("Enter your selection 1 to 7 ->");
+        write_text_at(17, 5, "Enter your selection 1 to 7 ->");
         const int size_index = read_selection(17, 35, 55);
         const SizeChoice& size = kSizeChoices[size_index];
         const float reduced_length = reduced_feet[size_index];
@@ -159,34 +139,23 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         const float load_inductance = store(checked_divide(size.reactance_ohms, omega));
 
         draw_box(39, 76, 6, 13);
-        move_cursor(7, 42);
-        write_line(" Select coil diameter in inches");
-        move_cursor(8, 42);
-        write_line(" 1.)   1 1/2 inch coil dia.");
-        move_cursor(9, 42);
-        write_line(" 2.)   2     inch coil dia.");
-        move_cursor(10, 42);
-        write_line(" 3.)   2 1/2 inch coil dia.");
-        move_cursor(11, 42);
-        write_line(" 4.)   3     inch coil dia.");
-        move_cursor(12, 42);
-        write_text("Enter your selection 1 to 4 ->");
+        write_line_at(7, 42, " Select coil diameter in inches");
+        write_line_at(8, 42, " 1.)   1 1/2 inch coil dia.");
+        write_line_at(9, 42, " 2.)   2     inch coil dia.");
+        write_line_at(10, 42, " 3.)   2 1/2 inch coil dia.");
+        write_line_at(11, 42, " 4.)   3     inch coil dia.");
+        write_text_at(12, 42, "Enter your selection 1 to 4 ->");
         const float coil_diameter = kCoilDiameters[read_selection(12, 74, 52)];
 
         draw_box(39, 76, 14, 21);
         move_cursor(15, 41);
         write_line("Select turns per inch");
         write_line("");
-        move_cursor(16, 41);
-        write_line(" 1.)   4  tps");
-        move_cursor(17, 41);
-        write_line(" 2.)   6  tps");
-        move_cursor(18, 41);
-        write_line(" 3.)   8  tps");
-        move_cursor(19, 41);
-        write_line(" 4.)   10 tps");
-        move_cursor(20, 41);
-        write_text(" Enter your selection 1 to 4 ->");
+        write_line_at(16, 41, " 1.)   4  tps");
+        write_line_at(17, 41, " 2.)   6  tps");
+        write_line_at(18, 41, " 3.)   8  tps");
+        write_line_at(19, 41, " 4.)   10 tps");
+        write_text_at(20, 41, " Enter your selection 1 to 4 ->");
         const float turns_per_inch = kTurnsPerInch[read_selection(20, 74, 52)];
 
         clear_screen();
@@ -217,12 +186,9 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         write_number(round_hundredths(frequency));
         write_text(" MHz");
 
-        move_cursor(5, 7);
-        write_text("       leg -A-     coil  leg -B-    leg -B-  coil     leg -A-");
-        move_cursor(6, 7);
-        write_text("oo");
-        move_cursor(6, 72);
-        write_text("oo");
+        write_text_at(5, 7, "       leg -A-     coil  leg -B-    leg -B-  coil     leg -A-");
+        write_text_at(6, 7, "oo");
+        write_text_at(6, 72, "oo");
         move_cursor(6, 9);
         write_text(repeat_glyph(17, 196));
         write_text("////");
@@ -233,12 +199,9 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         write_text("////");
         write_text(repeat_glyph(16, 196));
         write_line("");
-        move_cursor(7, 40);
-        write_text(glyph(24));
-        move_cursor(7, 41);
-        write_text(glyph(24));
-        move_cursor(8, 36);
-        write_text("FEED POINT");
+        write_text_at(7, 40, glyph(24));
+        write_text_at(7, 41, glyph(24));
+        write_text_at(8, 36, "FEED POINT");
 
         move_cursor(10, 17);
         write_text(" The Full Length is --------->");
