@@ -1,7 +1,8 @@
 // The curses terminal: opens it on standard input and output, draws the
 // screen model with one diff-based refresh per wait, turns terminal input into
-// key texts, blocks without spinning until a key or a signal arrives, rings
-// the bell for tones, and gives the terminal back on every way out.
+// key texts, blocks without spinning until a key or a signal arrives, hands
+// tones to the sink chosen at start (the sound device, else the bell), and
+// gives the terminal back on every way out.
 #include "console/terminal/terminal_backend.h"
 
 #include <langinfo.h>
@@ -21,6 +22,7 @@
 #include <optional>
 
 #include "console/console.h"
+#include "console/sound/tone_sink_choice.h"
 #include "console/terminal/colours.h"
 #include "console/terminal/cp437.h"
 #include "console/terminal/held_output.h"
@@ -98,6 +100,7 @@ private:
     termios original_settings_{};
     std::optional<SignalWatch> signals_;
     std::optional<HeldOutput> held_stderr_;
+    std::unique_ptr<ToneSink> tone_sink_;
     std::deque<std::string> keys_;
     bool utf8_ = false;
     Palette palette_ = Palette::monochrome;
@@ -142,6 +145,8 @@ bool CursesTerminal::start(std::string& problem) {
     set_escdelay(25);
     cursor_state_ = curs_set(0) == ERR ? -1 : 0;
     set_up_colours();
+    // Once, with standard error held: the sound device if one opens.
+    tone_sink_ = choose_tone_sink([] { beep(); });
 
     set_cursor_shape_ = capability("Ss");
     reset_cursor_shape_ = capability("Se");
@@ -323,7 +328,7 @@ void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
     }
 }
 
-void CursesTerminal::start_tone(int /*frequency_hz*/, float /*ticks*/) { beep(); }
+void CursesTerminal::start_tone(int frequency_hz, float ticks) { tone_sink_->start_tone(frequency_hz, ticks); }
 
 void CursesTerminal::render(const TextScreen& screen) {
     if (!screen_fits(LINES, COLS)) {
