@@ -130,6 +130,14 @@ TEST_F(LineImpedanceTest, SpacingBelowTheRadiusGivesANegativeImpedance) {
     EXPECT_EQ(spacing, 0.01f);
 }
 
+TEST_F(LineImpedanceTest, RatioIsTakenAsEvaluatedNotHeldAsAFloat) {
+    // .44 / .281 goes into the logarithm unrounded: 53.75 shows as 53.8 (a
+    // ratio held as a float first would give 53.749996, shown as 53.7).
+    EXPECT_EQ(run_tool("NY.44\r.281\r"), Outcome::script_ended);
+    EXPECT_EQ(text(18, 52, 12), "  53.8 ohms.");
+    EXPECT_EQ(ladder_line_impedance, 53.75f);
+}
+
 struct CoaxCase {
     const char* keys;  // after "NN": shield diameter, inner conductor
     const char* shown;  // row 18, column 57
