@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -96,7 +97,9 @@ struct Recording {
 
 std::uint32_t little_endian(const std::string& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
     return value;
 }
 
@@ -163,9 +166,10 @@ Measurement measure(const Recording& recording) {
     std::vector<Group> groups;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (runs[i].sign == 0) continue;
+        const double length = static_cast<double>(runs[i].length);
+        const double previous = i > 0 ? static_cast<double>(runs[i - 1].length) : 0;
         const bool continues = !groups.empty() && groups.back().last + 1 == i &&
-                               std::abs(static_cast<double>(runs[i].length) - static_cast<double>(runs[i - 1].length)) <=
-                                   std::max(2.0, 0.05 * static_cast<double>(runs[i - 1].length));
+                               std::abs(length - previous) <= std::max(2.0, 0.05 * previous);
         if (continues) {
             groups.back().last = i;
         } else {
@@ -198,7 +202,8 @@ Measurement measure(const Recording& recording) {
     for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
         double latest_end = std::min(measurement.tones[i].end + half_lengths[i],
                                      static_cast<double>(runs[groups[i + 1].first].start));
-        double earliest_start = std::max(measurement.tones[i + 1].start - half_lengths[i + 1], measurement.tones[i].end);
+        double earliest_start =
+            std::max(measurement.tones[i + 1].start - half_lengths[i + 1], measurement.tones[i].end);
         for (std::size_t run = groups[i].last + 1; run < groups[i + 1].first; ++run) {
             if (runs[run].sign != 0) continue;
             latest_end = std::min(latest_end, static_cast<double>(runs[run].start));
@@ -260,7 +265,9 @@ protected:
         longest_start = backend.longest_start;
     }
     // Long enough for the last tone to end and the device to come to rest.
-    static void wait_out_the_last_tone() { std::this_thread::sleep_for(std::chrono::duration<double>(2 * kTick + 0.3)); }
+    static void wait_out_the_last_tone() {
+        std::this_thread::sleep_for(std::chrono::duration<double>(2 * kTick + 0.3));
+    }
 
     std::filesystem::path directory_;
     std::optional<std::string> previous_path_;
@@ -312,7 +319,9 @@ TEST(ToneMeasurementTest, SeesAGapBetweenTones) {
     // The measurement itself: two tones with 10 ms of silence between them.
     Recording recording{48000, {}};
     const auto add_tone = [&](int half, int halves) {
-        for (int h = 0; h < halves; ++h) recording.samples.insert(recording.samples.end(), static_cast<std::size_t>(half), h % 2 ? -900 : 900);
+        for (int h = 0; h < halves; ++h) {
+            recording.samples.insert(recording.samples.end(), static_cast<std::size_t>(half), h % 2 ? -900 : 900);
+        }
     };
     add_tone(120, 80);
     recording.samples.insert(recording.samples.end(), 480, 0);

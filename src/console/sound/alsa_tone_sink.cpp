@@ -110,7 +110,7 @@ AlsaToneSink::AlsaToneSink(std::unique_ptr<ToneSink>& fallback) {
     pthread_sigmask(SIG_SETMASK, &all_signals, &previous);
     std::promise<bool> opened;
     std::future<bool> open_result = opened.get_future();
-    writer_ = std::thread([this, &opened] { run(opened); });
+    writer_ = std::thread([this, promise = std::move(opened)]() mutable { run(promise); });
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 
     opened_ = open_result.get();
@@ -148,7 +148,7 @@ void AlsaToneSink::start_tone(int frequency_hz, float ticks) {
 
 void AlsaToneSink::run(std::promise<bool>& opened) {
     const bool device_open = open_device();
-    opened.set_value(device_open);  // `opened` is gone after this
+    opened.set_value(device_open);
     if (!device_open) return;
 
     std::unique_lock lock(mutex_);
@@ -273,7 +273,9 @@ bool AlsaToneSink::write_frames(const std::int16_t* mono, snd_pcm_uframes_t fram
     if (channels_ > 1) {
         interleaved_.resize(frames * channels_);
         for (snd_pcm_uframes_t frame = 0; frame < frames; ++frame) {
-            for (unsigned channel = 0; channel < channels_; ++channel) interleaved_[frame * channels_ + channel] = mono[frame];
+            for (unsigned channel = 0; channel < channels_; ++channel) {
+                interleaved_[frame * channels_ + channel] = mono[frame];
+            }
         }
         samples = interleaved_.data();
     }
