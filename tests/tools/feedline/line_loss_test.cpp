@@ -167,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (unrounded, 249.5 and 24.5, which would show 25).
         AnswerCase{"loss_quotient_rounded", "N.09\r274\r452\r0\r", "  0.1  DB", " 0.4  DB",
                    "  24 WATTS", " 250 WATTS", "    0 DB", " 250  WATTS"},
+        // The gain / 10 goes into the power of ten unrounded: the ERP is
+        // 7196.499 (with the quotient held as a float, 7196.5005 and 7197).
+        AnswerCase{"gain_quotient_not_rounded", "N.1\r30\r200\r24\r", "  0.1  DB", " 0.2  DB",
+                   "   1 WATTS", "  29 WATTS", "   24 DB", "7196  WATTS"},
         AnswerCase{"rg58_1000_watts", "Y150\r100\r400\r5.2\r11.2\r1000\r250\r6\r", "  6.2  DB",
                    "15.5  DB", " 972 WATTS", "  28 WATTS", "    6 DB", " 112  WATTS"},
         // Gain 0: ERP is the power to antenna; gain 30: a thousand times it,
