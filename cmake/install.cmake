@@ -1,6 +1,11 @@
 # Install rules: the program, its manual page, the README and the licence.
 include(GNUInstallDirs)
 
+# `make install` and `make package` build first; installing (and packaging,
+# which installs) must not rebuild the whole tree, tests included, behind
+# their back.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 configure_file(${PROJECT_SOURCE_DIR}/man/antenna-calc.1.in
                ${PROJECT_BINARY_DIR}/man/antenna-calc.1 @ONLY)
 # Debian keeps manual pages compressed.
