@@ -85,6 +85,7 @@ public:
 
 private:
     void set_up_colours();
+    void open_tone_sink();
     short library_pair(short pair) const;
     void read_pending_input();
     void read_escape_sequence();
@@ -145,8 +146,6 @@ bool CursesTerminal::start(std::string& problem) {
     set_escdelay(25);
     cursor_state_ = curs_set(0) == ERR ? -1 : 0;
     set_up_colours();
-    // Once, with standard error held: the sound device if one opens.
-    tone_sink_ = choose_tone_sink([] { beep(); });
 
     set_cursor_shape_ = capability("Ss");
     reset_cursor_shape_ = capability("Se");
@@ -284,6 +283,7 @@ void CursesTerminal::wait_for_key(const TextScreen& screen) {
         check_stop();
         read_pending_input();
         render(screen);
+        open_tone_sink();
         if (!keys_.empty()) return;
         pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
         const int ready = poll(watched, 2, -1);
@@ -328,7 +328,18 @@ void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
     }
 }
 
-void CursesTerminal::start_tone(int frequency_hz, float ticks) { tone_sink_->start_tone(frequency_hz, ticks); }
+// Once, with standard error held: the sound device if one opens, else the
+// bell. Not before the first screen is out: libasound reads its
+// configuration and a writer thread starts, which would hold the first
+// screen back by milliseconds.
+void CursesTerminal::open_tone_sink() {
+    if (!tone_sink_) tone_sink_ = choose_tone_sink([] { beep(); });
+}
+
+void CursesTerminal::start_tone(int frequency_hz, float ticks) {
+    open_tone_sink();
+    tone_sink_->start_tone(frequency_hz, ticks);
+}
 
 void CursesTerminal::render(const TextScreen& screen) {
     if (!screen_fits(LINES, COLS)) {
