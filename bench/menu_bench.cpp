@@ -30,7 +30,7 @@ constexpr int key_presses_per_round = 5;
 // Every figure taken of one program, pooled over the rounds.
 struct Samples {
     std::vector<double> startup_ms;
-    std::vector<double> startup_cpu_ms;  // CPU spent up to the first frame: steadier than the clock
+    std::vector<double> startup_cpu_ms;  // CPU up to the first frame and the quiet after it: steadier than the clock
     std::vector<double> first_frame_bytes;
     std::vector<double> change_bytes;
     std::vector<double> key_to_screen_ms;
