@@ -114,6 +114,7 @@ void TextScreen::line_break() {
 }
 
 void TextScreen::scroll_up() {
+    ++scroll_count_;
     for (int row = 0; row + 1 < scroll_rows; ++row) cells_[row] = cells_[row + 1];
     for (Cell& cell : cells_[scroll_rows - 1]) {
         cell = Cell{' ', static_cast<unsigned char>(foreground_),

@@ -60,6 +60,8 @@ public:
     // Bumped on every change of cells or cursor, so a backend can skip
     // redundant work.
     std::uint64_t change_count() const { return change_count_; }
+    // Times rows 1 to 24 have scrolled up (no screen of the program should).
+    std::uint64_t scroll_count() const { return scroll_count_; }
 
 private:
     void put_glyph(unsigned char code);
@@ -75,4 +77,5 @@ private:
     int foreground_ = 7;
     int background_ = 0;
     std::uint64_t change_count_ = 0;
+    std::uint64_t scroll_count_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/number_text.h"
 #include "widgets/box.h"
+#include "widgets/wait_site.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string edit_field(float row, float column, float error_row, float error_col
     }
 
     for (;;) {
-        const std::string key = wait_key();
+        const std::string key = wait_key_at(WaitSite::field);
         const auto code = static_cast<unsigned char>(key[0]);
         if (code == kEnter && key.size() == 1) break;
         if (code == kBackspace && key.size() == 1) {

@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "widgets/box.h"
+#include "widgets/wait_site.h"
 
 std::string run_menu(std::string_view title, std::string_view heading_suffix,
                      const std::array<std::string_view, 7>& entries) {
@@ -26,7 +27,7 @@ std::string run_menu(std::string_view title, std::string_view heading_suffix,
     // Keys are compared as texts: an extended key starts with code 0 and so
     // always sorts below "1".
     for (;;) {
-        std::string key = wait_key();
+        std::string key = wait_key_at(WaitSite::menu);
         if (key < "1" || key > "7") {
             play_wrong_key();
             continue;
