@@ -207,6 +207,7 @@ void PtySession::pump(int timeout_ms) {
         const ssize_t got = read(master_, buffer, sizeof buffer);
         if (got <= 0) break;
         vterm_input_write(vterm_, buffer, static_cast<size_t>(got));
+        last_output_ = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     }
 }
 
@@ -251,6 +252,51 @@ std::string PtySession::row_text(int row) const {
     std::string text = this->text(row, 1, columns_);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
+}
+
+int PtySession::cursor_row() const {
+    VTermPos position;
+    vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+    return position.row + 1;
+}
+
+int PtySession::cursor_column() const {
+    VTermPos position;
+    vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+    return position.col + 1;
+}
+
+bool PtySession::wait_for_field(int row, int column, double seconds) {
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+        if (!wait_until([&] { return cursor_visible_ && cursor_row() == row && cursor_column() == column; },
+                        left)) {
+            return false;
+        }
+        if (!wait_for_quiet(0.05, left)) return false;
+        if (cursor_visible_ && cursor_row() == row && cursor_column() == column) return true;
+    }
+}
+
+bool PtySession::wait_for_quiet(double quiet, double seconds) {
+    return wait_until([&] {
+        const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+        return now - last_output_ >= quiet;
+    }, seconds);
+}
+
+std::string PtySession::snapshot() const {
+    std::string picture;
+    for (int row = 1; row <= rows_; ++row) {
+        picture += text(row, 1, columns_) + "\n";
+        for (int column = 1; column <= columns_; ++column) {
+            picture += static_cast<char>('A' + foreground(row, column) + 1);
+            picture += static_cast<char>('A' + background(row, column) + 1);
+        }
+        picture += "\n";
+    }
+    return picture;
 }
 
 int PtySession::foreground(int row, int column) const {

@@ -60,6 +60,17 @@ public:
     int foreground(int row, int column) const;  // palette index, -1 default
     int background(int row, int column) const;
     bool cursor_visible() const { return cursor_visible_; }
+    int cursor_row() const;  // from 1
+    int cursor_column() const;
+    // Waits until the cursor is shown at (row, column) and the program has
+    // written nothing for a moment: a field is open there. (The cursor is
+    // shown before the screen is drawn, and passes the place while drawing.)
+    bool wait_for_field(int row, int column, double seconds = 5);
+    // Waits until the program has written nothing for `quiet` seconds, so
+    // the screen it drew is complete.
+    bool wait_for_quiet(double quiet = 0.05, double seconds = 5);
+    // Every cell's text and colours, to compare two moments of the screen.
+    std::string snapshot() const;
     int bells() const { return bells_; }
 
     // The terminal settings of the pseudo-terminal right now, and as they
@@ -102,6 +113,7 @@ private:
     VTerm* vterm_ = nullptr;
     VTermScreen* screen_ = nullptr;
     int bells_ = 0;
+    double last_output_ = 0;  // steady-clock seconds of the last output read
     bool cursor_visible_ = true;
     int rows_;
     int columns_;

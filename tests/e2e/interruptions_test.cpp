@@ -1,0 +1,169 @@
+// Interruptions in the middle of typing, in the real program: Ctrl-Z and
+// "fg", a terminal shrunk below 80x25 and grown back, Ctrl-C, a paste of more
+// characters than a field takes, and keys typed faster than the screens are
+// drawn. Each time the screen comes back as it was and the typing goes on
+// where it stood.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+
+namespace {
+
+std::string screen_dump(const PtySession& p) {
+    std::string dump;
+    for (int row = 1; row <= 25; ++row) dump += p.row_text(row) + "\n";
+    return dump;
+}
+
+// Starts the program and opens the half-wave dipole's frequency field.
+void open_dipole_field(PtySession& p) {
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
+    p.type("11");
+    ASSERT_TRUE(p.wait_for_field(18, 50)) << screen_dump(p);
+}
+
+// Finishes the dipole design from its field and checks the figure typed.
+void finish_dipole(PtySession& p, const char* keys, const char* shown_frequency) {
+    p.type(keys);
+    ASSERT_TRUE(p.wait_for_text(22, 29, " USE IT AGAIN  Y  OR  N ")) << screen_dump(p);
+    EXPECT_EQ(p.text(15, 46, 13), shown_frequency) << screen_dump(p);
+    p.type("N");
+    ASSERT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  3 -")) << screen_dump(p);
+    p.type("77");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    EXPECT_EQ(ending->status, 0);
+    EXPECT_EQ(p.text(11, 39, 2), "73");
+}
+
+TEST(Interruption, CtrlZInAFieldAndFgBringBackTheFieldWithItsCharacters) {
+    Launch launch;
+    launch.as_job = true;
+    PtySession p(launch);
+    ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
+    p.type("14.");
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    const std::string before = p.snapshot();
+
+    p.type("\x1a");
+    ASSERT_TRUE(p.wait_for_stop());
+    p.settle(0.1);
+    std::string difference;
+    EXPECT_TRUE(same_settings(p.settings_before(), p.settings(), difference)) << difference;
+    EXPECT_EQ(p.row_text(18), "") << "the normal screen is back while stopped";
+    EXPECT_TRUE(p.cursor_visible());
+
+    p.continue_job();
+    ASSERT_TRUE(p.wait_for_text(18, 50, "14.")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    EXPECT_EQ(p.settings().c_lflag & (ECHO | ICANON), 0u);
+
+    // The field still holds "14.": one more digit makes 14.2.
+    ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "2\r", "  14.200 mhz."));
+}
+
+TEST(Interruption, ShrinkingInAFieldShowsTheSizeAndGrowingBackRestoresIt) {
+    PtySession p;
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
+    p.type("62");
+    ASSERT_TRUE(p.wait_for_field(16, 45)) << screen_dump(p);
+    p.type("37.");
+    ASSERT_TRUE(p.wait_for_field(16, 48)) << screen_dump(p);
+    const std::string before = p.snapshot();
+
+    p.resize(20, 60);
+    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << screen_dump(p);
+    for (int row = 2; row <= 20; ++row) EXPECT_EQ(p.row_text(row), "") << "row " << row;
+
+    p.resize(25, 80);
+    ASSERT_TRUE(p.wait_for_text(3, 31, "- 1/4 WAVE `Q' MATCH -")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(16, 48)) << screen_dump(p);
+    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+
+    p.type("5\r");
+    ASSERT_TRUE(p.wait_for_field(17, 45)) << screen_dump(p);
+    p.type("75\r");
+    ASSERT_TRUE(p.wait_for_text(22, 29, " AGAIN  Y  OR  N  >>>>> ")) << screen_dump(p);
+    EXPECT_EQ(p.text(19, 54, 11), "  53.0 OHMS");
+    p.type("N77");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    EXPECT_EQ(ending->status, 0);
+}
+
+// Ctrl-C while a field shows the cursor: status 130, the terminal settings
+// as before, the cursor visible, and nothing left behind.
+TEST(Interruption, CtrlCInAFieldRestoresTheTerminal) {
+    PtySession p;
+    ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
+    p.type("7");
+    ASSERT_TRUE(p.wait_for_field(18, 51)) << screen_dump(p);
+    p.type("\x03");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    EXPECT_TRUE(ending->exited);
+    EXPECT_EQ(ending->status, 130);
+    std::string difference;
+    EXPECT_TRUE(same_settings(p.settings_before(), p.settings(), difference)) << difference;
+    EXPECT_TRUE(p.cursor_visible());
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(p.row_text(row), "") << "row " << row;
+    EXPECT_EQ(p.standard_error(), "");
+}
+
+// A paste longer than the field: the field takes its eight characters, each
+// key after them sounds the full-field tone, and nothing else on the screen
+// changes. The field then reads on as usual.
+TEST(Interruption, PasteOfMoreCharactersThanAFieldTakes) {
+    PtySession p;
+    ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
+    std::vector<std::string> before;
+    for (int row = 1; row <= 25; ++row) before.push_back(p.row_text(row));
+
+    p.type("1234567890123");
+    EXPECT_TRUE(p.wait_until([&] { return p.bells() >= 5; })) << "bells " << p.bells();
+    ASSERT_TRUE(p.wait_for_field(18, 58)) << screen_dump(p);
+    p.settle(0.3);
+    EXPECT_EQ(p.bells(), 5);
+    EXPECT_EQ(p.text(18, 50, 9), "12345678◄");
+    for (int row = 1; row <= 25; ++row) {
+        if (row == 18) continue;
+        EXPECT_EQ(p.row_text(row), before[static_cast<std::size_t>(row - 1)]) << "row " << row;
+    }
+
+    // 12345678 MHz is out of range: the field is read again from its start.
+    p.type("\r");
+    ASSERT_TRUE(p.wait_for_field(18, 50)) << screen_dump(p);
+    ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "14.2\r", "  14.200 mhz."));
+}
+
+// Two hundred menu keys at once: the menus take keys typed ahead, so they
+// all count, and the last menu is drawn whole, exactly as at start, with no
+// wrong-key tone.
+TEST(Interruption, KeysTypedFasterThanTheMenusAreDrawn) {
+    PtySession p;
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_quiet());
+    const std::string main_menu = p.snapshot();
+
+    std::string keys;
+    for (int round = 0; round < 50; ++round) keys += "1767";  // wire, main, tools, main
+    p.type(keys);
+    p.settle(0.5);
+    EXPECT_EQ(p.snapshot(), main_menu) << screen_dump(p);
+    EXPECT_EQ(p.bells(), 0);
+
+    p.type("16");  // the wire menu's FUTURE EXPANSION draws the wire menu again
+    ASSERT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  3 -")) << screen_dump(p);
+    p.type("77");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    EXPECT_EQ(ending->status, 0);
+}
+
+}  // namespace
