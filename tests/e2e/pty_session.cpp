@@ -111,6 +111,10 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
 
     std::vector<char*> environment;
     for (const std::string& entry : launch.environment) environment.push_back(const_cast<char*>(entry.c_str()));
+    // An empty sound configuration: no device opens, so every tone rings the
+    // terminal bell the tests count, on machines with sound hardware too.
+    static char no_sound_device[] = "ALSA_CONFIG_PATH=/dev/null";
+    environment.push_back(no_sound_device);
     environment.push_back(nullptr);
     char program[] = ANTENNA_CALC_PATH;
     char* arguments[] = {program, nullptr};
