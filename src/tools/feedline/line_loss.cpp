@@ -60,28 +60,35 @@ float read_loss_from_table(TableReading& reading) {
     move_cursor(21, 10);
     write_line("GIVE LOSS AT NEXT HIGHER FREQUENCY");
 
-    reading.operating_frequency =
-        read_marked_value({17, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.5f, 5000);
-    reading.lower_frequency = read_listed_frequency({18, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
-    // Equal listed frequencies leave nothing to interpolate over (the
-    // span would be zero), so the higher one is asked again.
-    do {
-        reading.higher_frequency =
-            read_listed_frequency({19, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
-    } while (reading.higher_frequency == reading.lower_frequency);
-    reading.lower_loss = read_marked_value({20, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
-    reading.higher_loss = read_marked_value({21, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
+    // A reading that extrapolates to a loss no typed loss may have (below
+    // 0.01 or above 20 dB per 100 ft: a line that would amplify, or a loss
+    // whose power of ten overflows) is read again from the operating
+    // frequency, without a message, like any value out of its range.
+    for (;;) {
+        reading.operating_frequency =
+            read_marked_value({17, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.5f, 5000);
+        reading.lower_frequency = read_listed_frequency({18, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
+        // Equal listed frequencies leave nothing to interpolate over (the
+        // span would be zero), so the higher one is asked again.
+        do {
+            reading.higher_frequency =
+                read_listed_frequency({19, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
+        } while (reading.higher_frequency == reading.lower_frequency);
+        reading.lower_loss = read_marked_value({20, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
+        reading.higher_loss = read_marked_value({21, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
 
-    // Linear between the two listed frequencies (or beyond them: nothing
-    // asks that the operating frequency lie between).
-    const float frequency_span =
-        store(static_cast<Real>(reading.higher_frequency) - reading.lower_frequency);
-    const float loss_span = store(static_cast<Real>(reading.higher_loss) - reading.lower_loss);
-    const float offset =
-        store(static_cast<Real>(reading.operating_frequency) - reading.lower_frequency);
-    const float increase =
-        store(checked_divide(static_cast<Real>(offset) * loss_span, frequency_span));
-    return store(static_cast<Real>(increase) + reading.lower_loss);
+        // Linear between the two listed frequencies (or beyond them: nothing
+        // asks that the operating frequency lie between).
+        const float frequency_span =
+            store(static_cast<Real>(reading.higher_frequency) - reading.lower_frequency);
+        const float loss_span = store(static_cast<Real>(reading.higher_loss) - reading.lower_loss);
+        const float offset =
+            store(static_cast<Real>(reading.operating_frequency) - reading.lower_frequency);
+        const float increase =
+            store(checked_divide(static_cast<Real>(offset) * loss_span, frequency_span));
+        const float loss = store(static_cast<Real>(increase) + reading.lower_loss);
+        if (loss >= 0.01f && loss <= 20) return loss;
+    }
 }
 
 }  // namespace

@@ -209,6 +209,14 @@ TEST_F(LineLossTest, EqualListedFrequenciesAskForTheHigherOneAgain) {
     EXPECT_TRUE(backend.tones().empty());
 }
 
+TEST_F(LineLossTest, AfterAnExtrapolationTooFarTheNewReadingIsUsed) {
+    EXPECT_EQ(run_tool("Y5000\r1\r2\r.01\r20\r" + kRg8Table.substr(1) + erp_keys("0")),
+              Outcome::script_ended);
+    EXPECT_EQ(answers().operating_frequency, "OPERATING FREQ.   -> 14.0 MHZ");
+    EXPECT_EQ(answers().loss_per_100, "LOSS PER 100 FT.  ->  0.6  DB");
+    EXPECT_TRUE(backend.tones().empty());
+}
+
 TEST_F(LineLossTest, AfterEqualListedFrequenciesANewHigherOneIsUsed) {
     EXPECT_EQ(run_tool("Y14\r10\r10.9\r100\r.55\r2\r" + erp_keys("0")), Outcome::script_ended);
     EXPECT_EQ(answers().loss_per_100, "LOSS PER 100 FT.  ->  0.6  DB");
@@ -263,6 +271,15 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"Y14\r10\r100\r20\r", 21, 62, "<<<<<<<"},
         LimitCase{"Y14\r10\r100\r.55\r0\r", 21, 62, "<<<<<<<"},
         LimitCase{"Y14\r10\r100\r.55\r.01\r", 4, 30, kErpTitle},
+        // the loss per 100 ft a reading gives, 0.01 to 20 like a typed loss;
+        // an extrapolation beyond reads the table again: 99930 dB (its power
+        // of ten would overflow), -10.25 dB (a line that amplifies), 21.3 dB
+        // and 0.006 dB; 16.5 dB is taken
+        LimitCase{"Y5000\r1\r2\r.01\r20\r", 17, 62, "<<<<<<<"},
+        LimitCase{"Y150\r100\r10\r.55\r20\r", 17, 62, "<<<<<<<"},
+        LimitCase{"Y1300\r10\r100\r.55\r2\r", 17, 62, "<<<<<<<"},
+        LimitCase{"Y1\r10\r100\r.01\r.05\r", 17, 62, "<<<<<<<"},
+        LimitCase{"Y1000\r10\r100\r.55\r2\r", 4, 30, kErpTitle},
         // transmitter power, 0.5 to 2500
         LimitCase{"N1\r.4\r", 10, 63, "<<<<<"}, LimitCase{"N1\r2501\r", 10, 63, "<<<<<"},
         LimitCase{"N1\r.5\r", 14, 63, "<<<<<"}, LimitCase{"N1\r2500\r", 14, 63, "<<<<<"},
