@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test bench deps install package clean
+.PHONY: all build run test bench fuzz deps install package clean
 
 PREFIX ?= /usr/local
 
@@ -31,6 +31,12 @@ test: build
 ROUNDS ?= 7
 bench: build
 	./$(BUILD_DIR)/bench/menu_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-menus $(ROUNDS)
+
+# Runs the key-stream fuzzer (built with clang in $(BUILD_DIR)/fuzz) for
+# FUZZ_SECONDS, unseeded; what it finds lands in $(BUILD_DIR)/fuzz/findings.
+FUZZ_SECONDS ?= 600
+fuzz: build
+	bash tests/fuzz/run_fuzz.sh $(BUILD_DIR)/fuzz $(FUZZ_SECONDS)
 
 # Installs under PREFIX; DESTDIR (from the environment or the command line)
 # stages the files elsewhere, as packagers expect.
