@@ -5,6 +5,7 @@
 // it came from, and out through the exit screen, which stays readable.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct Scenario {
     const char* menu_heading;  // of the menu shown again after it
     std::string way_out;       // from that menu to the exit screen
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 const char* const kWireMenu = "- MAIN MENU  3 -";
 const char* const kMainMenu = "- MAIN MENU - ";
