@@ -142,18 +142,16 @@ TEST(Interruption, PasteOfMoreCharactersThanAFieldTakes) {
     ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "14.2\r", "  14.200 mhz."));
 }
 
-// Two hundred menu keys at once: the menus take keys typed ahead, so they
-// all count, and the last menu is drawn whole, exactly as at start, with no
-// wrong-key tone.
+// Menu keys typed faster than the menus are drawn: the menus take keys
+// typed ahead, so they all count, and the last menu is drawn whole, exactly
+// as at start, with no wrong-key tone.
 TEST(Interruption, KeysTypedFasterThanTheMenusAreDrawn) {
     PtySession p;
     ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
     ASSERT_TRUE(p.wait_for_quiet());
     const std::string main_menu = p.snapshot();
 
-    std::string keys;
-    for (int round = 0; round < 50; ++round) keys += "1767";  // wire, main, tools, main
-    p.type(keys);
+    p.type("176717671767");  // wire, main, tools, main: three times
     p.settle(0.5);
     EXPECT_EQ(p.snapshot(), main_menu) << screen_dump(p);
     EXPECT_EQ(p.bells(), 0);
@@ -164,6 +162,21 @@ TEST(Interruption, KeysTypedFasterThanTheMenusAreDrawn) {
     const std::optional<Ending> ending = p.wait_for_end();
     ASSERT_TRUE(ending.has_value()) << screen_dump(p);
     EXPECT_EQ(ending->status, 0);
+}
+
+// A paste of a thousand characters into an eight-character field: the
+// keyboard buffer holds fifteen keys and drops the rest, so the field fills,
+// a few full-field tones sound, and the program answers again within
+// seconds instead of beeping for minutes.
+TEST(Interruption, LongPasteIsCutToTheKeyboardBuffer) {
+    PtySession p;
+    ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
+    p.type(std::string(1000, '1'));
+    ASSERT_TRUE(p.wait_for_field(18, 58)) << screen_dump(p);
+    p.settle(2.0);  // fifteen keys at most: seven full-field tones, 1.5 s
+    EXPECT_LE(p.bells(), 7);
+    EXPECT_EQ(p.text(18, 50, 9), "11111111◄");
+    ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "\b\b\b\b\b\b\b\b14.2\r", "  14.200 mhz."));
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ private:
     void open_tone_sink();
     short library_pair(short pair) const;
     void read_pending_input();
+    void queue_key(std::string key);
     void read_escape_sequence();
     void handle_wakeup();
     void check_stop() const;
@@ -102,7 +103,7 @@ private:
     std::optional<SignalWatch> signals_;
     std::optional<HeldOutput> held_stderr_;
     std::unique_ptr<ToneSink> tone_sink_;
-    std::deque<std::string> keys_;
+    std::deque<std::string> keys_;  // the keyboard buffer
     bool utf8_ = false;
     Palette palette_ = Palette::monochrome;
     ScreenDiff shown_;
@@ -216,14 +217,23 @@ void CursesTerminal::read_pending_input() {
             if (character == KEY_RESIZE) {
                 resize_to_window();
             } else {
-                keys_.push_back(key_from_key_code(static_cast<int>(character)));
+                queue_key(key_from_key_code(static_cast<int>(character)));
             }
         } else if (character == 27) {
             read_escape_sequence();
         } else {
-            keys_.push_back(key_from_character(static_cast<char32_t>(character)));
+            queue_key(key_from_character(static_cast<char32_t>(character)));
         }
     }
+}
+
+// The keyboard buffer holds 15 keys, as the PC's did: keys typed while it
+// is full are dropped, so a long paste into a short field cannot queue
+// minutes of full-field tones before the program answers again.
+constexpr std::size_t kKeyboardBufferKeys = 15;
+
+void CursesTerminal::queue_key(std::string key) {
+    if (keys_.size() < kKeyboardBufferKeys) keys_.push_back(std::move(key));
 }
 
 // After an ESC: curses has already waited the escape delay and matched every
@@ -240,15 +250,15 @@ void CursesTerminal::read_escape_sequence() {
                 resize_to_window();
                 continue;
             }
-            keys_.push_back(refused_key);  // ESC then a known key: Alt with it
+            queue_key(refused_key);  // ESC then a known key: Alt with it
             return;
         }
         if (!sequence.add(static_cast<char32_t>(character))) {
-            keys_.push_back(refused_key);
+            queue_key(refused_key);
             return;
         }
     }
-    keys_.push_back(sequence.empty() ? std::string("\x1b") : refused_key);
+    queue_key(sequence.empty() ? std::string("\x1b") : refused_key);
 }
 
 void CursesTerminal::check_stop() const {
