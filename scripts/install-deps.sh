@@ -4,14 +4,23 @@
 set -euo pipefail
 
 packages=(
+    # the build
     g++
     cmake
     make
     pkg-config
     libncurses-dev
     libasound2-dev
+    # the tests: unit tests, the terminal emulator the end-to-end runs read
+    # the program through, the fuzzer's compiler and runtime, the manual page
+    # lint and the package round trip
     libgtest-dev
     libvterm-dev
+    clang
+    libclang-rt-dev
+    groff-base
+    dpkg-dev
+    fakeroot
 )
 
 missing=()
