@@ -91,6 +91,6 @@ void split_feet_inches(float length_feet, float& feet, float& inches) {
 }
 
 float round_hundredths(float x) {
-    const Real scaled = floor_int(static_cast<Real>(x) * 100 + 0.5L);
+    const Real scaled = floor_int(static_cast<Real>(x) * 100 + 0.5f);
     return store(checked_divide(scaled, 100));
 }

@@ -179,6 +179,33 @@ TEST(FormatNumberTest, TemplatesWithLiteralTexts) {
     }
 }
 
+// Values far too wide for their fields, and negatives, in the shapes the
+// program's templates have: the "%" form that grows to the right (by up to
+// four positions) and the exponent form, whose rounded mantissa may carry.
+TEST(FormatNumberTest, WideAndNegativeValuesInEachFieldShape) {
+    const TemplateCase cases[] = {
+        // Held as -123456792: three digits before the point, three decimals.
+        {"####.### mhz.", -123456789.0f, "%-123.457E+06 mhz."},
+        // Two significant digits round 99999.5 up to .10E+06.
+        {".##", -99999.5f, "%-.10E+06"},
+        {".##", 123456.0f, "% .12E+06"},
+        {".### -", 1.0f, "%1.000 -"},
+        // Held as -0.0500000007: rounds to one unit of the last place.
+        {".# in.", -0.05f, "%-.1 in."},
+        // Held as -99999.9921875: too wide by exactly four.
+        {"###.##", -99999.99f, "%-99999.99"},
+        {"###.##", 999999.0f, "%999999.00"},
+        {"   ## DB", -99995.0f, "   %-99995 DB"},
+        // Held as 99999.953125: the rounding adds a digit, still within four.
+        {"  ##.# IN.", 99999.95f, "  %100000.0 IN."},
+        {"####.# OHMS", -0.04f, "  -0.0 OHMS"},
+    };
+    for (const TemplateCase& c : cases) {
+        EXPECT_EQ(format_number(c.template_text, c.x), c.expected)
+            << '"' << c.template_text << "\" with " << c.x;
+    }
+}
+
 // Fields the program does not use, read the same way: a point with no
 // decimal positions still shows, and a one-position field keeps one
 // mantissa digit in the exponent form.

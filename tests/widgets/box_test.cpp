@@ -24,6 +24,10 @@ TEST_F(BoxTest, FullWidthFrameDownToRow24DoesNotScroll) {
     }
     EXPECT_EQ(text(2, 2, 78), std::string(78, '\xcd'));
     EXPECT_EQ(text(24, 2, 78), std::string(78, '\xcd'));
+    // The bottom edge is the last thing written, without a line break.
+    EXPECT_EQ(screen().cursor_row(), 24);
+    EXPECT_EQ(screen().cursor_column(), 80);
+    EXPECT_EQ(screen().scroll_count(), 0u);
 }
 
 TEST_F(BoxTest, FrameOfHeightTwoHasNoSides) {
