@@ -12,14 +12,10 @@ void ScriptedBackend::type_ahead(std::string_view keys) {
 void ScriptedBackend::type_ahead_key(std::string key) { buffer_.push_back(std::move(key)); }
 
 void ScriptedBackend::type(std::string_view keys) {
-    for (char key : keys) script_.push_back({std::string(1, key)});
+    for (char key : keys) script_.emplace_back(1, key);
 }
 
-void ScriptedBackend::press(std::string key) { script_.push_back({std::move(key)}); }
-
-void ScriptedBackend::burst(std::initializer_list<std::string> keys) {
-    script_.emplace_back(keys);
-}
+void ScriptedBackend::press(std::string key) { script_.push_back(std::move(key)); }
 
 std::string ScriptedBackend::read_key() {
     if (buffer_.empty()) return {};
@@ -31,7 +27,7 @@ std::string ScriptedBackend::read_key() {
 void ScriptedBackend::wait_for_key(const TextScreen& /*screen*/) {
     ++waits_;
     if (script_.empty()) throw ProgramEnd{ProgramEnd::Reason::script_ended, 0};
-    for (std::string& key : script_.front()) buffer_.push_back(std::move(key));
+    buffer_.push_back(std::move(script_.front()));
     script_.pop_front();
     clock_ += think_time;
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <deque>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +31,6 @@ public:
     void type(std::string_view keys);
     // One key (e.g. an extended key "\0H") delivered at its own wait.
     void press(std::string key);
-    // Several keys arriving together at one wait: the first is taken, the
-    // rest wait in the buffer (typed ahead of what comes next).
-    void burst(std::initializer_list<std::string> keys);
 
     const std::vector<RecordedTone>& tones() const { return tones_; }
     void clear_tones() { tones_.clear(); }
@@ -55,7 +51,7 @@ public:
 
 private:
     std::deque<std::string> buffer_;               // keys waiting to be polled
-    std::deque<std::vector<std::string>> script_;  // keys per future wait
+    std::deque<std::string> script_;  // one key for each future wait
     std::vector<RecordedTone> tones_;
     double clock_ = 0;
     int waits_ = 0;

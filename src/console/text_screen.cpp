@@ -23,14 +23,12 @@ void TextScreen::clear_screen() {
     }
     cursor_row_ = 1;
     cursor_column_ = 1;
-    ++change_count_;
 }
 
 void TextScreen::move_cursor(int row, int column) {
     require(row >= 1 && row <= rows && column >= 1 && column <= columns);
     cursor_row_ = row;
     cursor_column_ = column;
-    ++change_count_;
 }
 
 void TextScreen::set_colours(int foreground, int background) {
@@ -44,12 +42,10 @@ void TextScreen::show_cursor(int start_line, int stop_line) {
     cursor_visible_ = true;
     cursor_start_ = start_line;
     cursor_stop_ = stop_line;
-    ++change_count_;
 }
 
 void TextScreen::hide_cursor() {
     cursor_visible_ = false;
-    ++change_count_;
 }
 
 void TextScreen::write_text(std::string_view text) {
@@ -86,7 +82,6 @@ void TextScreen::put_glyph(unsigned char code) {
     cells_[cursor_row_ - 1][cursor_column_ - 1] =
         Cell{code, static_cast<unsigned char>(foreground_), static_cast<unsigned char>(background_)};
     ++cursor_column_;
-    ++change_count_;
 }
 
 void TextScreen::step_left() {
@@ -97,7 +92,6 @@ void TextScreen::step_left() {
         --cursor_row_;
         cursor_column_ = columns;
     }
-    ++change_count_;
 }
 
 void TextScreen::line_break() {
@@ -110,7 +104,6 @@ void TextScreen::line_break() {
     } else {
         ++cursor_row_;
     }
-    ++change_count_;
 }
 
 void TextScreen::scroll_up() {

@@ -57,9 +57,6 @@ public:
     // All 80 codes of a row.
     std::string row_text(int row) const;
 
-    // Bumped on every change of cells or cursor, so a backend can skip
-    // redundant work.
-    std::uint64_t change_count() const { return change_count_; }
     // Times rows 1 to 24 have scrolled up (no screen of the program should).
     std::uint64_t scroll_count() const { return scroll_count_; }
 
@@ -76,6 +73,5 @@ private:
     int cursor_stop_ = 7;
     int foreground_ = 7;
     int background_ = 0;
-    std::uint64_t change_count_ = 0;
     std::uint64_t scroll_count_ = 0;
 };

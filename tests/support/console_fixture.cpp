@@ -58,6 +58,18 @@ std::vector<int> ConsoleTest::tone_frequencies() const {
     return frequencies;
 }
 
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+std::string with_markers(std::string text) {
+    for (char& shown : text) {
+        if (shown == '<') shown = '\x11';
+    }
+    return text;
+}
+
 std::string extended_key(int scan_code) {
     return std::string(1, '\0') + static_cast<char>(scan_code);
 }

@@ -46,6 +46,16 @@ protected:
     Console console{backend};
 };
 
+// The tone patterns as recorded frequencies.
+inline const std::vector<int> kRefusedTones = {200, 400, 600};
+inline const std::vector<int> kWrongKeyTones = {300, 500};
+
+// The text cut or filled with blanks to a width.
+std::string padded(std::string text, std::size_t width);
+
+// An expected text in which "<" stands for a field marker (glyph 17).
+std::string with_markers(std::string text);
+
 // Extended keys as they arrive: code 0, then the scan code.
 std::string extended_key(int scan_code);
 inline const std::string kEnter = "\r";

@@ -8,8 +8,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-
 class EditFieldTest : public ConsoleTest {
 protected:
     // A field at row 10, column 20 taking ".", "/" and digits, with its error

@@ -117,15 +117,13 @@ void design_reduced_dipole(float& /*design_frequency*/) {
             reduced_feet[i] = store(static_cast<Real>(full_feet) * kSizeChoices[i].fraction);
         }
 
-        move_cursor(5, 6);
-        write_text("                   Full size dipole --> ");
+        write_text_at(5, 6, "                   Full size dipole --> ");
         write_number(round_hundredths(full_feet));
         write_text(" ft.");
         draw_box(3, 37, 8, 19);
         write_line_at(9, 6, " Select % of full size.");
         for (std::size_t i = 0; i < kSizeChoices.size(); ++i) {
-            move_cursor(10 + static_cast<int>(i), 6);
-            write_text(kSizeChoices[i].line);
+            write_text_at(10 + static_cast<int>(i), 6, kSizeChoices[i].line);
             write_number(round_hundredths(reduced_feet[i]));
             write_line("  ft.");
         }
@@ -148,8 +146,7 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         const float coil_diameter = kCoilDiameters[read_selection(12, 74, 52)];
 
         draw_box(39, 76, 14, 21);
-        move_cursor(15, 41);
-        write_line("Select turns per inch");
+        write_line_at(15, 41, "Select turns per inch");
         write_line("");
         write_line_at(16, 41, " 1.)   4  tps");
         write_line_at(17, 41, " 2.)   6  tps");
@@ -181,16 +178,14 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         const float coil_form_length = store(static_cast<Real>(coil_length) + 4);
 
         draw_box(2, 78, 2, 22);
-        move_cursor(3, 20);
-        write_text(" Reduced Size Dipole Plans for ");
+        write_text_at(3, 20, " Reduced Size Dipole Plans for ");
         write_number(round_hundredths(frequency));
         write_text(" MHz");
 
         write_text_at(5, 7, "       leg -A-     coil  leg -B-    leg -B-  coil     leg -A-");
         write_text_at(6, 7, "oo");
         write_text_at(6, 72, "oo");
-        move_cursor(6, 9);
-        write_text(repeat_glyph(17, 196));
+        write_text_at(6, 9, repeat_glyph(17, 196));
         write_text("////");
         write_text(repeat_glyph(10, 196));
         write_text(glyph(191));
@@ -203,41 +198,31 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         write_text_at(7, 41, glyph(24));
         write_text_at(8, 36, "FEED POINT");
 
-        move_cursor(10, 17);
-        write_text(" The Full Length is --------->");
+        write_text_at(10, 17, " The Full Length is --------->");
         write_feet_and_inches(full_feet, " in");
-        move_cursor(11, 17);
-        write_text(" The Reduced Length is ------>");
+        write_text_at(11, 17, " The Reduced Length is ------>");
         write_feet_and_inches(reduced_length, " in");
-        move_cursor(12, 17);
-        write_text(" The Load Inductance is ----->");
+        write_text_at(12, 17, " The Load Inductance is ----->");
         write_number(floor_int(round_hundredths(load_inductance)));
         write_line(" Microhenrys");
-        move_cursor(13, 17);
-        write_text(" The Coil Diameter is ------->");
+        write_text_at(13, 17, " The Coil Diameter is ------->");
         write_number(coil_diameter);
         write_line(" Inches");
-        move_cursor(14, 17);
-        write_text(" The Coil Pitch is ---------->");
+        write_text_at(14, 17, " The Coil Pitch is ---------->");
         write_number(turns_per_inch);
         write_line(" Turns Per Inch");
-        move_cursor(15, 17);
-        write_text(" The Coil Length is --------->");
+        write_text_at(15, 17, " The Coil Length is --------->");
         write_number(round_hundredths(coil_length));
         write_line(" Inches");
-        move_cursor(16, 17);
-        write_text(" The Coil Form Length is ---->");
+        write_text_at(16, 17, " The Coil Form Length is ---->");
         write_number(round_hundredths(coil_form_length));
         write_line(" Inches");
-        move_cursor(17, 17);
-        write_text(" The Number of Turns Used is->");
+        write_text_at(17, 17, " The Number of Turns Used is->");
         write_number(turns_used);
         write_line(" turns");
-        move_cursor(18, 17);
-        write_text(" Antenna Legs -A- are ------->");
+        write_text_at(18, 17, " Antenna Legs -A- are ------->");
         write_feet_and_inches(leg_a, " inches each");
-        move_cursor(19, 17);
-        write_text(" Antenna legs -B- are ------->");
+        write_text_at(19, 17, " Antenna legs -B- are ------->");
         write_feet_and_inches(leg_b, " inches each");
 
         if (ask_yes_no(" DESIGN ANOTHER ANTENNA  Y or N ", 22, 24) == "N") return;

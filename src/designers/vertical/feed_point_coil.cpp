@@ -48,20 +48,17 @@ void design_feed_point_coil(float frequency, float& go_on) {
     draw_coil_sketch();
 
     const float turns = starting_turns(frequency);
-    move_cursor(10, 32);
-    write_text("|<------");
+    write_text_at(10, 32, "|<------");
     write_number(turns);
     write_line("----->|");
     write_line_at(8, 30, "START WITH THIS # TURNS");
 
     draw_box(4, 55, 15, 21);
     write_line_at(16, 6, "Coil should be space wound 2 inches in diameter");
-    move_cursor(17, 6);
-    write_text("For the design frequency ");
+    write_text_at(17, 6, "For the design frequency ");
     write_number(frequency);
     write_line(" mhz.");
-    move_cursor(18, 6);
-    write_text("The number of turns should be ");
+    write_text_at(18, 6, "The number of turns should be ");
     write_number(turns);
     write_line(" to start");
     write_line_at(19, 6, "Move the tap on the coil around for lowest SWR");

@@ -71,18 +71,15 @@ void read_wave_factor(float& wave_factor) {
 void draw_vertical_sketch() {
     write_glyph_column(20, 4, 18, 221);
     write_line_at(19, 20, glyph(176));
-    move_cursor(18, 21);
-    write_text(glyph(27));
+    write_text_at(18, 21, glyph(27));
     write_line("feed pt.");
-    move_cursor(19, 9);
-    write_text("insulator ");
+    write_text_at(19, 9, "insulator ");
     write_line(glyph(26));
 
     write_glyph_run(16, 29, 43, 196);
     write_glyph_column(36, 14, 18, 179);
     write_line_at(16, 36, glyph(88));
-    move_cursor(17, 37);
-    write_text(glyph(24));
+    write_text_at(17, 37, glyph(24));
     write_line("coax shield and 6ft ground");
     write_line_at(18, 38, "rod attach radials here.");
     write_line_at(19, 38, "set within 1ft of antenna");
@@ -144,8 +141,7 @@ void design_vertical(float& /*design_frequency*/) {
             radial_divisor = 3.25f;
             type_word = "FIVE EIGHT";
         }
-        move_cursor(2, 17);
-        write_text("HERE IS THE DESIGN FOR A ");
+        write_text_at(2, 17, "HERE IS THE DESIGN FOR A ");
         write_text(type_word);
         write_line(" WAVE VERTICAL");
 
@@ -162,20 +158,17 @@ void design_vertical(float& /*design_frequency*/) {
         draw_vertical_sketch();
 
         draw_box(28, 74, 4, 12);
-        move_cursor(6, 30);
-        write_text("VERTICAL ANTENNA HEIGHT --> ");
+        write_text_at(6, 30, "VERTICAL ANTENNA HEIGHT --> ");
         write_number(height_whole_feet);
         write_text(" ft ");
         write_number(height_inches);
         write_line(" in");
-        move_cursor(8, 30);
-        write_text("LENGTH OF RADIAL ---------> ");
+        write_text_at(8, 30, "LENGTH OF RADIAL ---------> ");
         write_number(radial_whole_feet);
         write_text(" ft ");
         write_number(radial_inches);
         write_line(" in");
-        move_cursor(10, 30);
-        write_text("DESIGN FREQUENCY ---------> ");
+        write_text_at(10, 30, "DESIGN FREQUENCY ---------> ");
         write_number(frequency);
         write_line(" mhz");
 

@@ -11,6 +11,7 @@
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
@@ -20,13 +21,11 @@ void draw_selection_screen() {
     clear_screen();
     draw_box(4, 76, 4, 22);
     draw_box(14, 66, 6, 20);
-    move_cursor(3, 29);
-    write_line("- SELECT COAX BY NUMBER -");
+    write_line_at(3, 29, "- SELECT COAX BY NUMBER -");
     for (int entry = 1; entry <= 10; ++entry) {
         // The two-digit entry 10 starts one column further left, so its
         // text lines up with the others.
-        move_cursor(7 + entry, entry < 10 ? 20 : 19);
-        write_line(CoaxTable[static_cast<std::size_t>(entry - 1)].list_line);
+        write_line_at(7 + entry, entry < 10 ? 20 : 19, CoaxTable[static_cast<std::size_t>(entry - 1)].list_line);
     }
     move_cursor(18, 19);
     write_line("11.)   ---- NOT ON THIS LIST ----");
@@ -36,8 +35,7 @@ void draw_selection_screen() {
 int read_selection() {
     const MarkedField selection{23, 48, 50, 48, 2, 22, 34, "NUMBERS ONLY"};
     for (;;) {
-        move_cursor(23, 31);
-        write_line("SELECTION ->  ");
+        write_line_at(23, 31, "SELECTION ->  ");
         draw_field_markers(selection);
         const std::string typed = edit_field(23, 48, 22, 34, 2, 48, 57, "NUMBERS ONLY");
         const float number = store(parse_number(typed));
@@ -50,10 +48,8 @@ int read_selection() {
 float read_velocity_factor() {
     clear_screen();
     draw_box(5, 75, 5, 19);
-    move_cursor(11, 28);
-    write_line("- ENTER VELOCITY FACTOR -");
-    move_cursor(13, 30);
-    write_line("DECIMAL FORM ->  ");
+    write_line_at(11, 28, "- ENTER VELOCITY FACTOR -");
+    write_line_at(13, 30, "DECIMAL FORM ->  ");
     const MarkedField factor{13, 47, 50, 47, 3, 22, 32, "NUMBERS ONLY"};
     draw_field_markers(factor);
     for (;;) {
@@ -67,8 +63,7 @@ float read_velocity_factor() {
 void read_design_frequency(float& design_frequency) {
     clear_screen();
     draw_box(2, 78, 2, 22);
-    move_cursor(8, 13);
-    write_line("ENTER DESIGN FREQUENCY ->  ");
+    write_line_at(8, 13, "ENTER DESIGN FREQUENCY ->  ");
     const MarkedField frequency{8, 40, 48, 40, 8, 23, 34, "NUMBERS ONLY"};
     for (;;) {
         draw_field_markers(frequency);
@@ -118,16 +113,12 @@ void coax_transformer_tool(float& design_frequency, float& velocity_factor, std:
 
         // Written over the frequency screen: the frame, the prompt and the
         // typed frequency stay in view.
-        move_cursor(4, 25);
-        write_line("- 1/4 WAVE ELECTRICAL TRANSFORMER -");
-        move_cursor(10, 13);
-        write_text("TYPE COAX              ->  ");
+        write_line_at(4, 25, "- 1/4 WAVE ELECTRICAL TRANSFORMER -");
+        write_text_at(10, 13, "TYPE COAX              ->  ");
         write_line(shown_name);
-        move_cursor(12, 13);
-        write_text("VELOCITY FACTOR        ->  ");
+        write_text_at(12, 13, "VELOCITY FACTOR        ->  ");
         write_number(velocity_factor, true);
-        move_cursor(14, 13);
-        write_line("1/4 WAVE TRANSFORMER   ->  ");
+        write_line_at(14, 13, "1/4 WAVE TRANSFORMER   ->  ");
         move_cursor(14, 40);
         write_formatted("### ft.", length_feet, true);
         move_cursor(14, 51);

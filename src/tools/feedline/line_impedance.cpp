@@ -12,6 +12,7 @@
 #include "tools/feedline/wire_gauge.h"
 #include "widgets/box.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
@@ -23,8 +24,7 @@ constexpr float kImpedancePerNeper = 119.86528f;
 // this tool are typed in inches.
 float read_inches(const MarkedField& field, int inches_column) {
     draw_field_markers(field);
-    move_cursor(field.row, inches_column);
-    write_line("in.");
+    write_line_at(field.row, inches_column, "in.");
     return read_field_value(field);
 }
 
@@ -39,22 +39,17 @@ void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
 
     for (;;) {
         // The gauge lines are erased again on every try.
-        move_cursor(8, 15);
-        write_text(std::string(56, ' '));
-        move_cursor(12, 15);
-        write_text(std::string(58, ' '));
-        move_cursor(6, 24);
-        write_text("FIGURE IMPEDANCE FOR LADDER LINE");
-        move_cursor(10, 10);
-        write_text("ENTER SPACING BETWEEN WIRES ->");
+        write_text_at(8, 15, std::string(56, ' '));
+        write_text_at(12, 15, std::string(58, ' '));
+        write_text_at(6, 24, "FIGURE IMPEDANCE FOR LADDER LINE");
+        write_text_at(10, 10, "ENTER SPACING BETWEEN WIRES ->");
         spacing = read_inches({10, 43, 45, 43, 3, 23, 34, "NUMBERS ONLY"}, 47);
         if (spacing >= 0.01f && spacing <= 12) break;
     }
 
     float radius = 0;
     for (;;) {
-        move_cursor(14, 10);
-        write_text("ENTER RADIUS OF CONDUCTOR    ->");
+        write_text_at(14, 10, "ENTER RADIUS OF CONDUCTOR    ->");
         if (gauge_looked_up) {
             radius = gauge_radius_inches;
             move_cursor(14, 43);
@@ -71,8 +66,7 @@ void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
     // A spacing below the radius gives a negative impedance; it is shown
     // with its sign.
     ladder_line_impedance = impedance_of(spacing, radius);
-    move_cursor(18, 10);
-    write_text("THE IMPEDANCE FOR THIS LINE IS ->");
+    write_text_at(18, 10, "THE IMPEDANCE FOR THIS LINE IS ->");
     move_cursor(18, 52);
     write_formatted("####.# ohms.", ladder_line_impedance, true);
 }
@@ -82,22 +76,17 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
     write_text(std::string(27, ' '));  // erases the ladder-line question
 
     for (;;) {
-        move_cursor(8, 15);
-        write_text(std::string(61, ' '));
-        move_cursor(12, 15);
-        write_text(std::string(60, ' '));
-        move_cursor(6, 30);
-        write_text("- FIGURE COAX LINE -");
-        move_cursor(10, 10);
-        write_text("ENTER INNER DIAMETER OF OUTER SHIELD ->");
+        write_text_at(8, 15, std::string(61, ' '));
+        write_text_at(12, 15, std::string(60, ' '));
+        write_text_at(6, 30, "- FIGURE COAX LINE -");
+        write_text_at(10, 10, "ENTER INNER DIAMETER OF OUTER SHIELD ->");
         shield_diameter = read_inches({10, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
         if (shield_diameter >= 0.01f && shield_diameter <= 6) break;
     }
 
     float inner_diameter = 0;
     for (;;) {
-        move_cursor(14, 10);
-        write_text("ENTER DIAMETER OF INNER CONDUCTOR    ->");
+        write_text_at(14, 10, "ENTER DIAMETER OF INNER CONDUCTOR    ->");
         if (gauge_looked_up) {
             inner_diameter = store(2 * static_cast<Real>(gauge_radius_inches));
             move_cursor(14, 51);
@@ -112,8 +101,7 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
     }
 
     const float coax_impedance = impedance_of(shield_diameter, inner_diameter);
-    move_cursor(18, 10);
-    write_text("THE IMPEDANCE FOR THIS COAX IS       ->");
+    write_text_at(18, 10, "THE IMPEDANCE FOR THIS COAX IS       ->");
     move_cursor(18, 57);
     write_formatted("####.# ohms.", coax_impedance, true);
 }
@@ -126,28 +114,23 @@ void line_impedance_tool(float& /*design_frequency*/, float& gauge, float& ladde
     for (;;) {
         clear_screen();
         draw_box(2, 78, 2, 22);
-        move_cursor(4, 23);
-        write_text("- LADDER OR COAX LINES IMPEDANCE -");
-        move_cursor(8, 15);
-        write_text("NEED WIRE CALCULATOR  Y  or  N");
+        write_text_at(4, 23, "- LADDER OR COAX LINES IMPEDANCE -");
+        write_text_at(8, 15, "NEED WIRE CALCULATOR  Y  or  N");
         // A looked-up gauge serves only the pass it was looked up in.
         const bool gauge_looked_up = ask_yes_no("", 23, 40) == "Y";
         if (gauge_looked_up) {
-            move_cursor(8, 15);
-            write_text("CALCULATES 8 TO 30 GAUGE WIRE. ENTER SIZE ->");
+            write_text_at(8, 15, "CALCULATES 8 TO 30 GAUGE WIRE. ENTER SIZE ->");
             // Only digits, "." and "/" fit in two characters, so every
             // accepted gauge is a whole number that the table holds.
             gauge = read_marked_value({8, 60, 62, 60, 2, 23, 40, ""}, 8, 30);
             gauge_radius(gauge, radius_from_gauge);
-            move_cursor(12, 15);
-            write_text("HERE IS THE RADIUS OF ");
+            write_text_at(12, 15, "HERE IS THE RADIUS OF ");
             write_number(gauge);
             write_text("GAUGE WIRE  ");
             write_formatted(".### RADIUS", radius_from_gauge, true);
         }
 
-        move_cursor(14, 15);
-        write_text("LADDER LINE ?  Y or N          ");
+        write_text_at(14, 15, "LADDER LINE ?  Y or N          ");
         if (ask_yes_no("", 23, 40) == "Y") {
             ladder_line(gauge, gauge_looked_up, radius_from_gauge, ladder_line_impedance, spacing);
             if (ask_yes_no("USE AGAIN  Y  OR  N  >>>>>", 23, 27) == "N") return;

@@ -9,6 +9,7 @@
 #include "tools/feedline/loss_table.h"
 #include "widgets/box.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
@@ -40,25 +41,18 @@ float read_loss_from_table(TableReading& reading) {
     clear_screen();
     set_colours(7, 0);
     draw_box(2, 78, 2, 23);
-    move_cursor(4, 18);
-    write_line("- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
+    write_line_at(4, 18, "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
     draw_box(20, 60, 6, 16);
     for (int line = 0; line < 7; ++line) {
-        move_cursor(8 + line, 23);
-        write_line(LossTable[static_cast<std::size_t>(line)]);
+        write_line_at(8 + line, 23, LossTable[static_cast<std::size_t>(line)]);
     }
 
     set_colours(3, 0);
-    move_cursor(17, 10);
-    write_line("WHAT IS OPERATING FREQUENCY");
-    move_cursor(18, 10);
-    write_line("WHAT IS CLOSEST FREQ.BELOW OPERATING FREQ.");
-    move_cursor(19, 10);
-    write_line("WHAT IS THE NEXT HIGHER FREQUENCY LISTED");
-    move_cursor(20, 10);
-    write_line("GIVE LOSS AT NEXT LOWER FREQUENCY");
-    move_cursor(21, 10);
-    write_line("GIVE LOSS AT NEXT HIGHER FREQUENCY");
+    write_line_at(17, 10, "WHAT IS OPERATING FREQUENCY");
+    write_line_at(18, 10, "WHAT IS CLOSEST FREQ.BELOW OPERATING FREQ.");
+    write_line_at(19, 10, "WHAT IS THE NEXT HIGHER FREQUENCY LISTED");
+    write_line_at(20, 10, "GIVE LOSS AT NEXT LOWER FREQUENCY");
+    write_line_at(21, 10, "GIVE LOSS AT NEXT HIGHER FREQUENCY");
 
     // A reading that extrapolates to a loss no typed loss may have (below
     // 0.01 or above 20 dB per 100 ft: a line that would amplify, or a loss
@@ -107,15 +101,11 @@ void line_loss_tool(float& /*design_frequency*/) {
     for (;;) {
         clear_screen();
         draw_box(2, 78, 2, 22);
-        move_cursor(4, 30);
-        write_line("- LINE LOSS TABLE -");
-        move_cursor(6, 10);
-        write_line("Do you know the line loss of feedline,at your frequency ?");
-        move_cursor(7, 10);
-        write_line("If not, you may use the table to figure feedline loss.");
+        write_line_at(4, 30, "- LINE LOSS TABLE -");
+        write_line_at(6, 10, "Do you know the line loss of feedline,at your frequency ?");
+        write_line_at(7, 10, "If not, you may use the table to figure feedline loss.");
         if (ask_yes_no("DO YOU NEED THE TABLE  Y  or  N  >>>>>", 14, 21) == "N") {
-            move_cursor(20, 18);
-            write_line("ENTER THE LOSS IN DB OF YOUR LINE ->");
+            write_line_at(20, 18, "ENTER THE LOSS IN DB OF YOUR LINE ->");
             typed_loss = read_marked_value({20, 57, 61, 57, 4, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
             loss_per_100_feet = typed_loss;
         } else {
@@ -124,14 +114,10 @@ void line_loss_tool(float& /*design_frequency*/) {
 
         clear_screen();
         draw_box(2, 78, 2, 22);
-        move_cursor(4, 30);
-        write_line("- LINE LOSS AND ERP -");
-        move_cursor(10, 10);
-        write_line("WHAT IS THE TRANSMITTER OUTPUT POWER           ->");
-        move_cursor(14, 10);
-        write_line("HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
-        move_cursor(18, 10);
-        write_line("GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
+        write_line_at(4, 30, "- LINE LOSS AND ERP -");
+        write_line_at(10, 10, "WHAT IS THE TRANSMITTER OUTPUT POWER           ->");
+        write_line_at(14, 10, "HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
+        write_line_at(18, 10, "GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
         transmitter_power =
             read_marked_value({10, 63, 67, 63, 4, 23, 34, "NUMBERS ONLY"}, 0.5f, 2500);
         feedline_feet = read_marked_value({14, 63, 67, 63, 4, 23, 34, "NUMBERS ONLY"}, 10, 1000);
@@ -147,38 +133,28 @@ void line_loss_tool(float& /*design_frequency*/) {
             checked(checked_pow(10.0f, static_cast<Real>(antenna_gain) / 10) * power_to_antenna));
 
         clear_screen();
-        move_cursor(4, 26);
-        write_line("- HERE ARE ALL THE ANSWERS -");
+        write_line_at(4, 26, "- HERE ARE ALL THE ANSWERS -");
         draw_box(2, 78, 2, 22);
         draw_box(4, 38, 6, 16);
         draw_box(44, 76, 6, 16);
         draw_box(20, 60, 17, 21);
-        move_cursor(8, 6);
-        write_text("OPERATING FREQ.   ->");
+        write_text_at(8, 6, "OPERATING FREQ.   ->");
         write_formatted("###.# MHZ", reading.operating_frequency, true);
-        move_cursor(10, 6);
-        write_text("TRANSMITTER OUTPUT->");
+        write_text_at(10, 6, "TRANSMITTER OUTPUT->");
         write_formatted("#### WATTS", transmitter_power, true);
-        move_cursor(12, 6);
-        write_text("FEEDLINE LENGTH   ->");
+        write_text_at(12, 6, "FEEDLINE LENGTH   ->");
         write_formatted("#### FEET", feedline_feet, true);
-        move_cursor(14, 6);
-        write_text("LOSS PER 100 FT.  ->");
+        write_text_at(14, 6, "LOSS PER 100 FT.  ->");
         write_formatted(" ##.#  DB", loss_per_100_feet, true);
-        move_cursor(8, 46);
-        write_text("TOTAL LINE LOSS   ->");
+        write_text_at(8, 46, "TOTAL LINE LOSS   ->");
         write_formatted("##.#  DB", total_line_loss, true);
-        move_cursor(10, 46);
-        write_text("TOTAL POWER LOSS  ->");
+        write_text_at(10, 46, "TOTAL POWER LOSS  ->");
         write_formatted("#### WATTS", power_lost, true);
-        move_cursor(12, 46);
-        write_text("POWER TO ANTENNA  ->");
+        write_text_at(12, 46, "POWER TO ANTENNA  ->");
         write_formatted("#### WATTS", power_to_antenna, true);
-        move_cursor(14, 46);
-        write_text("ANTENNA GAIN IS   ->");
+        write_text_at(14, 46, "ANTENNA GAIN IS   ->");
         write_formatted("   ## DB", antenna_gain, true);
-        move_cursor(19, 25);
-        write_text("-- ERP -------->");
+        write_text_at(19, 25, "-- ERP -------->");
         write_formatted("####  WATTS", effective_radiated_power, true);
 
         if (ask_yes_no("DO IT AGAIN  Y  or  N  >>>>>", 23, 26) == "N") return;

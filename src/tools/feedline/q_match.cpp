@@ -8,6 +8,7 @@
 #include "console/number_text.h"
 #include "widgets/box.h"
 #include "widgets/marked_field.h"
+#include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
@@ -27,21 +28,18 @@ void q_match_tool(float& /*design_frequency*/) {
         // The input panel goes on the help page without clearing it.
         draw_box(10, 70, 15, 20);
 
-        move_cursor(16, 17);
-        write_line("ENTER ANTENNA IMPEDANCE ->  ");
+        write_line_at(16, 17, "ENTER ANTENNA IMPEDANCE ->  ");
         const float antenna_impedance =
             read_marked_value({16, 45, 49, 45, 4, 23, 34, "NUMBERS ONLY"}, 1, 2000);
 
-        move_cursor(17, 18);
-        write_line("ENTER LINE IMPEDANCE   ->  ");
+        write_line_at(17, 18, "ENTER LINE IMPEDANCE   ->  ");
         const float line_impedance =
             read_marked_value({17, 45, 48, 45, 3, 23, 34, "NUMBERS ONLY"}, 1, 999);
 
         const float product = store(static_cast<Real>(antenna_impedance) * line_impedance);
         const float section_impedance = store(checked_sqrt(product));
 
-        move_cursor(19, 15);
-        write_line("MATCHING SECTION IMPEDANCE IN OHMS ->  ");
+        write_line_at(19, 15, "MATCHING SECTION IMPEDANCE IN OHMS ->  ");
         move_cursor(19, 54);
         write_formatted("####.# OHMS", section_impedance, true);
 

@@ -10,6 +10,7 @@
 #include "console/number_text.h"
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
@@ -17,32 +18,20 @@ namespace {
 void show_input_screen() {
     clear_screen();
     draw_box(2, 78, 2, 22);
-    move_cursor(4, 35);
-    write_line("FILTER CAPS");
-    move_cursor(6, 10);
-    write_line("This will figure the restive load to be drawn from your power");
-    move_cursor(7, 10);
-    write_line("supply, and from that load the value in microfarads of the");
-    move_cursor(8, 10);
-    write_line("filter caps needed ( Rl = Eout/amps ----- c = 5/6.28*60*Rl )");
-    move_cursor(9, 10);
-    write_line("The microfarad value is given as two figures, a low one and a");
-    move_cursor(10, 10);
-    write_line("high one, so that a standard capacitor can be found for it.");
-    move_cursor(11, 10);
-    write_line("The capacitor you choose should be as close to the higher");
-    move_cursor(12, 10);
-    write_line("figure as possible.");
-    move_cursor(14, 15);
-    write_line(" Where   Eout = transformer output voltage");
-    move_cursor(15, 15);
-    write_line("         amps = amperage to be drawn from supply");
+    write_line_at(4, 35, "FILTER CAPS");
+    write_line_at(6, 10, "This will figure the restive load to be drawn from your power");
+    write_line_at(7, 10, "supply, and from that load the value in microfarads of the");
+    write_line_at(8, 10, "filter caps needed ( Rl = Eout/amps ----- c = 5/6.28*60*Rl )");
+    write_line_at(9, 10, "The microfarad value is given as two figures, a low one and a");
+    write_line_at(10, 10, "high one, so that a standard capacitor can be found for it.");
+    write_line_at(11, 10, "The capacitor you choose should be as close to the higher");
+    write_line_at(12, 10, "figure as possible.");
+    write_line_at(14, 15, " Where   Eout = transformer output voltage");
+    write_line_at(15, 15, "         amps = amperage to be drawn from supply");
 
     draw_box(10, 70, 17, 21);
-    move_cursor(18, 15);
-    write_line("What is the transformer output in volts --> ");
-    move_cursor(20, 15);
-    write_line("What is the max amperage to be drawn    --> ");
+    write_line_at(18, 15, "What is the transformer output in volts --> ");
+    write_line_at(20, 15, "What is the max amperage to be drawn    --> ");
 }
 
 // Reads a field at (row, 60) until its value lies in low..high; a value
@@ -74,24 +63,19 @@ void filter_caps_tool(float& load_resistance, float& /*volts*/, float& /*amperes
         clear_screen();
         draw_box(2, 78, 2, 22);
         draw_box(4, 76, 3, 21);
-        move_cursor(6, 15);
-        write_text("Transformer output voltage is ----> ");
+        write_text_at(6, 15, "Transformer output voltage is ----> ");
         write_number(output_volts);
         write_line(" volts");
-        move_cursor(8, 15);
-        write_text("The amperage to be drawn is   ----> ");
+        write_text_at(8, 15, "The amperage to be drawn is   ----> ");
         write_number(amperes);
         write_line(" amps");
-        move_cursor(10, 15);
-        write_text("The  Rl for this supply will be --> ");
+        write_text_at(10, 15, "The  Rl for this supply will be --> ");
         write_number(load_resistance);
         write_line(" ohms");
-        move_cursor(12, 15);
-        write_text("The low value for this cap is ----> ");
+        write_text_at(12, 15, "The low value for this cap is ----> ");
         write_number(low_value);
         write_line(" mfd");
-        move_cursor(14, 15);
-        write_text("The high value for this cap is ---> ");
+        write_text_at(14, 15, "The high value for this cap is ---> ");
         write_number(high_value);
         write_line(" mfd");
 

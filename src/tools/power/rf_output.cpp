@@ -11,6 +11,7 @@
 #include "tools/power/amplifier_class.h"
 #include "widgets/box.h"
 #include "widgets/field_entry.h"
+#include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
 namespace {
@@ -18,28 +19,17 @@ namespace {
 void show_explanation() {
     clear_screen();
     draw_box(2, 78, 2, 22);
-    move_cursor(4, 20);
-    write_line("THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP");
-    move_cursor(6, 10);
-    write_line("BELOW YOU WILL FIND A DEFINTION OF THE THREE MAIN CLASSES OF");
-    move_cursor(7, 10);
-    write_line("RF AMPLIFIERS. IF YOU KNOW THEM, GO STRAIGHT TO THE QUESTIONS.");
-    move_cursor(9, 10);
-    write_line("CLASS AB - CONDUCTION ANGLE OF 180 TO 360 DEGREES.");
-    move_cursor(10, 10);
-    write_line("SUBSCRIPT 1 (AB1) MEANS THAT NO GRID CURRENT FLOWS,");
-    move_cursor(11, 10);
-    write_line("SUBSCRIPT 2 (AB2) MEANS THAT GRID CURRENT FLOWS.");
-    move_cursor(12, 10);
-    write_line("ABOUT 40% EFFICIENT (SSB).");
-    move_cursor(14, 10);
-    write_line("CLASS B - CONDUCTION ANGLE OF 180 DEGREES.");
-    move_cursor(15, 10);
-    write_line("ABOUT 66% EFFICIENT.");
-    move_cursor(17, 10);
-    write_line("CLASS C - CONDUCTION ANGLE OF LESS THAN 180 DEGREES.");
-    move_cursor(18, 10);
-    write_line("ABOUT 75% EFFICIENT (CW, RTTY, SSTV, FM).");
+    write_line_at(4, 20, "THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP");
+    write_line_at(6, 10, "BELOW YOU WILL FIND A DEFINTION OF THE THREE MAIN CLASSES OF");
+    write_line_at(7, 10, "RF AMPLIFIERS. IF YOU KNOW THEM, GO STRAIGHT TO THE QUESTIONS.");
+    write_line_at(9, 10, "CLASS AB - CONDUCTION ANGLE OF 180 TO 360 DEGREES.");
+    write_line_at(10, 10, "SUBSCRIPT 1 (AB1) MEANS THAT NO GRID CURRENT FLOWS,");
+    write_line_at(11, 10, "SUBSCRIPT 2 (AB2) MEANS THAT GRID CURRENT FLOWS.");
+    write_line_at(12, 10, "ABOUT 40% EFFICIENT (SSB).");
+    write_line_at(14, 10, "CLASS B - CONDUCTION ANGLE OF 180 DEGREES.");
+    write_line_at(15, 10, "ABOUT 66% EFFICIENT.");
+    write_line_at(17, 10, "CLASS C - CONDUCTION ANGLE OF LESS THAN 180 DEGREES.");
+    write_line_at(18, 10, "ABOUT 75% EFFICIENT (CW, RTTY, SSTV, FM).");
 }
 
 // Reads the class letter until it names a class: an empty answer, or the
@@ -62,14 +52,11 @@ void rf_output_tool(float& volts, float& amperes) {
         clear_screen();
         draw_box(2, 78, 2, 22);
         // Voltage and current are taken as typed: an empty field gives 0.
-        move_cursor(4, 17);
-        write_line("DC VOLTAGE UNDER LOAD             ---> ");
+        write_line_at(4, 17, "DC VOLTAGE UNDER LOAD             ---> ");
         volts = store(parse_number(edit_field(4, 57, 22, 34, 5, 46, 57, "OUT OF RANGE")));
-        move_cursor(6, 17);
-        write_line("AMPERAGE IN AMPERES               --->  ");
+        write_line_at(6, 17, "AMPERAGE IN AMPERES               --->  ");
         amperes = store(parse_number(edit_field(6, 57, 22, 34, 3, 46, 57, "OUT OF RANGE")));
-        move_cursor(8, 17);
-        write_line("CLASS ( (AB1 or AB2)ENTER A, B, C ) ->  ");
+        write_line_at(8, 17, "CLASS ( (AB1 or AB2)ENTER A, B, C ) ->  ");
         const AmplifierClassRow& amplifier = read_amplifier_class();
 
         const float rms_exact = store(static_cast<Real>(volts) * amperes * amplifier.efficiency);
@@ -79,16 +66,13 @@ void rf_output_tool(float& volts, float& amperes) {
         if (!amplifier.has_pep) pep = 0;
 
         draw_box(10, 70, 10, 20);
-        move_cursor(12, 20);
-        write_text("THESE FIGURES ARE FOR CLASS ");
+        write_text_at(12, 20, "THESE FIGURES ARE FOR CLASS ");
         write_text(amplifier.class_text);
         write_line(" OPERATION");
-        move_cursor(14, 15);
-        write_text("YOUR DC-INPUT WILL BE        -------> ");
+        write_text_at(14, 15, "YOUR DC-INPUT WILL BE        -------> ");
         write_number(dc_input);
         write_line(" WATTS");
-        move_cursor(16, 15);
-        write_text("YOUR EXPECTED 'RMS' RF-OUTPUT ------> ");
+        write_text_at(16, 15, "YOUR EXPECTED 'RMS' RF-OUTPUT ------> ");
         write_number(rms_shown);
         write_line(" WATTS");
         // The figure goes first; the label after it ends just before the

@@ -14,16 +14,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-
-// A one-glyph text of a code-page-437 code.
-std::string g(int code) { return std::string(1, static_cast<char>(code)); }
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 constexpr int kGreen = 2;
 constexpr int kCyan = 3;
 constexpr int kLightGrey = 7;
@@ -59,10 +49,10 @@ TEST_F(QuadTest, HelpPageWithFrequencyField) {
         {{5, 4, "  This program will give you all the dimensions necessary to build a MONO"},
          {14, 4, "DESIGN IS LIMITED TO .5mhz to 500mhz"},
          // The input box.
-         {17, 10, g(201) + std::string(59, static_cast<char>(205)) + g(187)},
-         {18, 10, g(186)},
-         {20, 70, g(186)},
-         {21, 10, g(200) + std::string(59, static_cast<char>(205)) + g(188)},
+         {17, 10, glyph(201) + std::string(59, static_cast<char>(205)) + glyph(187)},
+         {18, 10, glyph(186)},
+         {20, 70, glyph(186)},
+         {21, 10, glyph(200) + std::string(59, static_cast<char>(205)) + glyph(188)},
          {18, 20, "ENTER DESIGN FREQ. IN MHZ. ->  "}});
     for (int line_row = 6; line_row <= 13; ++line_row) {
         EXPECT_NE(row(line_row), "") << "a line of the page on row " << line_row;
@@ -222,32 +212,32 @@ TEST_F(QuadTest, SketchesTitleBlockAndTableInPlace) {
         EXPECT_EQ(code(12, column), 179);
         EXPECT_EQ(code(13, column), 25);
     }
-    expect_marks({{8, 55, g(25)},
-                  {8, 75, g(25)},
-                  {8, 20, g(25)},
-                  {8, 40, g(25)},
-                  {11, 38, "LENGTH OF SPREADER V/H   " + g(26)},
+    expect_marks({{8, 55, glyph(25)},
+                  {8, 75, glyph(25)},
+                  {8, 20, glyph(25)},
+                  {8, 40, glyph(25)},
+                  {11, 38, "LENGTH OF SPREADER V/H   " + glyph(26)},
                   {12, 42, "feet  -  inches"},
                   {3, 58, "DRIVEN ELEMENT"},
-                  {11, 3, "LENGTH OF SPREADER V/H  " + g(26)},
+                  {11, 3, "LENGTH OF SPREADER V/H  " + glyph(26)},
                   {12, 7, "feet  -  inches"},
                   {3, 26, "REFLECTOR"},
                   // Title block.
                   {3, 5, "2- ELEMENT QUAD"},
                   {4, 7, "70 ohm feed"},
                   // The outer frame.
-                  {2, 1, g(201) + std::string(78, static_cast<char>(205)) + g(187)},
-                  {24, 1, g(200) + std::string(78, static_cast<char>(205)) + g(188)},
-                  {23, 1, g(186)},
-                  {23, 80, g(186)},
+                  {2, 1, glyph(201) + std::string(78, static_cast<char>(205)) + glyph(187)},
+                  {24, 1, glyph(200) + std::string(78, static_cast<char>(205)) + glyph(188)},
+                  {23, 1, glyph(186)},
+                  {23, 80, glyph(186)},
                   // The table frame and labels; rows 16 and 19 stay empty.
-                  {14, 3, g(201) + std::string(74, static_cast<char>(205)) + g(187)},
-                  {22, 3, g(200) + std::string(74, static_cast<char>(205)) + g(188)},
+                  {14, 3, glyph(201) + std::string(74, static_cast<char>(205)) + glyph(187)},
+                  {22, 3, glyph(200) + std::string(74, static_cast<char>(205)) + glyph(188)},
                   {15, 10, "SPACING IN WAVELENGTH             ->  "},
-                  {16, 3, g(186) + std::string(74, ' ') + g(186)},
+                  {16, 3, glyph(186) + std::string(74, ' ') + glyph(186)},
                   {17, 10, "WIRE LENGTH FOR REFLECTOR          ->  "},
                   {18, 10, "DRILL HOLE IN REFLECTOR ELEMENT AT ->  "},
-                  {19, 3, g(186) + std::string(74, ' ') + g(186)},
+                  {19, 3, glyph(186) + std::string(74, ' ') + glyph(186)},
                   {20, 10, "WIRE LENGTH FOR DRIVEN ELEMENT     ->  "},
                   {21, 10, "DRILL HOLE IN DRIVEN ELEMENT AT    ->  "},
                   {23, 23, "DESIGN ANOTHER ANTENNA  Y  or  N >>>>"}});

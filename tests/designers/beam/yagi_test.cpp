@@ -14,11 +14,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-
-// A one-glyph text of a code-page-437 code.
-std::string g(int code) { return std::string(1, static_cast<char>(code)); }
-
 class YagiTest : public ConsoleTest {
 protected:
     Outcome run_yagi(std::string_view keys) {
@@ -48,10 +43,10 @@ TEST_F(YagiTest, HelpPageWithFrequencyField) {
     expect_marks({{5, 4, "     This screen allows you to input the frequency you wish to design "},
                   {14, 4, "    FREQUENCYS ARE LIMITED TO 1.8 mhz. to 1300 mhz. "},
                   // The prompt box.
-                  {16, 8, g(201) + std::string(63, static_cast<char>(205)) + g(187)},
-                  {17, 8, g(186)},
-                  {19, 72, g(186)},
-                  {20, 8, g(200) + std::string(63, static_cast<char>(205)) + g(188)},
+                  {16, 8, glyph(201) + std::string(63, static_cast<char>(205)) + glyph(187)},
+                  {17, 8, glyph(186)},
+                  {19, 72, glyph(186)},
+                  {20, 8, glyph(200) + std::string(63, static_cast<char>(205)) + glyph(188)},
                   {18, 22, "ENTER FREQUENCY IN MHZ. ->"},
                   {18, 52, std::string(9, static_cast<char>(17))},
                   {18, 61, " "}});
@@ -196,17 +191,17 @@ TEST_F(YagiTest, SketchOfTheBeamWithItsLabelsAndSpacingMarks) {
                   {14, 36, "D\\2"},
                   {14, 49, "D\\3"},
                   // Spacing marks: left arrow, down arrow, right arrow.
-                  {7, 14, g(27) + " " + g(26)},
-                  {6, 15, g(25)},
+                  {7, 14, glyph(27) + " " + glyph(26)},
+                  {6, 15, glyph(25)},
                   {5, 14, "SP1"},
-                  {7, 23, g(27) + " " + g(26)},
-                  {6, 24, g(25)},
+                  {7, 23, glyph(27) + " " + glyph(26)},
+                  {6, 24, glyph(25)},
                   {5, 24, "2"},
-                  {7, 32, g(27) + " " + g(26)},
-                  {6, 33, g(25)},
+                  {7, 32, glyph(27) + " " + glyph(26)},
+                  {6, 33, glyph(25)},
                   {5, 33, "3"},
-                  {7, 43, g(27) + " " + g(26)},
-                  {6, 44, g(25)},
+                  {7, 43, glyph(27) + " " + glyph(26)},
+                  {6, 44, glyph(25)},
                   {5, 44, "4"}});
 }
 
@@ -214,25 +209,25 @@ TEST_F(YagiTest, ResultFrameTablesAndLabels) {
     EXPECT_EQ(run_yagi("14.2\r"), Outcome::script_ended);
 
     expect_marks({// Result frame.
-                  {2, 2, g(201) + std::string(75, static_cast<char>(205)) + g(187)},
-                  {22, 2, g(200) + std::string(75, static_cast<char>(205)) + g(188)},
-                  {12, 2, g(186)},
-                  {12, 78, g(186)},
+                  {2, 2, glyph(201) + std::string(75, static_cast<char>(205)) + glyph(187)},
+                  {22, 2, glyph(200) + std::string(75, static_cast<char>(205)) + glyph(188)},
+                  {12, 2, glyph(186)},
+                  {12, 78, glyph(186)},
                   // Element table, its heading over the top edge.
-                  {5, 53, g(201) + std::string(2, static_cast<char>(205)) + "-ELEMENT == SIZES-" +
-                              std::string(2, static_cast<char>(205)) + g(187)},
-                  {12, 53, g(200) + std::string(22, static_cast<char>(205)) + g(188)},
-                  {6, 53, g(186) + "         ft.    in.   " + g(186)},
+                  {5, 53, glyph(201) + std::string(2, static_cast<char>(205)) + "-ELEMENT == SIZES-" +
+                              std::string(2, static_cast<char>(205)) + glyph(187)},
+                  {12, 53, glyph(200) + std::string(22, static_cast<char>(205)) + glyph(188)},
+                  {6, 53, glyph(186) + "         ft.    in.   " + glyph(186)},
                   {7, 56, "REF =>"},
                   {8, 56, "DIV =>"},
                   {9, 56, "D/1 =>"},
                   {10, 56, "D/2 =>"},
                   {11, 56, "D/3 =>"},
                   // Spacing table.
-                  {14, 53, g(201) + std::string(4, static_cast<char>(205)) + "-BOOM-SPACING-" +
-                               std::string(4, static_cast<char>(205)) + g(187)},
-                  {20, 53, g(200) + std::string(22, static_cast<char>(205)) + g(188)},
-                  {15, 53, g(186) + "         ft.    in.   " + g(186)},
+                  {14, 53, glyph(201) + std::string(4, static_cast<char>(205)) + "-BOOM-SPACING-" +
+                               std::string(4, static_cast<char>(205)) + glyph(187)},
+                  {20, 53, glyph(200) + std::string(22, static_cast<char>(205)) + glyph(188)},
+                  {15, 53, glyph(186) + "         ft.    in.   " + glyph(186)},
                   {16, 56, "SP1 =>"},
                   {17, 56, "SP2 =>"},
                   {18, 56, "SP3 =>"},

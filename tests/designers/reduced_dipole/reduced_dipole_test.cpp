@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
 const std::string kFrequencyPrompt = "            Enter the Dipole Frequency (MHz)  ";
 
 class ReducedDipoleTest : public ConsoleTest {

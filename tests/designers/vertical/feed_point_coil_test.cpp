@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::vector<int> kWrongKeyTones = {300, 500};
-
 class FeedPointCoilTest : public ConsoleTest {
 protected:
     Outcome run_coil(float frequency, std::string_view keys) {

@@ -15,9 +15,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-const std::vector<int> kWrongKeyTones = {300, 500};
-
 const std::string kCoilQuestion = "--THE FEED POINT NEEDS A COIL DO YOU WANT THE DESIGN  Y or N--";
 const std::string kAgainQuestion =
     "        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ";

@@ -14,8 +14,6 @@ namespace {
 
 using Designer = void (*)(float&);
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-const std::vector<int> kWrongKeyTones = {300, 500};
 
 class ZeppTest : public ConsoleTest {
 protected:

@@ -13,9 +13,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-const std::vector<int> kWrongKeyTones = {300, 500};
-
 class DipoleTest : public ConsoleTest {
 protected:
     Outcome run_dipole(std::string_view keys) {

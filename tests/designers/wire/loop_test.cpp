@@ -13,17 +13,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-const std::vector<int> kWrongKeyTones = {300, 500};
-
-// A one-glyph text of a code-page-437 code.
-std::string g(int code) { return std::string(1, static_cast<char>(code)); }
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 class LoopTest : public ConsoleTest {
 protected:
     Outcome run_loop(std::string_view keys) {
@@ -58,11 +47,11 @@ TEST_F(LoopTest, HelpPageWithFrequencyPrompt) {
 TEST_F(LoopTest, ChoiceBoxIsDrawnOverTheHelpPage) {
     EXPECT_EQ(run_loop("14.2\r"), Outcome::script_ended);
 
-    expect_marks({{15, 20, g(201) + std::string(39, static_cast<char>(205)) + g(187)},
-                  {16, 20, g(186)},
-                  {16, 60, g(186)},
-                  {18, 20, g(200)},
-                  {18, 60, g(188)},
+    expect_marks({{15, 20, glyph(201) + std::string(39, static_cast<char>(205)) + glyph(187)},
+                  {16, 20, glyph(186)},
+                  {16, 60, glyph(186)},
+                  {18, 20, glyph(200)},
+                  {18, 60, glyph(188)},
                   {16, 26, "FOR A DELTA ENTER 1"},
                   {17, 26, "FOR A QUAD  ENTER 2 "},
                   {17, 53, " "}});
@@ -124,11 +113,11 @@ TEST_F(LoopTest, DeltaScreenSketchAndFrames) {
     EXPECT_EQ(run_loop("14.2\r1\r"), Outcome::script_ended);
 
     expect_marks({// The title over the top edge of the frame.
-                  {2, 2, g(201)},
-                  {2, 29, g(205) + "-=- HF DELTA LOOP -=-" + g(205)},
-                  {2, 78, g(187)},
-                  {22, 2, g(200)},
-                  {22, 78, g(188)},
+                  {2, 2, glyph(201)},
+                  {2, 29, glyph(205) + "-=- HF DELTA LOOP -=-" + glyph(205)},
+                  {2, 78, glyph(187)},
+                  {22, 2, glyph(200)},
+                  {22, 78, glyph(188)},
                   // The top side and its label.
                   {4, 37, "leg 1"},
                   {5, 24, " " + std::string(27, '_') + " "},
@@ -138,12 +127,12 @@ TEST_F(LoopTest, DeltaScreenSketchAndFrames) {
                   // The feed point.
                   {13, 36, " | | <- feed here "},
                   // The figure frame.
-                  {15, 5, g(201)},
-                  {15, 75, g(187)},
-                  {21, 5, g(200)},
-                  {21, 75, g(188)},
+                  {15, 5, glyph(201)},
+                  {15, 75, glyph(187)},
+                  {21, 5, glyph(200)},
+                  {21, 75, glyph(188)},
                   // The again-question over the bottom edge.
-                  {22, 28, g(205) + " USE IT AGAIN  Y or N " + g(205)}});
+                  {22, 28, glyph(205) + " USE IT AGAIN  Y or N " + glyph(205)}});
 
     // The slanting sides, row by row: the left side ("\") and the right
     // side ("/") close in on the feed point.
@@ -174,18 +163,18 @@ TEST_F(LoopTest, QuadSketchGlyphsAndNotes) {
 
     expect_marks({{3, 29, "-=- HF QUAD ANTENNA -=-"},
                   // Top side, corners and the arrow to the note.
-                  {5, 28, g(218) + std::string(23, static_cast<char>(196)) + g(191) + g(27)},
+                  {5, 28, glyph(218) + std::string(23, static_cast<char>(196)) + glyph(191) + glyph(27)},
                   {5, 55, "support all"},
                   {6, 55, "4 corners"},
                   // Left and right sides.
-                  {6, 28, g(179)},
-                  {10, 28, g(179)},
-                  {6, 52, g(179)},
-                  {11, 52, g(179)},
+                  {6, 28, glyph(179)},
+                  {10, 28, glyph(179)},
+                  {6, 52, glyph(179)},
+                  {11, 52, glyph(179)},
                   // The feed corner and the bottom side.
-                  {11, 19, " feed  " + g(26) + " " + g(217)},
-                  {12, 19, "point  " + g(26) + " "},
-                  {12, 28, std::string(24, static_cast<char>(196)) + g(217)},
+                  {11, 19, " feed  " + glyph(26) + " " + glyph(217)},
+                  {12, 19, "point  " + glyph(26) + " "},
+                  {12, 28, std::string(24, static_cast<char>(196)) + glyph(217)},
                   {9, 55, "leg-c & leg-d"},
                   {10, 55, "same as leg-a & b"}});
     for (int side_row = 6; side_row <= 10; ++side_row) {
@@ -280,7 +269,7 @@ TEST_P(LoopRefusedChoiceTest, ShowsOutOfRangeAndAsksAgain) {
     backend.type("14.2\r");
     backend.press(GetParam());
     EXPECT_EQ(run_loop(""), Outcome::script_ended);
-    EXPECT_EQ(text(22, 33, 14), g(205) + "OUT OF RANGE" + g(205));
+    EXPECT_EQ(text(22, 33, 14), glyph(205) + "OUT OF RANGE" + glyph(205));
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(choice_box_shown());
     EXPECT_EQ(text(17, 53, 1), " ");

@@ -13,19 +13,6 @@
 
 namespace {
 
-const std::vector<int> kRefusedTones = {200, 400, 600};
-const std::vector<int> kWrongKeyTones = {300, 500};
-
-// A one-glyph text of a code-page-437 code.
-std::string g(int code) { return std::string(1, static_cast<char>(code)); }
-// count copies of a code.
-std::string gs(int count, int code) { return std::string(count, static_cast<char>(code)); }
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 class WireBeamTest : public ConsoleTest {
 protected:
     Outcome run_beam(std::string_view keys) {
@@ -121,42 +108,42 @@ TEST_F(WireBeamTest, SketchOfTheBeamBetweenItsSpreaders) {
     EXPECT_EQ(run_beam("14.2\r"), Outcome::script_ended);
 
     expect_marks({// Frame and title (five leading blanks).
-                  {2, 2, g(201)},
-                  {22, 78, g(188)},
+                  {2, 2, glyph(201)},
+                  {22, 78, glyph(188)},
                   {3, 26, "     -=- HF WIRE BEAM -=-"},
                   // Director with its end insulators, between the ropes to
                   // the spreaders.
-                  {4, 3, " " + g(222) + gs(4, 196) + "O" + gs(60, 196) + "O" + gs(5, 196) + g(222) +
+                  {4, 3, " " + glyph(222) + repeat_glyph(4, 196) + "O" + repeat_glyph(60, 196) + "O" + repeat_glyph(5, 196) + glyph(222) +
                              " "},
-                  {5, 9, g(24)},
-                  {5, 40, g(24)},
-                  {5, 70, g(24)},
+                  {5, 9, glyph(24)},
+                  {5, 40, glyph(24)},
+                  {5, 70, glyph(24)},
                   {6, 8, "ins."},
                   {6, 36, "director"},
                   {6, 69, "ins."},
                   // The spreaders, and the arrow to the left one's label.
-                  {8, 4, g(222) + " " + g(27) + "spreader"},
-                  {8, 76, g(222)},
+                  {8, 4, glyph(222) + " " + glyph(27) + "spreader"},
+                  {8, 76, glyph(222)},
                   // Driven element: one rope each side, end insulators, legs
                   // with a gap before the centre insulator.
-                  {10, 4, g(222) + g(196) + "O" + gs(30, 196) + " O-O-O" + gs(31, 196) + "O" +
-                              g(196) + g(222)},
+                  {10, 4, glyph(222) + glyph(196) + "O" + repeat_glyph(30, 196) + " O-O-O" + repeat_glyph(31, 196) + "O" +
+                              glyph(196) + glyph(222)},
                   // The measures of legs A and B.
-                  {11, 6, g(179) + gs(14, 196) + " A " + gs(14, 196) + g(179) + "   " + g(179) +
-                              gs(15, 196) + " B " + gs(13, 196) + g(179)},
-                  {12, 6, g(24)},
+                  {11, 6, glyph(179) + repeat_glyph(14, 196) + " A " + repeat_glyph(14, 196) + glyph(179) + "   " + glyph(179) +
+                              repeat_glyph(15, 196) + " B " + repeat_glyph(13, 196) + glyph(179)},
+                  {12, 6, glyph(24)},
                   {12, 21, "LEG"},
-                  {12, 40, g(24)},
+                  {12, 40, glyph(24)},
                   {12, 58, "LEG"},
-                  {12, 74, g(24)},
+                  {12, 74, glyph(24)},
                   {13, 5, "ins"},
                   {13, 36, "feed point"},
                   {13, 73, "ins"},
                   // The figure frame.
-                  {14, 5, g(201)},
-                  {21, 75, g(188)},
+                  {14, 5, glyph(201)},
+                  {21, 75, glyph(188)},
                   // The again-question over the bottom edge.
-                  {22, 28, g(205) + " USE IT AGAIN  Y or N " + g(205)}});
+                  {22, 28, glyph(205) + " USE IT AGAIN  Y or N " + glyph(205)}});
     for (int spreader_row = 4; spreader_row <= 10; ++spreader_row) {
         EXPECT_EQ(code(spreader_row, 4), 222) << spreader_row;
         EXPECT_EQ(code(spreader_row, 76), 222) << spreader_row;

@@ -193,10 +193,7 @@ class LineImpedanceLimits : public LineImpedanceTest, public ::testing::WithPara
 TEST_P(LineImpedanceLimits, AcceptOrReadAgain) {
     const LimitCase& c = GetParam();
     EXPECT_EQ(run_tool(c.keys), Outcome::script_ended);
-    std::string expected = c.expected;
-    for (char& shown : expected) {
-        if (shown == '<') shown = '\x11';
-    }
+    const std::string expected = with_markers(c.expected);
     EXPECT_EQ(text(c.row, c.column, static_cast<int>(expected.size())), expected);
     EXPECT_TRUE(backend.tones().empty());
 }

@@ -238,10 +238,7 @@ class LineLossLimits : public LineLossTest, public ::testing::WithParamInterface
 TEST_P(LineLossLimits, AcceptOrReadAgain) {
     const LimitCase& c = GetParam();
     EXPECT_EQ(run_tool(c.keys), Outcome::script_ended);
-    std::string expected = c.expected;
-    for (char& shown : expected) {
-        if (shown == '<') shown = '\x11';
-    }
+    const std::string expected = with_markers(c.expected);
     EXPECT_EQ(text(c.row, c.column, static_cast<int>(expected.size())), expected);
     EXPECT_TRUE(backend.tones().empty());
 }
