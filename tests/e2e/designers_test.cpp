@@ -189,7 +189,7 @@ std::vector<Scenario> scenarios() {
           {field(14, 51), ".085\r"},
           {shown(23, 27, "USE AGAIN  Y  or  N  >>>>>"), "N",
            {{6, 30, "- FIGURE COAX LINE -"}, {18, 10, "THE IMPEDANCE FOR THIS COAX IS       ->"},
-            {18, 57, " 145.0 ohms."}}}},
+            {18, 57, "  72.5 ohms."}}}},
          kToolsMenu, "77"},
         // RG-8 at 14 MHz from the table: the answers, and the cyan the table
         // pass leaves on them.

@@ -1,7 +1,8 @@
-// Ladder-line and coax impedance: 276 log10(outer / inner), for open-wire
-// line from the spacing and the conductor radius, or for coax from the
-// shield's inner diameter and the inner conductor's diameter. The conductor
-// may come from a wire gauge looked up first.
+// Ladder-line and coax impedance: 276 log10(spacing / radius) for open-wire
+// line, 138 log10(shield / inner conductor) for air-spaced coax. The
+// conductor may come from a wire gauge looked up first. A pair of
+// dimensions that makes no line (wires that touch, an inner conductor as
+// wide as its shield) is read again from the first dimension.
 #include "tools/feedline/line_impedance.h"
 
 #include <string>
@@ -17,8 +18,10 @@
 
 namespace {
 
-// 276 / ln 10: the impedance formula in natural logarithms.
-constexpr float kImpedancePerNeper = 119.86528f;
+// The impedance formulas in natural logarithms: 276 / ln 10 for two
+// parallel wires, 138 / ln 10 for an air-spaced coaxial line.
+constexpr float kLadderOhmsPerNeper = 119.86528f;
+constexpr float kCoaxOhmsPerNeper = 59.93264f;
 
 // Markers, then "in." behind them, then the field: the dimension fields of
 // this tool are typed in inches.
@@ -28,8 +31,8 @@ float read_inches(const MarkedField& field, int inches_column) {
     return read_field_value(field);
 }
 
-float impedance_of(float outer, float inner) {
-    return store(kImpedancePerNeper * checked_log(checked_divide(outer, inner)));
+float impedance_of(float ohms_per_neper, float outer, float inner) {
+    return store(ohms_per_neper * checked_log(checked_divide(outer, inner)));
 }
 
 void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
@@ -37,35 +40,37 @@ void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
     move_cursor(14, 15);
     write_text(std::string(23, ' '));  // erases the ladder-line question
 
-    for (;;) {
-        // The gauge lines are erased again on every try.
-        write_text_at(8, 15, std::string(56, ' '));
-        write_text_at(12, 15, std::string(58, ' '));
-        write_text_at(6, 24, "FIGURE IMPEDANCE FOR LADDER LINE");
-        write_text_at(10, 10, "ENTER SPACING BETWEEN WIRES ->");
-        spacing = read_inches({10, 43, 45, 43, 3, 23, 34, "NUMBERS ONLY"}, 47);
-        if (spacing >= 0.01f && spacing <= 12) break;
-    }
-
     float radius = 0;
-    for (;;) {
-        write_text_at(14, 10, "ENTER RADIUS OF CONDUCTOR    ->");
-        if (gauge_looked_up) {
-            radius = gauge_radius_inches;
-            move_cursor(14, 43);
-            write_formatted(".### -", radius, true);
-            move_cursor(14, 50);
-            write_number(gauge);
-            write_line("- GAUGE WIRE");
-            break;
+    // Wires whose centres lie no farther apart than a diameter touch or
+    // overlap: the line is read again from its spacing.
+    do {
+        for (;;) {
+            // The gauge lines are erased again on every try.
+            write_text_at(8, 15, std::string(56, ' '));
+            write_text_at(12, 15, std::string(58, ' '));
+            write_text_at(6, 24, "FIGURE IMPEDANCE FOR LADDER LINE");
+            write_text_at(10, 10, "ENTER SPACING BETWEEN WIRES ->");
+            spacing = read_inches({10, 43, 45, 43, 3, 23, 34, "NUMBERS ONLY"}, 47);
+            if (spacing >= 0.01f && spacing <= 12) break;
         }
-        radius = read_inches({14, 43, 45, 43, 4, 23, 34, "NUMBERS ONLY"}, 47);
-        if (radius >= 0.01f && radius <= 1) break;
-    }
 
-    // A spacing below the radius gives a negative impedance; it is shown
-    // with its sign.
-    ladder_line_impedance = impedance_of(spacing, radius);
+        for (;;) {
+            write_text_at(14, 10, "ENTER RADIUS OF CONDUCTOR    ->");
+            if (gauge_looked_up) {
+                radius = gauge_radius_inches;
+                move_cursor(14, 43);
+                write_formatted(".### -", radius, true);
+                move_cursor(14, 50);
+                write_number(gauge);
+                write_line("- GAUGE WIRE");
+                break;
+            }
+            radius = read_inches({14, 43, 45, 43, 4, 23, 34, "NUMBERS ONLY"}, 47);
+            if (radius >= 0.01f && radius <= 1) break;
+        }
+    } while (spacing <= 2 * static_cast<Real>(radius));
+
+    ladder_line_impedance = impedance_of(kLadderOhmsPerNeper, spacing, radius);
     write_text_at(18, 10, "THE IMPEDANCE FOR THIS LINE IS ->");
     move_cursor(18, 52);
     write_formatted("####.# ohms.", ladder_line_impedance, true);
@@ -75,32 +80,36 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
     move_cursor(14, 15);
     write_text(std::string(27, ' '));  // erases the ladder-line question
 
-    for (;;) {
-        write_text_at(8, 15, std::string(61, ' '));
-        write_text_at(12, 15, std::string(60, ' '));
-        write_text_at(6, 30, "- FIGURE COAX LINE -");
-        write_text_at(10, 10, "ENTER INNER DIAMETER OF OUTER SHIELD ->");
-        shield_diameter = read_inches({10, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
-        if (shield_diameter >= 0.01f && shield_diameter <= 6) break;
-    }
-
     float inner_diameter = 0;
-    for (;;) {
-        write_text_at(14, 10, "ENTER DIAMETER OF INNER CONDUCTOR    ->");
-        if (gauge_looked_up) {
-            inner_diameter = store(2 * static_cast<Real>(gauge_radius_inches));
-            move_cursor(14, 51);
-            write_formatted(".### -", inner_diameter, true);
-            move_cursor(14, 58);
-            write_number(gauge);
-            write_line("- GAUGE WIRE");
-            break;
+    // An inner conductor as wide as the shield or wider makes no coax: the
+    // line is read again from the shield.
+    do {
+        for (;;) {
+            write_text_at(8, 15, std::string(61, ' '));
+            write_text_at(12, 15, std::string(60, ' '));
+            write_text_at(6, 30, "- FIGURE COAX LINE -");
+            write_text_at(10, 10, "ENTER INNER DIAMETER OF OUTER SHIELD ->");
+            shield_diameter = read_inches({10, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
+            if (shield_diameter >= 0.01f && shield_diameter <= 6) break;
         }
-        inner_diameter = read_inches({14, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
-        if (inner_diameter >= 0.001f && inner_diameter <= 1) break;
-    }
 
-    const float coax_impedance = impedance_of(shield_diameter, inner_diameter);
+        for (;;) {
+            write_text_at(14, 10, "ENTER DIAMETER OF INNER CONDUCTOR    ->");
+            if (gauge_looked_up) {
+                inner_diameter = store(2 * static_cast<Real>(gauge_radius_inches));
+                move_cursor(14, 51);
+                write_formatted(".### -", inner_diameter, true);
+                move_cursor(14, 58);
+                write_number(gauge);
+                write_line("- GAUGE WIRE");
+                break;
+            }
+            inner_diameter = read_inches({14, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
+            if (inner_diameter >= 0.001f && inner_diameter <= 1) break;
+        }
+    } while (inner_diameter >= shield_diameter);
+
+    const float coax_impedance = impedance_of(kCoaxOhmsPerNeper, shield_diameter, inner_diameter);
     write_text_at(18, 10, "THE IMPEDANCE FOR THIS COAX IS       ->");
     move_cursor(18, 57);
     write_formatted("####.# ohms.", coax_impedance, true);

@@ -54,10 +54,13 @@ float read_loss_from_table(TableReading& reading) {
     write_line_at(20, 10, "GIVE LOSS AT NEXT LOWER FREQUENCY");
     write_line_at(21, 10, "GIVE LOSS AT NEXT HIGHER FREQUENCY");
 
-    // A reading that extrapolates to a loss no typed loss may have (below
-    // 0.01 or above 20 dB per 100 ft: a line that would amplify, or a loss
-    // whose power of ten overflows) is read again from the operating
-    // frequency, without a message, like any value out of its range.
+    // A reading may extrapolate beyond the table's 1000 MHz, where real
+    // cable loses more than 20 dB per 100 ft, so it is kept up to 38.5 dB:
+    // over 1000 ft, the longest line the next screen takes, that is 385 dB,
+    // and 10 ^ 38.5 is about the largest power of ten a float holds. A
+    // reading below 0.01 (a line that would amplify) or above 38.5 is read
+    // again from the operating frequency, without a message, like any value
+    // out of its range.
     for (;;) {
         reading.operating_frequency =
             read_marked_value({17, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.5f, 5000);
@@ -81,7 +84,7 @@ float read_loss_from_table(TableReading& reading) {
         const float increase =
             store(checked_divide(static_cast<Real>(offset) * loss_span, frequency_span));
         const float loss = store(static_cast<Real>(increase) + reading.lower_loss);
-        if (loss >= 0.01f && loss <= 20) return loss;
+        if (loss >= 0.01f && loss <= 38.5f) return loss;
     }
 }
 

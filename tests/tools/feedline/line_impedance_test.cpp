@@ -123,19 +123,66 @@ TEST_F(LineImpedanceTest, LadderLineWithTypedRadius) {
     EXPECT_EQ(ladder_line_impedance, 442.168579f);
 }
 
-TEST_F(LineImpedanceTest, SpacingBelowTheRadiusGivesANegativeImpedance) {
-    EXPECT_EQ(run_tool("NY.01\r1\r"), Outcome::script_ended);
-    EXPECT_EQ(text(18, 52, 12), "-552.0 ohms.");
-    EXPECT_EQ(ladder_line_impedance, -552.0f);
-    EXPECT_EQ(spacing, 0.01f);
+// A pair of dimensions that makes no line is refused without a message and
+// read again from its first field: the spacing, or the shield. The second
+// field then follows as usual, typed or shown from the gauge.
+struct NoLineCase {
+    const char* name;
+    const char* refused;   // keys up to the refused pair
+    const char* accepted;  // keys of the pair read again
+    int row;               // where the impedance stands
+    int column;
+    const char* shown;
+    const char* second_field;  // row 14 behind its prompt, once the pair is accepted
+};
+
+void PrintTo(const NoLineCase& c, std::ostream* out) { *out << c.name; }
+
+class LineImpedanceNoLine : public LineImpedanceTest,
+                            public ::testing::WithParamInterface<NoLineCase> {};
+
+TEST_P(LineImpedanceNoLine, IsReadAgainFromTheFirstField) {
+    const NoLineCase& c = GetParam();
+    EXPECT_EQ(run_tool(c.refused), Outcome::script_ended);
+    // Waiting in the first field again, its markers drawn anew, no figure.
+    EXPECT_EQ(text(10, c.column == 52 ? 43 : 51, 3), with_markers("<<<"));
+    EXPECT_EQ(text(18, 10, 20), blanks(20));
+    EXPECT_TRUE(backend.tones().empty());
+
+    EXPECT_EQ(run_tool(std::string(c.refused) + c.accepted), Outcome::script_ended);
+    EXPECT_EQ(text(c.row, c.column, 12), c.shown);
+    const std::string second_field = with_markers(c.second_field);
+    EXPECT_EQ(text(14, c.column == 52 ? 41 : 49, static_cast<int>(second_field.size())),
+              second_field);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LineImpedanceNoLine,
+    ::testing::Values(
+        // Wires .01 in apart with a 1 in radius overlap; so do wires one
+        // diameter apart (they touch).
+        NoLineCase{"ladder_overlapping", "NY.01\r1\r", "6\r.05\r", 18, 52, " 573.9 ohms.",
+                   "  .05 in."},
+        NoLineCase{"ladder_touching", "NY.1\r.05\r", ".2\r.05\r", 18, 52, " 166.2 ohms.",
+                   "  .05 in."},
+        // 14 gauge has a radius of .032 in: .05 in is less than its diameter.
+        NoLineCase{"ladder_from_the_gauge", "Y14\rY.05\r", "6\r", 18, 52, " 627.1 ohms.",
+                   "  .032 -  14 - GAUGE WIRE"},
+        NoLineCase{"coax_inner_wider", "NN.25\r.3\r", ".25\r.1\r", 18, 57, "  54.9 ohms.",
+                   "  .1<<  in."},
+        NoLineCase{"coax_inner_as_wide", "NN.25\r.25\r", ".25\r.1\r", 18, 57, "  54.9 ohms.",
+                   "  .1<<  in."},
+        // 14 gauge is .064 in across: a .05 in shield cannot hold it.
+        NoLineCase{"coax_from_the_gauge", "Y14\rN.05\r", ".25\r", 18, 57, "  81.5 ohms.",
+                   "  .064 -  14 - GAUGE WIRE"}));
+
 TEST_F(LineImpedanceTest, RatioIsTakenAsEvaluatedNotHeldAsAFloat) {
-    // .44 / .281 goes into the logarithm unrounded: 53.75 shows as 53.8 (a
-    // ratio held as a float first would give 53.749996, shown as 53.7).
-    EXPECT_EQ(run_tool("NY.44\r.281\r"), Outcome::script_ended);
-    EXPECT_EQ(text(18, 52, 12), "  53.8 ohms.");
-    EXPECT_EQ(ladder_line_impedance, 53.75f);
+    // 9.2 / .293 goes into the logarithm unrounded, which shows in the
+    // impedance kept for later: 413.149994 (a ratio held as a float first
+    // would give 413.149963).
+    EXPECT_EQ(run_tool("NY9.2\r.293\r"), Outcome::script_ended);
+    EXPECT_EQ(text(18, 52, 12), " 413.1 ohms.");
+    EXPECT_EQ(ladder_line_impedance, 413.149994f);
 }
 
 struct CoaxCase {
@@ -164,15 +211,17 @@ TEST_P(LineImpedanceCoax, ShowsTheImpedance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, LineImpedanceCoax,
-                         ::testing::Values(CoaxCase{"6\r.001\r", "1042.8 ohms.", 6},
-                                           CoaxCase{".285\r.085\r", " 145.0 ohms.", 0.285f}));
+                         // The impedance of an air-spaced line, 138 log10(D / d):
+                         // RG-8's geometry gives 72.5 ohms.
+                         ::testing::Values(CoaxCase{"6\r.001\r", " 521.4 ohms.", 6},
+                                           CoaxCase{".285\r.085\r", "  72.5 ohms.", 0.285f}));
 
 TEST_F(LineImpedanceTest, CoaxWith14GaugeUsesTheDiameter) {
     EXPECT_EQ(run_tool("Y14\rN.4\r"), Outcome::script_ended);
     EXPECT_EQ(text(8, 15, 61), blanks(61));
     EXPECT_EQ(text(12, 15, 60), blanks(60));
     EXPECT_EQ(text(14, 51, 23), ".064 -  14 - GAUGE WIRE");
-    EXPECT_EQ(text(18, 57, 12), " 219.4 ohms.");
+    EXPECT_EQ(text(18, 57, 12), " 109.7 ohms.");
     EXPECT_EQ(spacing, 0.4f);
 }
 
@@ -221,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         // inner conductor, 0.001 to 1
         LimitCase{"NN6\r.000\r", 14, 51, "<<<<  in."},
         LimitCase{"NN6\r1.01\r", 14, 51, "<<<<  in."},
-        LimitCase{"NN6\r1\r", 18, 57, " 214.8 ohms."}));
+        LimitCase{"NN6\r1\r", 18, 57, " 107.4 ohms."}));
 
 TEST_F(LineImpedanceTest, ErrorTextOfTheDimensionFields) {
     EXPECT_EQ(run_tool("NY6a"), Outcome::script_ended);

@@ -171,6 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 7196.499 (with the quotient held as a float, 7196.5005 and 7197).
         AnswerCase{"gain_quotient_not_rounded", "N.1\r30\r200\r24\r", "  0.1  DB", " 0.2  DB",
                    "   1 WATTS", "  29 WATTS", "   24 DB", "7196  WATTS"},
+        // Above the table's 1000 MHz the reading extrapolates past 20 dB:
+        // RG-59 on 13 cm and RG-58 at 2000 MHz.
+        AnswerCase{"rg59_2304_mhz", "Y2304\r400\r1000\r8.5\r14\r" + erp_keys("0"), " 26.0  DB",
+                   "26.0  DB", " 100 WATTS", "   0 WATTS", "    0 DB", "   0  WATTS"},
+        AnswerCase{"rg58_2000_mhz", "Y2000\r400\r1000\r11.2\r20\r" + erp_keys("0"), " 34.7  DB",
+                   "34.7  DB", " 100 WATTS", "   0 WATTS", "    0 DB", "   0  WATTS"},
         AnswerCase{"rg58_1000_watts", "Y150\r100\r400\r5.2\r11.2\r1000\r250\r6\r", "  6.2  DB",
                    "15.5  DB", " 972 WATTS", "  28 WATTS", "    6 DB", " 112  WATTS"},
         // Gain 0: ERP is the power to antenna; gain 30: a thousand times it,
@@ -181,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "  79 WATTS", "   30 DB", "%79433  WATTS"},
         AnswerCase{"largest_erp", "N.01\r2500\r10\r30\r", "  0.0  DB", " 0.0  DB", "   1 WATTS",
                    "2499 WATTS", "   30 DB", "%2499424  WATTS"}));
+
+// The largest reading over the longest line: 385 dB in all, whose power of
+// ten a float still holds, so the figures come out without a fault.
+TEST_F(LineLossTest, LargestReadingOverTheLongestLine) {
+    EXPECT_EQ(run_tool("Y3\r1\r2\r.5\r19.5\r2500\r1000\r30\r"), Outcome::script_ended);
+    EXPECT_EQ(answers().loss_per_100, "LOSS PER 100 FT.  -> 38.5  DB");
+    EXPECT_EQ(text(8, 46, 30), "TOTAL LINE LOSS   ->%385.0  DB");
+    EXPECT_EQ(answers().power_lost, "TOTAL POWER LOSS  ->2500 WATTS");
+    EXPECT_EQ(answers().power_to_antenna, "POWER TO ANTENNA  ->   0 WATTS");
+    EXPECT_EQ(answers().erp, "-- ERP -------->   0  WATTS");
+}
 
 TEST_F(LineLossTest, TablePassShowsTheOperatingFrequency) {
     EXPECT_EQ(run_tool(kRg8Table + erp_keys("0")), Outcome::script_ended);
@@ -268,15 +285,19 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"Y14\r10\r100\r20\r", 21, 62, "<<<<<<<"},
         LimitCase{"Y14\r10\r100\r.55\r0\r", 21, 62, "<<<<<<<"},
         LimitCase{"Y14\r10\r100\r.55\r.01\r", 4, 30, kErpTitle},
-        // the loss per 100 ft a reading gives, 0.01 to 20 like a typed loss;
-        // an extrapolation beyond reads the table again: 99930 dB (its power
-        // of ten would overflow), -10.25 dB (a line that amplifies), 21.3 dB
-        // and 0.006 dB; 16.5 dB is taken
+        // the loss per 100 ft a reading gives, 0.01 to 38.5 (above the
+        // table's 1000 MHz real cable loses more than 20); a reading beyond
+        // reads the table again: 99930 dB (its power of ten would
+        // overflow), -10.25 dB and -1 dB (lines that amplify), 38.6 dB and
+        // 0.006 dB; 16.5, 21.3 and 38.5 dB are taken
         LimitCase{"Y5000\r1\r2\r.01\r20\r", 17, 62, "<<<<<<<"},
         LimitCase{"Y150\r100\r10\r.55\r20\r", 17, 62, "<<<<<<<"},
-        LimitCase{"Y1300\r10\r100\r.55\r2\r", 17, 62, "<<<<<<<"},
+        LimitCase{"Y1\r2\r3\r1\r3\r", 17, 62, "<<<<<<<"},
+        LimitCase{"Y3\r1\r2\r.6\r19.6\r", 17, 62, "<<<<<<<"},
         LimitCase{"Y1\r10\r100\r.01\r.05\r", 17, 62, "<<<<<<<"},
         LimitCase{"Y1000\r10\r100\r.55\r2\r", 4, 30, kErpTitle},
+        LimitCase{"Y1300\r10\r100\r.55\r2\r", 4, 30, kErpTitle},
+        LimitCase{"Y3\r1\r2\r.5\r19.5\r", 4, 30, kErpTitle},
         // transmitter power, 0.5 to 2500
         LimitCase{"N1\r.4\r", 10, 63, "<<<<<"}, LimitCase{"N1\r2501\r", 10, 63, "<<<<<"},
         LimitCase{"N1\r.5\r", 14, 63, "<<<<<"}, LimitCase{"N1\r2500\r", 14, 63, "<<<<<"},
