@@ -1,16 +1,16 @@
-// The active console, its shorthands, the tone queue and the fatal-error
-// report.
+// The active console, its shorthands and the tone queue.
 #include "console/console.h"
 
 #include <string>
 
 #include "console/fault.h"
+#include "console/tone_patterns.h"
 
 namespace {
 
 Console* active = nullptr;
 
-constexpr double kSecondsPerTick = 1.0 / 18.2;
+constexpr double kSecondsPerTick = 1.0 / kTicksPerSecond;
 
 }  // namespace
 
@@ -53,6 +53,14 @@ std::string glyph(int code) {
     return std::string(1, static_cast<char>(code));
 }
 
+std::string glyph(Glyph named) { return glyph(code_of(named)); }
+
+std::string repeat_glyph(int count, Glyph named) { return repeat_glyph(count, code_of(named)); }
+
+void set_colours(Colour foreground, Colour background) {
+    set_colours(code_of(foreground), code_of(background));
+}
+
 std::string repeat_glyph(int count, int code) {
     if (count < 0 || code < 0 || code > 255) raise_fault(Fault::illegal_function_call);
     return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
@@ -71,43 +79,5 @@ std::string wait_key() {
 
 void play_tone(int frequency_hz, float ticks) { active_console().play_tone(frequency_hz, ticks); }
 
-void play_wrong_key() {
-    play_tone(300, 3);
-    play_tone(500, 2);
-}
 
 void end_program() { throw ProgramEnd{ProgramEnd::Reason::exit_screen, 0}; }
-
-std::string_view fault_message(Fault fault) {
-    switch (fault) {
-        case Fault::division_by_zero: return "Division by zero";
-        case Fault::overflow: return "Overflow";
-        case Fault::illegal_function_call: return "Illegal function call";
-    }
-    return "Illegal function call";
-}
-
-void raise_fault(Fault fault) {
-    Console& console = active_console();
-    if (console.reporting_fault) throw ProgramEnd{ProgramEnd::Reason::fatal_error, 1};
-    console.reporting_fault = true;
-
-    // The report takes the two bottom rows of the scrolling area, in light
-    // grey on black, and leaves the rest of the screen as it was so the user
-    // sees where the program stopped.
-    TextScreen& screen = console.screen();
-    screen.set_colours(7, 0);
-    screen.hide_cursor();
-    std::string message(fault_message(fault));
-    message.resize(TextScreen::columns, ' ');
-    screen.move_cursor(23, 1);
-    screen.write_unfitted(message, false);
-    std::string prompt = "Hit any key to return to system";
-    prompt.resize(TextScreen::columns, ' ');
-    screen.move_cursor(24, 1);
-    screen.write_unfitted(prompt, false);
-    screen.move_cursor(24, 32);
-
-    wait_key();
-    throw ProgramEnd{ProgramEnd::Reason::fatal_error, 1};
-}

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/glyphs.h"
+#include "console/palette.h"
 #include "console/text_screen.h"
 
 // Thrown to end the program: by end_program (the exit screen), after the
@@ -49,6 +51,7 @@ Console& active_console();
 void clear_screen();
 void move_cursor(int row, int column);
 void set_colours(int foreground, int background);
+void set_colours(Colour foreground, Colour background);
 void show_cursor(int start_line, int stop_line);
 void hide_cursor();
 void write_text(std::string_view text);
@@ -56,19 +59,18 @@ void write_line(std::string_view text);
 
 // A one-character text of a code 0-255.
 std::string glyph(int code);
+std::string glyph(Glyph glyph);
 // count copies (0 or more) of a code 0-255.
 std::string repeat_glyph(int count, int code);
+std::string repeat_glyph(int count, Glyph glyph);
 
 // One waiting key or the empty text; never waits.
 std::string poll_key();
 // Polls until a key arrives, blocking in the backend between polls.
 std::string wait_key();
 
-// Square-wave tone; one tick is 1/18.2 s.
+// Square-wave tone for `ticks` ticks (kTicksPerSecond in tone_patterns.h).
 void play_tone(int frequency_hz, float ticks);
-
-// The wrong-key pattern: 300 Hz for 3 ticks, then 500 Hz for 2.
-void play_wrong_key();
 
 // Ends the program at once; the screen keeps what it shows.
 [[noreturn]] void end_program();

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/console.h"
 #include "console/fault.h"
 
 namespace {
@@ -226,12 +225,6 @@ std::string number_text(float x) {
     return text;
 }
 
-void write_number(float x, bool line_break) {
-    TextScreen& screen = active_console().screen();
-    screen.write_text(number_text(x));
-    if (line_break) screen.line_break();
-}
-
 std::string format_number(std::string_view template_text, float x) {
     Field field;
     // The templates are constants of the program: one without a field is a
@@ -270,10 +263,6 @@ std::string format_number(std::string_view template_text, float x) {
     }
     text += template_text.substr(field.end);
     return text;
-}
-
-void write_formatted(std::string_view template_text, float x, bool line_break) {
-    active_console().screen().write_unfitted(format_number(template_text, x), line_break);
 }
 
 double parse_number(std::string_view text) {

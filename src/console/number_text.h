@@ -1,6 +1,7 @@
-// How numbers become text on the screen (the bare form and numeric
-// templates such as "##.### mhz.") and how typed text becomes a number, plus
-// the rounding operations the formulas use.
+// How numbers become text (the bare form and numeric templates such as
+// "##.### mhz.") and how typed text becomes a number, plus the rounding
+// operations the formulas use. Pure: writing to the screen is in
+// number_writing.h.
 #pragma once
 
 #include <cstdint>
@@ -13,17 +14,9 @@
 // digits in fixed or exponent notation, one trailing blank.
 std::string number_text(float x);
 
-// Writes number_text(x) at the cursor, with the fit rule; then a line break
-// when asked.
-void write_number(float x, bool line_break = false);
-
 // The template with its numeric field ("#" runs with an optional ".")
 // replaced by x.
 std::string format_number(std::string_view template_text, float x);
-
-// Writes format_number(template, x) at the cursor, without the fit rule;
-// then a line break when asked.
-void write_formatted(std::string_view template_text, float x, bool line_break = false);
 
 // The number a typed text spells; never fails (no number reads as 0). The
 // caller stores it as float with store().

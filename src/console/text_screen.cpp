@@ -2,6 +2,7 @@
 #include "console/text_screen.h"
 
 #include "console/fault.h"
+#include "console/glyphs.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ void require(bool valid) {
     if (!valid) raise_fault(Fault::illegal_function_call);
 }
 
-constexpr unsigned char kCursorLeft = 29;
+constexpr unsigned char kCursorLeft = code_of(Glyph::cursor_left);
 constexpr unsigned char kLineBreak = 13;
 
 }  // namespace

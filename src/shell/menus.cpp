@@ -1,9 +1,11 @@
-// MainMenu, WireMenu and ToolsMenu: each menu is drawn afresh by run_menu,
-// and its choice opens another menu or calls one designer, after which the
-// same menu is shown again.
+// MainMenu, WireMenu and ToolsMenu: each menu is a table of its seven
+// entries, drawn afresh by run_menu; a choice opens another menu, calls one
+// designer or tool (after which the same menu is shown again), or leaves.
 #include "shell/menus.h"
 
-#include "console/console.h"
+#include <array>
+#include <string_view>
+
 #include "designers/beam/two_element_quad.h"
 #include "designers/beam/yagi.h"
 #include "designers/reduced_dipole/reduced_dipole.h"
@@ -18,6 +20,7 @@
 #include "tools/feedline/q_match.h"
 #include "tools/power/filter_caps.h"
 #include "tools/power/rf_output.h"
+#include "console/console.h"
 #include "widgets/menu.h"
 
 namespace {
@@ -26,65 +29,71 @@ constexpr std::string_view kTitleLine = "BY: ZORVEN - QQ0QQ -  7/27/92  VERSION 
 
 enum class Menu { main, wire, tools };
 
-Menu run_main_menu(ProgramVariables& v) {
-    for (;;) {
-        const std::string choice = run_menu(kTitleLine, "- ",
-                                            {" WIRE ANTENNAS ", " YAGHI BEAM ANTENNA",
-                                             " CUBICAL QUAD ANTENNA", " 1/4 or 5/8 VERTICAL ",
-                                             " REDUCED SIZE DIPOLE", " -=- NEXT MENU -=-",
-                                             " -=- EXIT TO DOS -=-"});
-        switch (choice[0]) {
-            case '1': return Menu::wire;
-            case '2': design_yagi(v.design_frequency); break;
-            case '3': design_two_element_quad(v.design_frequency, v.design_spacing); break;
-            case '4': design_vertical(v.design_frequency); break;
-            case '5': design_reduced_dipole(v.design_frequency); break;
-            case '6': return Menu::tools;
-            default: show_exit_screen();
-        }
+// What a menu entry does: run a designer or tool, open a menu, end the
+// program, or nothing (the menu is shown again).
+struct MenuEntry {
+    enum class Action { run_entry, open_menu, exit_program, nothing };
+    std::string_view label;
+    Action action;
+    void (*entry)(ProgramVariables&) = nullptr;
+    Menu menu = Menu::main;
+};
+
+using Entry = MenuEntry::Action;
+
+struct MenuTable {
+    std::string_view heading_suffix;
+    std::array<MenuEntry, 7> entries;
+};
+
+constexpr MenuTable kMainMenu{"- ",
+                              {{{" WIRE ANTENNAS ", Entry::open_menu, nullptr, Menu::wire},
+                                {" YAGHI BEAM ANTENNA", Entry::run_entry, design_yagi},
+                                {" CUBICAL QUAD ANTENNA", Entry::run_entry, design_two_element_quad},
+                                {" 1/4 or 5/8 VERTICAL ", Entry::run_entry, design_vertical},
+                                {" REDUCED SIZE DIPOLE", Entry::run_entry, design_reduced_dipole},
+                                {" -=- NEXT MENU -=-", Entry::open_menu, nullptr, Menu::tools},
+                                {" -=- EXIT TO DOS -=-", Entry::exit_program}}}};
+
+constexpr MenuTable kWireMenu{" 3 -",
+                              {{{"DIPOLE ANTENNA", Entry::run_entry, design_half_wave_dipole},
+                                {"DOUBLE ZEPP", Entry::run_entry, design_double_zepp},
+                                {"DOUBLE EXTENDED ZEPP", Entry::run_entry, design_extended_double_zepp},
+                                {"QUAD OR DELTA LOOP ANTENNA", Entry::run_entry, design_loop},
+                                {"HF WIRE BEAM", Entry::run_entry, design_wire_beam},
+                                {"FUTURE EXPANSION", Entry::nothing},
+                                {"RETURN TO MAIN MENU", Entry::open_menu, nullptr, Menu::main}}}};
+
+constexpr MenuTable kToolsMenu{" 2 -",
+                               {{{"1/4 WAVE COAX TRANSFORMER", Entry::run_entry, coax_transformer_tool},
+                                 {"`Q' MATCH Z TRANSFORMER ", Entry::run_entry, q_match_tool},
+                                 {"LADDER LINE OR COAX `Z'", Entry::run_entry, line_impedance_tool},
+                                 {"LINE LOSS & ERP", Entry::run_entry, line_loss_tool},
+                                 {"FILTER CAPS", Entry::run_entry, filter_caps_tool},
+                                 {"RF-OUTPUT", Entry::run_entry, rf_output_tool},
+                                 {"RETURN TO MAIN MENU", Entry::open_menu, nullptr, Menu::main}}}};
+
+const MenuTable& table_of(Menu menu) {
+    switch (menu) {
+        case Menu::wire: return kWireMenu;
+        case Menu::tools: return kToolsMenu;
+        case Menu::main: break;
     }
+    return kMainMenu;
 }
 
-Menu run_wire_menu(ProgramVariables& v) {
+// Runs one menu until a choice leaves it; returns the menu to show next.
+Menu run_one_menu(const MenuTable& table, ProgramVariables& variables) {
+    std::array<std::string_view, 7> labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = table.entries[i].label;
     for (;;) {
-        const std::string choice =
-            run_menu(kTitleLine, " 3 -",
-                     {"DIPOLE ANTENNA", "DOUBLE ZEPP", "DOUBLE EXTENDED ZEPP",
-                      "QUAD OR DELTA LOOP ANTENNA", "HF WIRE BEAM", "FUTURE EXPANSION",
-                      "RETURN TO MAIN MENU"});
-        switch (choice[0]) {
-            case '1': design_half_wave_dipole(v.design_frequency); break;
-            case '2': design_double_zepp(v.design_frequency); break;
-            case '3': design_extended_double_zepp(v.design_frequency); break;
-            case '4': design_loop(v.design_frequency); break;
-            case '5': design_wire_beam(v.design_frequency); break;
-            case '6': break;  // nothing there yet: the menu is shown again
-            default: return Menu::main;
-        }
-    }
-}
-
-Menu run_tools_menu(ProgramVariables& v) {
-    for (;;) {
-        const std::string choice =
-            run_menu(kTitleLine, " 2 -",
-                     {"1/4 WAVE COAX TRANSFORMER", "`Q' MATCH Z TRANSFORMER ",
-                      "LADDER LINE OR COAX `Z'", "LINE LOSS & ERP", "FILTER CAPS", "RF-OUTPUT",
-                      "RETURN TO MAIN MENU"});
-        switch (choice[0]) {
-            case '1':
-                coax_transformer_tool(v.design_frequency, v.velocity_factor, v.coax_name,
-                                      v.quarter_wave_feet, v.quarter_wave_inches);
-                break;
-            case '2': q_match_tool(v.design_frequency); break;
-            case '3':
-                line_impedance_tool(v.design_frequency, v.wire_gauge, v.ladder_line_impedance,
-                                    v.line_spacing);
-                break;
-            case '4': line_loss_tool(v.design_frequency); break;
-            case '5': filter_caps_tool(v.load_resistance, v.volts, v.amperes); break;
-            case '6': rf_output_tool(v.volts, v.amperes); break;
-            default: return Menu::main;
+        const std::string choice = run_menu(kTitleLine, table.heading_suffix, labels);
+        const MenuEntry& chosen = table.entries[static_cast<std::size_t>(choice[0] - '1')];
+        switch (chosen.action) {
+            case Entry::run_entry: chosen.entry(variables); break;
+            case Entry::open_menu: return chosen.menu;
+            case Entry::exit_program: show_exit_screen();
+            case Entry::nothing: break;
         }
     }
 }
@@ -94,11 +103,5 @@ Menu run_tools_menu(ProgramVariables& v) {
 void run_program(ProgramVariables& variables) {
     clear_screen();
     Menu menu = Menu::main;
-    for (;;) {
-        switch (menu) {
-            case Menu::main: menu = run_main_menu(variables); break;
-            case Menu::wire: menu = run_wire_menu(variables); break;
-            case Menu::tools: menu = run_tools_menu(variables); break;
-        }
-    }
+    for (;;) menu = run_one_menu(table_of(menu), variables);
 }

@@ -1,7 +1,7 @@
 // The program's main loop: the three menus and the moves between them.
 #pragma once
 
-#include "shell/program_variables.h"
+#include "widgets/program_variables.h"
 
 // Clears the screen and runs MainMenu, WireMenu and ToolsMenu until "7" on
 // MainMenu shows the exit screen and ends the program (by ProgramEnd).

@@ -4,20 +4,15 @@
 #include "console/arithmetic.h"
 #include "console/console.h"
 #include "console/number_text.h"
-#include "widgets/field_entry.h"
+#include "widgets/placement.h"
 
 void draw_field_markers(const MarkedField& field) {
-    for (int column = field.first_marker_column; column <= field.last_marker_column; ++column) {
-        move_cursor(field.row, column);
-        write_line(glyph(17));
-    }
+    write_glyph_run(field.row, field.first_column, field.last_column, Glyph::left_triangle);
 }
 
 float read_field_value(const MarkedField& field) {
-    const std::string typed =
-        edit_field(static_cast<float>(field.row), static_cast<float>(field.column),
-                   static_cast<float>(field.error_row), static_cast<float>(field.error_column),
-                   static_cast<float>(field.max_length), 46, 57, field.error_text);
+    const std::string typed = edit_field({field.row, field.first_column, field.max_length, '.', '9',
+                                          field.error_text, field.error_at});
     return store(parse_number(typed));
 }
 

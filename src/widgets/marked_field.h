@@ -6,18 +6,18 @@
 
 #include <string_view>
 
+#include "widgets/field_editor.h"
+
 struct MarkedField {
     int row;
-    int first_marker_column;
-    int last_marker_column;
-    int column;      // where typing starts
-    int max_length;  // characters the field takes
-    int error_row;
-    int error_column;
-    std::string_view error_text;
+    int first_column;  // the first marker, where typing starts
+    int last_column;   // the last marker
+    int max_length;    // characters the field takes
+    std::string_view error_text = "NUMBERS ONLY";
+    ErrorPlace error_at{23, 34};
 };
 
-// Writes glyph 17, with a line break, in each marker column of the row.
+// Writes the marker glyph, with a line break, in each marker column.
 void draw_field_markers(const MarkedField& field);
 
 // Reads the field once (codes 46 to 57) and parses it, stored as float.

@@ -2,6 +2,7 @@
 #include "widgets/menu.h"
 
 #include "console/console.h"
+#include "console/tone_patterns.h"
 #include "widgets/box.h"
 #include "widgets/wait_site.h"
 
@@ -29,7 +30,7 @@ std::string run_menu(std::string_view title, std::string_view heading_suffix,
     for (;;) {
         std::string key = wait_key_at(WaitSite::menu);
         if (key < "1" || key > "7") {
-            play_wrong_key();
+            play_pattern(TonePattern::wrong_key);
             continue;
         }
         return key;

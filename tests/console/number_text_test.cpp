@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "support/console_fixture.h"
 
 namespace {

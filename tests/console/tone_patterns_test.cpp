@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/console_fixture.h"
-#include "widgets/field_entry.h"
+#include "widgets/field_editor.h"
 #include "widgets/menu.h"
 #include "widgets/yes_no.h"
 
@@ -42,8 +42,8 @@ void show_menu() {
     run_menu("TITLE", "HEADING", {"one", "two", "three", "four", "five", "six", "seven"});
 }
 void ask_again() { ask_yes_no(" USE IT AGAIN  Y  OR  N ", 20, 10); }
-void read_field() { edit_field(10, 20, 12, 30, 5, 46, 57, " BAD "); }
-void read_one_character_field() { edit_field(10, 20, 12, 30, 1, 46, 57, " BAD "); }
+void read_field() { edit_field({10, 20, 5, 46, 57, " BAD ", {12, 30}}); }
+void read_one_character_field() { edit_field({10, 20, 1, 46, 57, " BAD ", {12, 30}}); }
 
 struct PatternCase {
     const char* what;

@@ -2,13 +2,16 @@
 // and the program runs on during the last tone.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "console/tone_patterns.h"
 #include "support/console_fixture.h"
 
 namespace {
 
 using ToneQueueTest = ConsoleTest;
 
-constexpr double kTick = 1.0 / 18.2;
+constexpr double kTick = 1.0 / kTicksPerSecond;
 
 TEST_F(ToneQueueTest, ThreeTonesPlayBackToBackAndTheProgramRunsOnDuringTheLast) {
     play_tone(200, 4);
@@ -33,14 +36,34 @@ TEST_F(ToneQueueTest, ATonesStartsAtOnceWhenThePreviousHasEnded) {
     EXPECT_DOUBLE_EQ(backend.tones()[1].start, backend.think_time);
 }
 
-TEST_F(ToneQueueTest, WrongKeyPattern) {
-    play_wrong_key();
-    ASSERT_EQ(backend.tones().size(), 2U);
-    EXPECT_EQ(backend.tones()[0], (RecordedTone{300, 3, 0}));
-    EXPECT_EQ(backend.tones()[1].frequency_hz, 500);
-    EXPECT_EQ(backend.tones()[1].ticks, 2);
-    EXPECT_DOUBLE_EQ(backend.tones()[1].start, 3 * kTick);
+// Each named pattern: its notes, back to back from the first.
+struct PatternCase {
+    TonePattern pattern;
+    std::vector<RecordedTone> tones;
+};
+
+class TonePatterns : public ToneQueueTest, public ::testing::WithParamInterface<PatternCase> {};
+
+TEST_P(TonePatterns, PlayTheirNotesBackToBack) {
+    play_pattern(GetParam().pattern);
+    const std::vector<RecordedTone>& played = backend.tones();
+    const std::vector<RecordedTone>& expected = GetParam().tones;
+    ASSERT_EQ(played.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(played[i].frequency_hz, expected[i].frequency_hz) << "tone " << i;
+        EXPECT_EQ(played[i].ticks, expected[i].ticks) << "tone " << i;
+        EXPECT_DOUBLE_EQ(played[i].start, expected[i].start) << "tone " << i;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Named, TonePatterns,
+    ::testing::Values(
+        PatternCase{TonePattern::wrong_key, {{300, 3, 0}, {500, 2, 3 * kTick}}},
+        PatternCase{TonePattern::refused_character,
+                    {{200, 4, 0}, {400, 3, 4 * kTick}, {600, 2, 7 * kTick}}},
+        PatternCase{TonePattern::full_field, {{600, 4, 0}}},
+        PatternCase{TonePattern::backspace_on_empty, {{400, 3, 0}}}));
 
 TEST_F(ToneQueueTest, PollKeyNeverWaits) {
     EXPECT_EQ(poll_key(), "");

@@ -21,10 +21,21 @@ std::string ConsoleTest::text(int row, int column, int length) const {
     return console.screen().text_at(row, column, length);
 }
 
-std::string ConsoleTest::row(int row_number) const {
-    std::string line = console.screen().row_text(row_number);
+namespace {
+
+std::string without_trailing_blanks(std::string line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
+}
+
+}  // namespace
+
+std::string ConsoleTest::trimmed_text(int row, int column, int length) const {
+    return without_trailing_blanks(text(row, column, length));
+}
+
+std::string ConsoleTest::row(int row_number) const {
+    return without_trailing_blanks(console.screen().row_text(row_number));
 }
 
 int ConsoleTest::code(int row, int column) const {
@@ -50,6 +61,26 @@ void ConsoleTest::expect_marks(const std::vector<Mark>& marks) const {
         EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
             << "at row " << mark.row << ", column " << mark.column;
     }
+}
+
+void ConsoleTest::expect_frame(int left, int right, int top, int bottom) const {
+    const struct {
+        int row;
+        int column;
+        Glyph corner;
+    } corners[] = {{top, left, Glyph::double_top_left},
+                   {top, right, Glyph::double_top_right},
+                   {bottom, left, Glyph::double_bottom_left},
+                   {bottom, right, Glyph::double_bottom_right}};
+    for (const auto& corner : corners) {
+        EXPECT_EQ(code(corner.row, corner.column), code_of(corner.corner))
+            << "frame corner at row " << corner.row << ", column " << corner.column;
+    }
+}
+
+bool ConsoleTest::waits_in_field(int row, int column) const {
+    const TextScreen& shown = console.screen();
+    return shown.cursor_visible() && shown.cursor_row() == row && shown.cursor_column() == column;
 }
 
 std::vector<int> ConsoleTest::tone_frequencies() const {

@@ -28,6 +28,8 @@ protected:
 
     TextScreen& screen() { return console.screen(); }
     std::string text(int row, int column, int length) const;
+    // text() with trailing blanks removed.
+    std::string trimmed_text(int row, int column, int length) const;
     // The row's 80 characters with trailing blanks removed.
     std::string row(int row) const;
     int code(int row, int column) const;
@@ -38,6 +40,13 @@ protected:
 
     // Checks each mark's text at its place, naming the place on a mismatch.
     void expect_marks(const std::vector<Mark>& marks) const;
+
+    // Checks the four corners of a double-line frame.
+    void expect_frame(int left, int right, int top, int bottom) const;
+
+    // True while a field waits for typing at (row, column): the cursor is
+    // shown there.
+    bool waits_in_field(int row, int column) const;
 
     // Frequencies of the recorded tones, in order.
     std::vector<int> tone_frequencies() const;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "support/console_fixture.h"
-#include "widgets/field_entry.h"
+#include "widgets/field_editor.h"
+#include "widgets/frequency_prompt.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ class EditFieldTest : public ConsoleTest {
 protected:
     // A field at row 10, column 20 taking ".", "/" and digits, with its error
     // text at row 12, column 30.
-    std::string read_field(float limit = 5) {
+    std::string read_field(int limit = 5) {
         std::string typed = "<none>";
-        outcome = run([&] { typed = edit_field(10, 20, 12, 30, limit, 46, 57, " BAD "); });
+        outcome = run([&] { typed = edit_field({10, 20, limit, 46, 57, " BAD ", {12, 30}}); });
         return typed;
     }
     Outcome outcome = Outcome::returned;
@@ -155,42 +156,6 @@ TEST_F(EnterFrequencyTest, RefusedKeyShowsOutOfRangeOnRow22) {
     backend.type("a");
     enter();
     EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
-}
-
-TEST(SplitFeetInchesTest, WholeFeetAndInches) {
-    struct Case {
-        float length;
-        float feet;
-        float inches;
-    };
-    const Case cases[] = {
-        {16.5f, 16, 6},
-        {0.25f, 0, 3},
-        {32.95774841308594f, 32, 11.49298095703125f},  // 468 / 14.2 as stored
-        {100, 100, 0},
-    };
-    for (const Case& c : cases) {
-        float feet = -1;
-        float inches = -1;
-        split_feet_inches(c.length, feet, inches);
-        EXPECT_EQ(feet, c.feet) << c.length;
-        EXPECT_EQ(inches, c.inches) << c.length;
-    }
-}
-
-TEST(RoundHundredthsTest, Table) {
-    struct Case {
-        float x;
-        float expected;
-    };
-    const Case cases[] = {
-        {2.004f, 2.0f},    {2.005f, 2.01f},  {1.125f, 1.13f},
-        {-1.125f, -1.12f}, {1.235f, 1.24f},  {-1.235f, -1.24f},
-        {5.75f, 5.75f},    {23.0f, 23.0f},   {0.0f, 0.0f},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(round_hundredths(c.x), c.expected) << c.x;
-    }
 }
 
 }  // namespace

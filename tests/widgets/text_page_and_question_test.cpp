@@ -31,12 +31,12 @@ TEST_F(TextPageTest, TitleLinesAndFrame) {
 TEST_F(YesNoTest, AnswersAndWrongKeys) {
     struct Case {
         std::string key;
-        std::string answer;
+        bool answer;
     };
-    const Case cases[] = {{"Y", "Y"}, {"y", "Y"}, {"N", "N"}, {"n", "N"}};
+    const Case cases[] = {{"Y", true}, {"y", true}, {"N", false}, {"n", false}};
     for (const Case& c : cases) {
         backend.type(c.key);
-        std::string answer;
+        bool answer = !c.answer;
         EXPECT_EQ(run([&] { answer = ask_yes_no(" AGAIN? ", 20, 30); }), Outcome::returned);
         EXPECT_EQ(answer, c.answer);
     }
@@ -48,18 +48,18 @@ TEST_F(YesNoTest, WrongKeySoundsThePatternWithoutRewritingThePrompt) {
     backend.type("x");
     backend.press(extended_key(80));
     backend.type("n");
-    std::string answer;
-    run([&] { answer = ask_yes_no("Q", 10.4f, 12.5f); });  // rounds to row 10, column 12
-    EXPECT_EQ(answer, "N");
+    bool answer = true;
+    run([&] { answer = ask_yes_no("Q", 10, 12); });
+    EXPECT_FALSE(answer);
     EXPECT_EQ(code(10, 12), 'Q');
     EXPECT_EQ(tone_frequencies(), (std::vector<int>{300, 500, 300, 500}));
 }
 
 TEST_F(YesNoTest, KeyTypedBeforeThePromptIsAnsweredAtOnce) {
     backend.type_ahead("y");
-    std::string answer;
+    bool answer = false;
     run([&] { answer = ask_yes_no("Q", 5, 5); });
-    EXPECT_EQ(answer, "Y");
+    EXPECT_TRUE(answer);
     EXPECT_EQ(backend.waits(), 0);
 }
 

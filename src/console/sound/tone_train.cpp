@@ -3,12 +3,7 @@
 
 #include <cmath>
 
-namespace {
-
-// The same tick as the tone queue's.
-constexpr double kTicksPerSecond = 18.2;
-
-}  // namespace
+#include "console/tone_patterns.h"
 
 ToneTrain::ToneTrain(int sample_rate, double join_window_seconds)
     : sample_rate_(sample_rate), join_window_(join_window_seconds) {}

@@ -9,9 +9,9 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/units.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/text_page.h"
@@ -31,18 +31,6 @@ void show_quad_page() {
                     "diagram and feed it at one of the horizontal corners, which gives cross",
                     "polarization.",
                     "DESIGN IS LIMITED TO .5mhz to 500mhz"});
-}
-
-// A length in feet as whole feet and the remaining inches.
-struct FeetInches {
-    float feet = 0;
-    float inches = 0;
-};
-
-FeetInches split_length(float length_feet) {
-    FeetInches pair;
-    split_feet_inches(length_feet, pair.feet, pair.inches);
-    return pair;
 }
 
 // From the spreader centre to the loop's corner: half the diagonal of a
@@ -77,11 +65,11 @@ void show_quad_design(float frequency, float spacing, float loop_constant) {
     const float reflector_loop = store(static_cast<Real>(reflector_share) + driven_loop);
     const float driven_side = store(checked_divide(driven_loop, 4.0f));
     const float reflector_side = store(checked_divide(reflector_loop, 4.0f));
-    const FeetInches spacing_pair = split_length(spacing_feet);
-    const FeetInches driven_loop_pair = split_length(driven_loop);
-    const FeetInches reflector_loop_pair = split_length(reflector_loop);
-    const FeetInches driven_arm = split_length(spreader_arm(driven_side));
-    const FeetInches reflector_arm = split_length(spreader_arm(reflector_side));
+    const FeetInches spacing_pair = split_feet_inches(spacing_feet);
+    const FeetInches driven_loop_pair = split_feet_inches(driven_loop);
+    const FeetInches reflector_loop_pair = split_feet_inches(reflector_loop);
+    const FeetInches driven_arm = split_feet_inches(spreader_arm(driven_side));
+    const FeetInches reflector_arm = split_feet_inches(spreader_arm(reflector_side));
     const FeetInches driven_spreader = doubled(driven_arm);
     const FeetInches reflector_spreader = doubled(reflector_arm);
 
@@ -90,18 +78,18 @@ void show_quad_design(float frequency, float spacing, float loop_constant) {
 
     // Driven element, on the right: the spreader cross in green, the loop's
     // corner marks and the spreader length in cyan.
-    write_glyph_run(9, 55, 75, 205);
-    write_glyph_column(65, 5, 13, 186);
+    write_glyph_run(9, 55, 75, Glyph::double_horizontal);
+    write_glyph_column(65, 5, 13, Glyph::double_vertical);
     set_colours(3, 0);
-    write_glyph_at(5, 63, 24);
-    write_glyph_column(63, 6, 10, 179);
-    write_glyph_at(12, 63, 179);
-    write_glyph_at(13, 63, 25);
-    write_glyph_at(8, 55, 25);
-    write_glyph_at(8, 75, 25);
+    write_glyph_at(5, 63, Glyph::up_arrow);
+    write_glyph_column(63, 6, 10, Glyph::line_vertical);
+    write_glyph_at(12, 63, Glyph::line_vertical);
+    write_glyph_at(13, 63, Glyph::down_arrow);
+    write_glyph_at(8, 55, Glyph::down_arrow);
+    write_glyph_at(8, 75, Glyph::down_arrow);
     move_cursor(11, 38);
     write_text("LENGTH OF SPREADER V/H   ");
-    write_line(glyph(26));
+    write_line(glyph(Glyph::right_arrow));
     write_line_at(12, 42, "feet  -  inches");
     move_cursor(13, 42);
     write_formatted("###", driven_spreader.feet, true);
@@ -111,18 +99,18 @@ void show_quad_design(float frequency, float spacing, float loop_constant) {
 
     // Reflector, the same figure on the left.
     set_colours(2, 0);
-    write_glyph_run(9, 20, 40, 205);
-    write_glyph_column(30, 5, 13, 186);
+    write_glyph_run(9, 20, 40, Glyph::double_horizontal);
+    write_glyph_column(30, 5, 13, Glyph::double_vertical);
     set_colours(3, 0);
-    write_glyph_at(5, 28, 24);
-    write_glyph_column(28, 6, 10, 179);
-    write_glyph_at(12, 28, 179);
-    write_glyph_at(13, 28, 25);
-    write_glyph_at(8, 20, 25);
-    write_glyph_at(8, 40, 25);
+    write_glyph_at(5, 28, Glyph::up_arrow);
+    write_glyph_column(28, 6, 10, Glyph::line_vertical);
+    write_glyph_at(12, 28, Glyph::line_vertical);
+    write_glyph_at(13, 28, Glyph::down_arrow);
+    write_glyph_at(8, 20, Glyph::down_arrow);
+    write_glyph_at(8, 40, Glyph::down_arrow);
     move_cursor(11, 3);
     write_text("LENGTH OF SPREADER V/H  ");
-    write_line(glyph(26));
+    write_line(glyph(Glyph::right_arrow));
     write_line_at(12, 7, "feet  -  inches");
     move_cursor(13, 7);
     write_formatted("###", reflector_spreader.feet, true);
@@ -150,18 +138,21 @@ void show_quad_design(float frequency, float spacing, float loop_constant) {
 
 }  // namespace
 
-void design_two_element_quad(float& design_frequency, float& design_spacing) {
+void design_two_element_quad(ProgramVariables& variables) {
+    float& design_frequency = variables.design_frequency;
+    float& design_spacing = variables.design_spacing;
+
     for (;;) {
         show_quad_page();
         draw_box(10, 70, 17, 21);
 
         write_line_at(18, 20, "ENTER DESIGN FREQ. IN MHZ. ->  ");
-        const MarkedField frequency_field{18, 52, 58, 52, 7, 18, 50, "NOT REALLY !!"};
+        const MarkedField frequency_field{18, 52, 58, 7, "NOT REALLY !!", {18, 50}};
         draw_field_markers(frequency_field);
         design_frequency = read_field_value(frequency_field);
 
         write_line_at(20, 20, "WAVELENGTH IN DECIMAL FORM ->  ");
-        const MarkedField spacing_field{20, 52, 56, 52, 5, 20, 50, "WRONG !!!"};
+        const MarkedField spacing_field{20, 52, 56, 5, "WRONG !!!", {20, 50}};
         draw_field_markers(spacing_field);
         design_spacing = read_field_value(spacing_field);
 
@@ -179,6 +170,6 @@ void design_two_element_quad(float& design_frequency, float& design_spacing) {
 
         design_frequency = 0;
         design_spacing = 0;
-        if (ask_yes_no("DESIGN ANOTHER ANTENNA  Y  or  N >>>>", 23, 23) == "N") return;
+        if (!ask_yes_no("DESIGN ANOTHER ANTENNA  Y  or  N >>>>", 23, 23)) return;
     }
 }

@@ -1,4 +1,6 @@
 // Two-element cubical quad designer.
 #pragma once
 
-void design_two_element_quad(float& design_frequency, float& design_spacing);
+#include "widgets/program_variables.h"
+
+void design_two_element_quad(ProgramVariables& variables);

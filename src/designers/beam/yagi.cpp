@@ -10,9 +10,9 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/units.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/text_page.h"
@@ -31,19 +31,6 @@ constexpr float kSp3Numerator = 2361.6f;
 constexpr float kSp4Numerator = 0x1.79db24p+11f;  // 3022.84814453125
 static_assert(std::bit_cast<std::uint32_t>(kSp2Numerator) == std::bit_cast<std::uint32_t>(1771.2f) + 1);
 static_assert(std::bit_cast<std::uint32_t>(kSp4Numerator) == std::bit_cast<std::uint32_t>(3022.848f) + 1);
-
-// A length in inches as whole feet and the remaining inches.
-struct FeetInches {
-    float feet = 0;
-    float inches = 0;
-};
-
-FeetInches feet_and_inches(float length_inches) {
-    const float length_feet = store(checked_divide(length_inches, 12.0f));
-    FeetInches pair;
-    split_feet_inches(length_feet, pair.feet, pair.inches);
-    return pair;
-}
 
 // Feet through "###" at the column, inches through "##.#" at another, both
 // on the row.
@@ -72,7 +59,7 @@ void show_yagi_page() {
 float read_yagi_frequency() {
     draw_box(8, 72, 16, 20);
     write_line_at(18, 22, "ENTER FREQUENCY IN MHZ. ->");
-    const MarkedField frequency_field{18, 52, 60, 52, 8, 23, 32, "MUST BE A NUMBER"};
+    const MarkedField frequency_field{18, 52, 60, 8, "MUST BE A NUMBER", {23, 32}};
     draw_field_markers(frequency_field);
     return read_field_value(frequency_field);
 }
@@ -80,35 +67,35 @@ float read_yagi_frequency() {
 // The boom with its five elements, their labels below and the spacing marks
 // above.
 void draw_beam_sketch() {
-    write_glyph_run(8, 10, 50, 205);
-    for (const int column : {10, 20, 28, 37, 50}) write_glyph_column(column, 5, 11, 186);
+    write_glyph_run(8, 10, 50, Glyph::double_horizontal);
+    for (const int column : {10, 20, 28, 37, 50}) write_glyph_column(column, 5, 11, Glyph::double_vertical);
 
-    write_glyph_at(13, 50, 24);
-    write_line_at(14, 49, glyph(68) + glyph(92) + glyph(51));
-    write_glyph_at(13, 37, 24);
-    write_line_at(14, 36, glyph(68) + glyph(92) + glyph(50));
-    write_glyph_at(13, 28, 24);
-    write_line_at(14, 27, glyph(68) + glyph(92) + glyph(49));
-    write_glyph_at(13, 20, 24);
-    write_line_at(14, 19, glyph(68) + glyph(73) + glyph(86));
-    write_glyph_at(13, 10, 24);
-    write_line_at(14, 9, glyph(82) + glyph(69) + glyph(70));
+    write_glyph_at(13, 50, Glyph::up_arrow);
+    write_line_at(14, 49, "D\\3");
+    write_glyph_at(13, 37, Glyph::up_arrow);
+    write_line_at(14, 36, "D\\2");
+    write_glyph_at(13, 28, Glyph::up_arrow);
+    write_line_at(14, 27, "D\\1");
+    write_glyph_at(13, 20, Glyph::up_arrow);
+    write_line_at(14, 19, "DIV");
+    write_glyph_at(13, 10, Glyph::up_arrow);
+    write_line_at(14, 9, "REF");
 
-    write_glyph_at(7, 14, 27);
-    write_glyph_at(7, 16, 26);
-    write_glyph_at(6, 15, 25);
+    write_glyph_at(7, 14, Glyph::left_arrow);
+    write_glyph_at(7, 16, Glyph::right_arrow);
+    write_glyph_at(6, 15, Glyph::down_arrow);
     write_line_at(5, 14, "SP1");
-    write_glyph_at(7, 23, 27);
-    write_glyph_at(7, 25, 26);
-    write_glyph_at(6, 24, 25);
+    write_glyph_at(7, 23, Glyph::left_arrow);
+    write_glyph_at(7, 25, Glyph::right_arrow);
+    write_glyph_at(6, 24, Glyph::down_arrow);
     write_line_at(5, 24, "2");
-    write_glyph_at(7, 32, 27);
-    write_glyph_at(7, 34, 26);
-    write_glyph_at(6, 33, 25);
+    write_glyph_at(7, 32, Glyph::left_arrow);
+    write_glyph_at(7, 34, Glyph::right_arrow);
+    write_glyph_at(6, 33, Glyph::down_arrow);
     write_line_at(5, 33, "3");
-    write_glyph_at(7, 43, 27);
-    write_glyph_at(7, 45, 26);
-    write_glyph_at(6, 44, 25);
+    write_glyph_at(7, 43, Glyph::left_arrow);
+    write_glyph_at(7, 45, Glyph::right_arrow);
+    write_glyph_at(6, 44, Glyph::down_arrow);
     write_line_at(5, 44, "4");
 }
 
@@ -154,11 +141,11 @@ void show_yagi_design(float frequency) {
     const float director3_share = store(static_cast<Real>(director2) * 0.02f);
     const float director3 = store(static_cast<Real>(director2) - director3_share);
 
-    const FeetInches reflector_pair = feet_and_inches(reflector);
-    const FeetInches driven_pair = feet_and_inches(driven);
-    const FeetInches director1_pair = feet_and_inches(director1);
-    const FeetInches director2_pair = feet_and_inches(director2);
-    const FeetInches director3_pair = feet_and_inches(director3);
+    const FeetInches reflector_pair = split_inches(reflector);
+    const FeetInches driven_pair = split_inches(driven);
+    const FeetInches director1_pair = split_inches(director1);
+    const FeetInches director2_pair = split_inches(director2);
+    const FeetInches director3_pair = split_inches(director3);
 
     // Spacings in inches; the boom is their sum plus a foot of overhang,
     // added left to right and rounded once.
@@ -168,11 +155,11 @@ void show_yagi_design(float frequency) {
     const float spacing4 = store(checked_divide(kSp4Numerator, frequency));
     const float boom = store(static_cast<Real>(spacing1) + spacing2 + spacing3 + spacing4 + 12.0f);
 
-    const FeetInches spacing1_pair = feet_and_inches(spacing1);
-    const FeetInches spacing2_pair = feet_and_inches(spacing2);
-    const FeetInches spacing3_pair = feet_and_inches(spacing3);
-    const FeetInches spacing4_pair = feet_and_inches(spacing4);
-    const FeetInches boom_pair = feet_and_inches(boom);
+    const FeetInches spacing1_pair = split_inches(spacing1);
+    const FeetInches spacing2_pair = split_inches(spacing2);
+    const FeetInches spacing3_pair = split_inches(spacing3);
+    const FeetInches spacing4_pair = split_inches(spacing4);
+    const FeetInches boom_pair = split_inches(boom);
 
     write_line_at(18, 10, "OVERALL BOOM LENGTH IS ->  ");
     write_line_at(17, 38, "ft.");
@@ -203,7 +190,9 @@ void show_yagi_design(float frequency) {
 
 }  // namespace
 
-void design_yagi(float& design_frequency) {
+void design_yagi(ProgramVariables& variables) {
+    float& design_frequency = variables.design_frequency;
+
     for (;;) {
         show_yagi_page();
         design_frequency = read_yagi_frequency();
@@ -211,6 +200,6 @@ void design_yagi(float& design_frequency) {
         if (design_frequency < 1.8f || design_frequency > 1300) continue;
 
         show_yagi_design(design_frequency);
-        if (ask_yes_no("DESIGN ANOTHER ANTENNA >>>>>>> Y OR N", 23, 21) == "N") return;
+        if (!ask_yes_no("DESIGN ANOTHER ANTENNA >>>>>>> Y OR N", 23, 21)) return;
     }
 }

@@ -1,4 +1,6 @@
 // Five-element Yagi designer.
 #pragma once
 
-void design_yagi(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void design_yagi(ProgramVariables& variables);

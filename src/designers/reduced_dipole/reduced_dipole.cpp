@@ -11,10 +11,11 @@
 #include "console/arithmetic.h"
 #include "console/console.h"
 #include "console/fault.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "designers/reduced_dipole/loading_coil_table.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/units.h"
+#include "widgets/field_editor.h"
 #include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
@@ -67,7 +68,7 @@ void show_introduction() {
 float read_frequency() {
     for (;;) {
         write_text_at(4, 10, "            Enter the Dipole Frequency (MHz)  ");
-        const std::string typed = edit_field(4, 55, 22, 34, 4, 46, 57, "OUT OF RANGE");
+        const std::string typed = edit_field({4, 55, 4});
         const float frequency = store(parse_number(typed));
         if (typed == "0" || typed.empty()) continue;
         if (frequency < 0.5f || frequency > 30) continue;
@@ -78,9 +79,9 @@ float read_frequency() {
 // A one-key selection from "1" to the highest digit. An empty answer or a
 // blank selects nothing, so the same field is read again; the digit's
 // position in the list (0 for "1") is returned.
-int read_selection(float row, float column, float high_code) {
+int read_selection(int row, int column, int high_code) {
     for (;;) {
-        const std::string typed = edit_field(row, column, 22, 34, 1, 49, high_code, "OUT OF RANGE");
+        const std::string typed = edit_field({row, column, 1, 49, high_code});
         if (typed.empty() || typed == " ") continue;
         return typed[0] - '1';
     }
@@ -91,7 +92,11 @@ int read_selection(float row, float column, float high_code) {
 void write_feet_and_inches(float length_feet, std::string_view unit_text) {
     float feet = 0;
     float inches = 0;
-    split_feet_inches(round_hundredths(length_feet), feet, inches);
+    {
+        const FeetInches split = split_feet_inches(round_hundredths(length_feet));
+        feet = split.feet;
+        inches = split.inches;
+    }
     write_number(feet);
     write_text(" ft ");
     write_number(floor_int(inches));
@@ -102,9 +107,9 @@ void write_feet_and_inches(float length_feet, std::string_view unit_text) {
 
 // The designer keeps its own frequency: the program-wide one is neither read
 // nor written.
-void design_reduced_dipole(float& /*design_frequency*/) {
+void design_reduced_dipole(ProgramVariables& /*variables*/) {
     show_introduction();
-    if (ask_yes_no(" WANT TO USE THE PROGRAM  Y  OR  N ", 23, 24) == "N") return;
+    if (!ask_yes_no(" WANT TO USE THE PROGRAM  Y  OR  N ", 23, 24)) return;
 
     for (;;) {
         clear_screen();
@@ -185,17 +190,17 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         write_text_at(5, 7, "       leg -A-     coil  leg -B-    leg -B-  coil     leg -A-");
         write_text_at(6, 7, "oo");
         write_text_at(6, 72, "oo");
-        write_text_at(6, 9, repeat_glyph(17, 196));
+        write_text_at(6, 9, repeat_glyph(17, Glyph::line_horizontal));
         write_text("////");
-        write_text(repeat_glyph(10, 196));
-        write_text(glyph(191));
-        write_text(glyph(218));
-        write_text(repeat_glyph(10, 196));
+        write_text(repeat_glyph(10, Glyph::line_horizontal));
+        write_text(glyph(Glyph::line_top_right));
+        write_text(glyph(Glyph::line_top_left));
+        write_text(repeat_glyph(10, Glyph::line_horizontal));
         write_text("////");
-        write_text(repeat_glyph(16, 196));
+        write_text(repeat_glyph(16, Glyph::line_horizontal));
         write_line("");
-        write_text_at(7, 40, glyph(24));
-        write_text_at(7, 41, glyph(24));
+        write_text_at(7, 40, glyph(Glyph::up_arrow));
+        write_text_at(7, 41, glyph(Glyph::up_arrow));
         write_text_at(8, 36, "FEED POINT");
 
         write_text_at(10, 17, " The Full Length is --------->");
@@ -225,6 +230,6 @@ void design_reduced_dipole(float& /*design_frequency*/) {
         write_text_at(19, 17, " Antenna legs -B- are ------->");
         write_feet_and_inches(leg_b, " inches each");
 
-        if (ask_yes_no(" DESIGN ANOTHER ANTENNA  Y or N ", 22, 24) == "N") return;
+        if (!ask_yes_no(" DESIGN ANOTHER ANTENNA  Y or N ", 22, 24)) return;
     }
 }

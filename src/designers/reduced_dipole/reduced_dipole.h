@@ -1,4 +1,6 @@
 // Reduced-size dipole with loading coils.
 #pragma once
 
-void design_reduced_dipole(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void design_reduced_dipole(ProgramVariables& variables);

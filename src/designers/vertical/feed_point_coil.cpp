@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "widgets/box.h"
 #include "widgets/placement.h"
 #include "widgets/yes_no.h"
@@ -64,7 +64,7 @@ void design_feed_point_coil(float frequency, float& go_on) {
     write_line_at(19, 6, "Move the tap on the coil around for lowest SWR");
     write_line_at(20, 6, "You may also stretch or compress the coil.GL");
 
-    if (ask_yes_no("CONTINUE WITH PROGRAM  Y  or  N", 23, 27) == "Y") {
+    if (ask_yes_no("CONTINUE WITH PROGRAM  Y  or  N", 23, 27)) {
         go_on = 1;
     } else {
         go_on = 0;

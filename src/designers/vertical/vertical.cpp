@@ -9,10 +9,11 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "designers/vertical/feed_point_coil.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/units.h"
+#include "widgets/field_editor.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/yes_no.h"
@@ -38,13 +39,13 @@ void show_vertical_page() {
     write_line_at(17, 8, "you about 3 dB gain over a dipole.");
 }
 
-const MarkedField frequency_field{14, 66, 72, 66, 6, 22, 25, " 160 METERS TO 10 METERS ONLY "};
+const MarkedField frequency_field{14, 66, 72, 6, " 160 METERS TO 10 METERS ONLY ", {22, 25}};
 
 void draw_input_screen() {
     clear_screen();
     draw_box(2, 78, 2, 22);
     write_line_at(10, 10, "ENTER 1 FOR 1/4 WAVE OR 2 FOR 5/8 WAVE ----> 1  or  2 ");
-    write_line_at(10, 66, glyph(17));
+    write_line_at(10, 66, glyph(Glyph::left_triangle));
     write_line_at(14, 22, "ENTER DESIGN FREQUENCY IN MEGHERTZ ----> ");
     draw_field_markers(frequency_field);
 }
@@ -54,7 +55,7 @@ void draw_input_screen() {
 // and is asked again, so no design is ever made before a type is chosen.
 void read_wave_factor(float& wave_factor) {
     for (;;) {
-        const std::string answer = edit_field(10, 66, 22, 35, 1, 49, 50, " 1  or  2 ");
+        const std::string answer = edit_field({10, 66, 1, 49, 50, " 1  or  2 ", {22, 35}});
         if (answer == "1") {
             wave_factor = 0.25f;
             return;
@@ -69,24 +70,24 @@ void read_wave_factor(float& wave_factor) {
 // The radiator on its base insulator, the ground system with the radials'
 // crossing point, and the height mark beside the radiator.
 void draw_vertical_sketch() {
-    write_glyph_column(20, 4, 18, 221);
-    write_line_at(19, 20, glyph(176));
-    write_text_at(18, 21, glyph(27));
+    write_glyph_column(20, 4, 18, Glyph::left_half_block);
+    write_line_at(19, 20, glyph(Glyph::light_shade));
+    write_text_at(18, 21, glyph(Glyph::left_arrow));
     write_line("feed pt.");
     write_text_at(19, 9, "insulator ");
-    write_line(glyph(26));
+    write_line(glyph(Glyph::right_arrow));
 
-    write_glyph_run(16, 29, 43, 196);
-    write_glyph_column(36, 14, 18, 179);
-    write_line_at(16, 36, glyph(88));
-    write_text_at(17, 37, glyph(24));
+    write_glyph_run(16, 29, 43, Glyph::line_horizontal);
+    write_glyph_column(36, 14, 18, Glyph::line_vertical);
+    write_line_at(16, 36, "X");
+    write_text_at(17, 37, glyph(Glyph::up_arrow));
     write_line("coax shield and 6ft ground");
     write_line_at(18, 38, "rod attach radials here.");
     write_line_at(19, 38, "set within 1ft of antenna");
     write_line_at(20, 38, "minimum of 4 radials");
 
-    write_line_at(4, 18, glyph(24));
-    write_line_at(5, 18, glyph(179));
+    write_line_at(4, 18, glyph(Glyph::up_arrow));
+    write_line_at(5, 18, glyph(Glyph::line_vertical));
     write_line_at(6, 18, "v");
     write_line_at(7, 18, "e");
     write_line_at(8, 18, "r");
@@ -98,12 +99,16 @@ void draw_vertical_sketch() {
     write_line_at(15, 18, "a");
     write_line_at(16, 18, "n");
     write_line_at(17, 18, "t");
-    write_line_at(18, 18, glyph(25));
+    write_line_at(18, 18, glyph(Glyph::down_arrow));
 }
 
 // Whole feet and whole inches of a length; nothing is carried into the feet.
 void split_whole_feet_inches(float length_feet, float& feet, float& inches) {
-    split_feet_inches(length_feet, feet, inches);
+    {
+        const FeetInches split = split_feet_inches(length_feet);
+        feet = split.feet;
+        inches = split.inches;
+    }
     inches = floor_int(inches);
 }
 
@@ -111,14 +116,14 @@ void split_whole_feet_inches(float length_feet, float& feet, float& inches) {
 
 // The vertical keeps its frequency to itself: the caller's design_frequency
 // is neither read nor written.
-void design_vertical(float& /*design_frequency*/) {
+void design_vertical(ProgramVariables& /*variables*/) {
     // The type chosen last stays in force from one design to the next.
     float wave_factor = 0;
     float radial_divisor = 0;
     std::string type_word;
 
     show_vertical_page();
-    if (ask_yes_no("WANT TO TRY ONE  Y  or  N", 20, 27) == "N") return;
+    if (!ask_yes_no("WANT TO TRY ONE  Y  or  N", 20, 27)) return;
 
     for (;;) {
         draw_input_screen();
@@ -173,16 +178,14 @@ void design_vertical(float& /*design_frequency*/) {
         write_line(" mhz");
 
         if (wave_factor == 0.625f &&
-            ask_yes_no("--THE FEED POINT NEEDS A COIL DO YOU WANT THE DESIGN  Y or N--", 22, 8) ==
-                "Y") {
+            ask_yes_no("--THE FEED POINT NEEDS A COIL DO YOU WANT THE DESIGN  Y or N--", 22, 8)) {
             float go_on = 0;
             design_feed_point_coil(frequency, go_on);
             if (go_on == 1) continue;
             return;
         }
 
-        if (ask_yes_no("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9) ==
-            "N") {
+        if (!ask_yes_no("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9)) {
             return;
         }
     }

@@ -1,4 +1,6 @@
 // Quarter- and five-eighths-wave vertical designer.
 #pragma once
 
-void design_vertical(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void design_vertical(ProgramVariables& variables);

@@ -3,9 +3,9 @@
 #include "designers/wire/dipole_sketch.h"
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/units.h"
 #include "widgets/placement.h"
 
 void draw_dipole_diagram(int title_column, std::string_view title) {
@@ -20,28 +20,28 @@ void draw_dipole_diagram(int title_column, std::string_view title) {
     write_line_at(10, 38, "O-O-O");
     write_line_at(10, 5, "O");
     write_line_at(10, 75, "O");
-    write_glyph_run(10, 6, 37, 196);
-    write_glyph_run(10, 43, 74, 196);
+    write_glyph_run(10, 6, 37, Glyph::line_horizontal);
+    write_glyph_run(10, 43, 74, Glyph::line_horizontal);
 
     // Arrows down onto the three insulators, with their labels.
-    write_glyph_at(9, 5, 25);
+    write_glyph_at(9, 5, Glyph::down_arrow);
     write_line_at(8, 4, "ins");
-    write_glyph_at(9, 40, 25);
+    write_glyph_at(9, 40, Glyph::down_arrow);
     write_line_at(8, 36, "insulator");
-    write_glyph_at(9, 75, 25);
+    write_glyph_at(9, 75, Glyph::down_arrow);
     write_line_at(8, 74, "ins");
 
     // Leg B measured from the feed point to the right-hand end insulator.
-    write_glyph_at(11, 75, 179);
-    write_glyph_at(11, 42, 179);
-    write_glyph_run(11, 43, 74, 196);
+    write_glyph_at(11, 75, Glyph::line_vertical);
+    write_glyph_at(11, 42, Glyph::line_vertical);
+    write_glyph_run(11, 43, 74, Glyph::line_horizontal);
     write_line_at(11, 58, " B ");
     write_line_at(12, 58, "LEG");
 
     // Leg A from the left-hand end insulator to the feed point.
-    write_glyph_at(11, 5, 179);
-    write_glyph_at(11, 38, 179);
-    write_glyph_run(11, 6, 37, 196);
+    write_glyph_at(11, 5, Glyph::line_vertical);
+    write_glyph_at(11, 38, Glyph::line_vertical);
+    write_glyph_run(11, 6, 37, Glyph::line_horizontal);
     write_line_at(11, 21, " A ");
     write_line_at(12, 21, "LEG");
 }
@@ -51,8 +51,16 @@ void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
     float leg_inches = 0;
     float total_whole_feet = 0;
     float total_inches = 0;
-    split_feet_inches(leg_feet, leg_whole_feet, leg_inches);
-    split_feet_inches(total_feet, total_whole_feet, total_inches);
+    {
+        const FeetInches split = split_feet_inches(leg_feet);
+        leg_whole_feet = split.feet;
+        leg_inches = split.inches;
+    }
+    {
+        const FeetInches split = split_feet_inches(total_feet);
+        total_whole_feet = split.feet;
+        total_inches = split.inches;
+    }
 
     // The panel sets light grey on black itself, before its frame and again
     // before each inches figure and the divider, whatever a caller left.
@@ -75,9 +83,9 @@ void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
 
     // Divider between the legs and the total.
     set_colours(7, 0);
-    write_glyph_at(17, 40, 179);
-    write_glyph_at(18, 40, 179);
-    write_glyph_at(19, 40, 179);
+    write_glyph_at(17, 40, Glyph::line_vertical);
+    write_glyph_at(18, 40, Glyph::line_vertical);
+    write_glyph_at(19, 40, Glyph::line_vertical);
 
     write_line_at(17, 52, "- TOTAL LENGTH -");
     move_cursor(19, 50);

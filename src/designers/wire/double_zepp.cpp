@@ -8,7 +8,7 @@
 
 #include "console/arithmetic.h"
 #include "designers/wire/dipole_sketch.h"
-#include "widgets/field_entry.h"
+#include "widgets/frequency_prompt.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
@@ -53,13 +53,15 @@ void run_zepp_designer(float& design_frequency, const ZeppDesign& design) {
         draw_dipole_diagram(28, design.result_title);
         show_length_panel(lengths.total_feet, lengths.leg_feet, design_frequency);
 
-        if (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29) == "N") return;
+        if (!ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29)) return;
     }
 }
 
 }  // namespace
 
-void design_double_zepp(float& design_frequency) {
+void design_double_zepp(ProgramVariables& variables) {
+    float& design_frequency = variables.design_frequency;
+
     run_zepp_designer(
         design_frequency,
         {"- DOUBLE ZEPP -",
@@ -77,7 +79,9 @@ void design_double_zepp(float& design_frequency) {
          full_wave_lengths});
 }
 
-void design_extended_double_zepp(float& design_frequency) {
+void design_extended_double_zepp(ProgramVariables& variables) {
+    float& design_frequency = variables.design_frequency;
+
     run_zepp_designer(
         design_frequency,
         {"DOUBLE EXTENDED ZEPP",

@@ -1,5 +1,7 @@
 // Double zepp and extended double zepp designers.
 #pragma once
 
-void design_double_zepp(float& design_frequency);
-void design_extended_double_zepp(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void design_double_zepp(ProgramVariables& variables);
+void design_extended_double_zepp(ProgramVariables& variables);

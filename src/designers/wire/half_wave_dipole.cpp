@@ -34,7 +34,7 @@ void show_dipole_page() {
 float read_dipole_frequency() {
     draw_box(8, 72, 16, 20);
     write_line_at(18, 20, "ENTER FREQUENCY IN MHZ. ->  ");
-    const MarkedField frequency_field{18, 50, 58, 50, 8, 23, 33, "< NUMBERS ONLY >"};
+    const MarkedField frequency_field{18, 50, 58, 8, "< NUMBERS ONLY >", {23, 33}};
     draw_field_markers(frequency_field);
     for (;;) {
         const float frequency = read_field_value(frequency_field);
@@ -47,7 +47,7 @@ float read_dipole_frequency() {
 // The dipole reads its frequency through its own field, whose range reaches
 // beyond the shared frequency prompt's, and keeps it to itself: the caller's
 // design_frequency is neither read nor written.
-void design_half_wave_dipole(float& /*design_frequency*/) {
+void design_half_wave_dipole(ProgramVariables& /*variables*/) {
     for (;;) {
         show_dipole_page();
         const float frequency = read_dipole_frequency();
@@ -57,6 +57,6 @@ void design_half_wave_dipole(float& /*design_frequency*/) {
         const float leg_feet = store(checked_divide(total_feet, 2.0f));
         show_length_panel(total_feet, leg_feet, frequency);
 
-        if (ask_yes_no(" USE IT AGAIN  Y  OR  N ", 22, 29) == "N") return;
+        if (!ask_yes_no(" USE IT AGAIN  Y  OR  N ", 22, 29)) return;
     }
 }

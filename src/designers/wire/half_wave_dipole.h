@@ -1,4 +1,6 @@
 // Half-wave dipole designer.
 #pragma once
 
-void design_half_wave_dipole(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void design_half_wave_dipole(ProgramVariables& variables);

@@ -7,10 +7,12 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "designers/wire/dipole_sketch.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/frequency_prompt.h"
+#include "widgets/units.h"
+#include "widgets/field_editor.h"
 #include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
@@ -23,7 +25,7 @@ namespace {
 // than drawing figures over the help page.
 float read_loop_shape() {
     for (;;) {
-        const std::string typed = edit_field(17, 53, 22, 34, 1, 49, 50, "OUT OF RANGE");
+        const std::string typed = edit_field({17, 53, 1, 49, 50});
         const float shape = store(parse_number(typed));
         if (shape == 1 || shape == 2) return shape;
     }
@@ -31,7 +33,9 @@ float read_loop_shape() {
 
 }  // namespace
 
-void design_loop(float& design_frequency) {
+void design_loop(ProgramVariables& variables) {
+    float& design_frequency = variables.design_frequency;
+
     do {
         show_text_page("-=- QUAD ANTENNA -=-",
                        {" The QUAD is mounted close to the earth's surface and parallel to it.",
@@ -65,7 +69,7 @@ void design_loop(float& design_frequency) {
             const float side_feet = store(checked_divide(total_feet, 4.0f));
             show_length_panel(total_feet, side_feet, frequency);
         }
-    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29) == "Y");
+    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
 }
 
 void show_delta_loop(float frequency_mhz) {
@@ -94,10 +98,18 @@ void show_delta_loop(float frequency_mhz) {
     const float leg_feet = store(checked_divide(wire_feet, 3.0f));
     float leg_whole_feet = 0;
     float leg_inches = 0;
-    split_feet_inches(leg_feet, leg_whole_feet, leg_inches);
+    {
+        const FeetInches split = split_feet_inches(leg_feet);
+        leg_whole_feet = split.feet;
+        leg_inches = split.inches;
+    }
     float wire_whole_feet = 0;
     float wire_inches = 0;
-    split_feet_inches(wire_feet, wire_whole_feet, wire_inches);
+    {
+        const FeetInches split = split_feet_inches(wire_feet);
+        wire_whole_feet = split.feet;
+        wire_inches = split.inches;
+    }
 
     write_text_at(18, 20, "LENGTH OF LEGS 1,2,3 -> ");
     write_number(leg_whole_feet);
@@ -116,29 +128,29 @@ void draw_quad_diagram() {
     write_line_at(3, 29, "-=- HF QUAD ANTENNA -=-");
 
     // Top side.
-    write_glyph_at(5, 28, 218);
-    write_glyph_at(5, 52, 191);
-    write_glyph_run(5, 29, 51, 196);
+    write_glyph_at(5, 28, Glyph::line_top_left);
+    write_glyph_at(5, 52, Glyph::line_top_right);
+    write_glyph_run(5, 29, 51, Glyph::line_horizontal);
 
     // Left side, ending at the feed corner.
-    write_glyph_column(28, 6, 10, 179);
-    write_glyph_at(11, 28, 217);
+    write_glyph_column(28, 6, 10, Glyph::line_vertical);
+    write_glyph_at(11, 28, Glyph::line_bottom_right);
 
     // Bottom side.
-    write_glyph_run(12, 28, 51, 196);
-    write_glyph_at(12, 52, 217);
+    write_glyph_run(12, 28, 51, Glyph::line_horizontal);
+    write_glyph_at(12, 52, Glyph::line_bottom_right);
 
     // Right side.
-    write_glyph_column(52, 6, 11, 179);
+    write_glyph_column(52, 6, 11, Glyph::line_vertical);
 
     // Feed point.
-    write_glyph_at(11, 26, 26);
-    write_glyph_at(12, 26, 26);
+    write_glyph_at(11, 26, Glyph::right_arrow);
+    write_glyph_at(12, 26, Glyph::right_arrow);
     write_line_at(11, 20, "feed");
     write_line_at(12, 19, "point");
 
     // Notes.
-    write_glyph_at(5, 53, 27);
+    write_glyph_at(5, 53, Glyph::left_arrow);
     write_line_at(5, 55, "support all");
     write_line_at(6, 55, "4 corners");
     write_line_at(9, 55, "leg-c & leg-d");

@@ -2,7 +2,9 @@
 // legs or a square of four sides.
 #pragma once
 
-void design_loop(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void design_loop(ProgramVariables& variables);
 
 // Clears the screen and draws the whole delta loop result screen for a
 // frequency in MHz: the sketch, the leg length and the total wire length.

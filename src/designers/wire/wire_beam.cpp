@@ -5,9 +5,10 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/frequency_prompt.h"
+#include "widgets/units.h"
 #include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
@@ -18,13 +19,19 @@ namespace {
 // rounded, and nothing is carried into the feet.
 void split_feet_whole_inches(float length_feet, float& feet, float& whole_inches) {
     float inches = 0;
-    split_feet_inches(length_feet, feet, inches);
+    {
+        const FeetInches split = split_feet_inches(length_feet);
+        feet = split.feet;
+        inches = split.inches;
+    }
     whole_inches = floor_int(inches);
 }
 
 }  // namespace
 
-void design_wire_beam(float& design_frequency) {
+void design_wire_beam(ProgramVariables& variables) {
+    float& design_frequency = variables.design_frequency;
+
     do {
         show_text_page("-=- HF WIRE BEAM -=-",
                        {"Beams do not have to be made from tubing.. This program designs on from",
@@ -45,7 +52,7 @@ void design_wire_beam(float& design_frequency) {
         } while (design_frequency < 3 || design_frequency > 30);
 
         show_wire_beam(design_frequency, "     -=- HF WIRE BEAM -=-");
-    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29) == "Y");
+    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
 }
 
 void show_wire_beam(float frequency_mhz, std::string_view title) {
@@ -67,54 +74,54 @@ void show_wire_beam(float frequency_mhz, std::string_view title) {
     write_line_at(10, 38, "O-O-O");
     write_line_at(10, 6, "O");
     write_line_at(10, 74, "O");
-    write_glyph_run(10, 7, 36, 196);  // column 37 stays blank before the insulator
-    write_glyph_run(10, 43, 73, 196);
+    write_glyph_run(10, 7, 36, Glyph::line_horizontal);  // column 37 stays blank before the insulator
+    write_glyph_run(10, 43, 73, Glyph::line_horizontal);
 
-    write_glyph_at(12, 6, 24);
+    write_glyph_at(12, 6, Glyph::up_arrow);
     write_line_at(13, 5, "ins");
-    write_glyph_at(12, 40, 24);
+    write_glyph_at(12, 40, Glyph::up_arrow);
     write_line_at(13, 36, "feed point");
-    write_glyph_at(12, 74, 24);
+    write_glyph_at(12, 74, Glyph::up_arrow);
     write_line_at(13, 73, "ins");
 
     // Measure of leg B.
-    write_glyph_at(11, 74, 179);
-    write_glyph_at(11, 42, 179);
-    write_glyph_run(11, 43, 73, 196);
+    write_glyph_at(11, 74, Glyph::line_vertical);
+    write_glyph_at(11, 42, Glyph::line_vertical);
+    write_glyph_run(11, 43, 73, Glyph::line_horizontal);
     write_line_at(11, 58, " B ");
     write_line_at(12, 58, "LEG");
 
     // Measure of leg A.
-    write_glyph_at(11, 6, 179);
-    write_glyph_at(11, 38, 179);
-    write_glyph_run(11, 7, 37, 196);
+    write_glyph_at(11, 6, Glyph::line_vertical);
+    write_glyph_at(11, 38, Glyph::line_vertical);
+    write_glyph_run(11, 7, 37, Glyph::line_horizontal);
     write_line_at(11, 21, " A ");
     write_line_at(12, 21, "LEG");
 
     // Director.
     write_line_at(4, 9, "O");
-    write_glyph_run(4, 10, 69, 196);
+    write_glyph_run(4, 10, 69, Glyph::line_horizontal);
     write_line_at(4, 70, "O");
-    write_glyph_at(5, 40, 24);
+    write_glyph_at(5, 40, Glyph::up_arrow);
     write_line_at(6, 36, "director");
 
     // Left spreader and the ropes to it.
-    write_glyph_column(4, 4, 10, 222);
-    write_glyph_run(4, 5, 8, 196);
-    write_glyph_at(10, 5, 196);
+    write_glyph_column(4, 4, 10, Glyph::right_half_block);
+    write_glyph_run(4, 5, 8, Glyph::line_horizontal);
+    write_glyph_at(10, 5, Glyph::line_horizontal);
 
-    write_glyph_at(5, 9, 24);
+    write_glyph_at(5, 9, Glyph::up_arrow);
     write_line_at(6, 8, "ins.");
-    write_glyph_at(8, 6, 27);
+    write_glyph_at(8, 6, Glyph::left_arrow);
     write_line_at(8, 7, "spreader");
 
-    write_glyph_at(5, 70, 24);
+    write_glyph_at(5, 70, Glyph::up_arrow);
     write_line_at(6, 69, "ins.");
 
     // Right spreader and the ropes to it.
-    write_glyph_column(76, 4, 10, 222);
-    write_glyph_at(10, 75, 196);
-    write_glyph_run(4, 71, 75, 196);
+    write_glyph_column(76, 4, 10, Glyph::right_half_block);
+    write_glyph_at(10, 75, Glyph::line_horizontal);
+    write_glyph_run(4, 71, 75, Glyph::line_horizontal);
 
     float leg_whole_feet = 0;
     float leg_whole_inches = 0;

@@ -2,9 +2,11 @@
 // spreaders, a centre-fed driven element of legs A and B and a director.
 #pragma once
 
+#include "widgets/program_variables.h"
+
 #include <string_view>
 
-void design_wire_beam(float& design_frequency);
+void design_wire_beam(ProgramVariables& variables);
 
 // Clears the screen, works out the driven element, leg, spacing and
 // director lengths for a frequency in MHz, and draws the whole result

@@ -6,10 +6,11 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "tools/feedline/coax_table.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/units.h"
+#include "widgets/field_editor.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/text_page.h"
@@ -33,11 +34,11 @@ void draw_selection_screen() {
 
 // Reads the selection until it is 1 to 11. Only digits are allowed here.
 int read_selection() {
-    const MarkedField selection{23, 48, 50, 48, 2, 22, 34, "NUMBERS ONLY"};
+    const MarkedField selection{23, 48, 50, 2, "NUMBERS ONLY", {22, 34}};
     for (;;) {
         write_line_at(23, 31, "SELECTION ->  ");
         draw_field_markers(selection);
-        const std::string typed = edit_field(23, 48, 22, 34, 2, 48, 57, "NUMBERS ONLY");
+        const std::string typed = edit_field({23, 48, 2, 48, 57, "NUMBERS ONLY"});
         const float number = store(parse_number(typed));
         if (number >= 1 && number <= 11) return round_int(number);
     }
@@ -50,7 +51,7 @@ float read_velocity_factor() {
     draw_box(5, 75, 5, 19);
     write_line_at(11, 28, "- ENTER VELOCITY FACTOR -");
     write_line_at(13, 30, "DECIMAL FORM ->  ");
-    const MarkedField factor{13, 47, 50, 47, 3, 22, 32, "NUMBERS ONLY"};
+    const MarkedField factor{13, 47, 50, 3, "NUMBERS ONLY", {22, 32}};
     draw_field_markers(factor);
     for (;;) {
         const float typed = read_field_value(factor);
@@ -64,7 +65,7 @@ void read_design_frequency(float& design_frequency) {
     clear_screen();
     draw_box(2, 78, 2, 22);
     write_line_at(8, 13, "ENTER DESIGN FREQUENCY ->  ");
-    const MarkedField frequency{8, 40, 48, 40, 8, 23, 34, "NUMBERS ONLY"};
+    const MarkedField frequency{8, 40, 48, 8};
     for (;;) {
         draw_field_markers(frequency);
         design_frequency = read_field_value(frequency);
@@ -74,8 +75,12 @@ void read_design_frequency(float& design_frequency) {
 
 }  // namespace
 
-void coax_transformer_tool(float& design_frequency, float& velocity_factor, std::string& coax_name,
-                           float& length_feet, float& length_inches) {
+void coax_transformer_tool(ProgramVariables& variables) {
+    float& design_frequency = variables.design_frequency;
+    float& velocity_factor = variables.velocity_factor;
+    std::string& coax_name = variables.coax_name;
+    float& length_feet = variables.quarter_wave_feet;
+    float& length_inches = variables.quarter_wave_inches;
     show_text_page("ELECTRICAL 1/4 WAVE",
                    {" Odd quarter wavelengths  of coax can be used to match your load to the",
                     "range of your tuner without changing the match at the feed point.",
@@ -88,7 +93,7 @@ void coax_transformer_tool(float& design_frequency, float& velocity_factor, std:
                     "For coax not on the list, enter its velocity factor when asked.",
                     ""});
     draw_box(10, 70, 18, 20);
-    if (ask_yes_no("CONTINUE  Y  OR  N >>>>>", 19, 28) == "N") return;
+    if (!ask_yes_no("CONTINUE  Y  OR  N >>>>>", 19, 28)) return;
 
     for (;;) {
         draw_selection_screen();
@@ -109,7 +114,11 @@ void coax_transformer_tool(float& design_frequency, float& velocity_factor, std:
         read_design_frequency(design_frequency);
         const float quarter_wave_feet =
             store(checked_divide(velocity_factor, design_frequency) * 246.0f);
-        split_feet_inches(quarter_wave_feet, length_feet, length_inches);
+        {
+        const FeetInches split = split_feet_inches(quarter_wave_feet);
+        length_feet = split.feet;
+        length_inches = split.inches;
+    }
 
         // Written over the frequency screen: the frame, the prompt and the
         // typed frequency stay in view.
@@ -125,6 +134,6 @@ void coax_transformer_tool(float& design_frequency, float& velocity_factor, std:
         write_formatted("##.# in.", length_inches, true);
 
         draw_box(10, 70, 18, 20);
-        if (ask_yes_no("ANOTHER  Y  OR  N  >>>>>", 19, 28) == "N") return;
+        if (!ask_yes_no("ANOTHER  Y  OR  N  >>>>>", 19, 28)) return;
     }
 }

@@ -1,6 +1,6 @@
 // Quarter-wave coax transformer tool.
 #pragma once
 
-#include <string>
+#include "widgets/program_variables.h"
 
-void coax_transformer_tool(float& design_frequency, float& velocity_factor, std::string& coax_name, float& length_feet, float& length_inches);
+void coax_transformer_tool(ProgramVariables& variables);

@@ -9,7 +9,7 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "tools/feedline/wire_gauge.h"
 #include "widgets/box.h"
 #include "widgets/marked_field.h"
@@ -50,7 +50,7 @@ void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
             write_text_at(12, 15, std::string(58, ' '));
             write_text_at(6, 24, "FIGURE IMPEDANCE FOR LADDER LINE");
             write_text_at(10, 10, "ENTER SPACING BETWEEN WIRES ->");
-            spacing = read_inches({10, 43, 45, 43, 3, 23, 34, "NUMBERS ONLY"}, 47);
+            spacing = read_inches({10, 43, 45, 3}, 47);
             if (spacing >= 0.01f && spacing <= 12) break;
         }
 
@@ -65,7 +65,7 @@ void ladder_line(float gauge, bool gauge_looked_up, float gauge_radius_inches,
                 write_line("- GAUGE WIRE");
                 break;
             }
-            radius = read_inches({14, 43, 45, 43, 4, 23, 34, "NUMBERS ONLY"}, 47);
+            radius = read_inches({14, 43, 45, 4}, 47);
             if (radius >= 0.01f && radius <= 1) break;
         }
     } while (spacing <= 2 * static_cast<Real>(radius));
@@ -89,7 +89,7 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
             write_text_at(12, 15, std::string(60, ' '));
             write_text_at(6, 30, "- FIGURE COAX LINE -");
             write_text_at(10, 10, "ENTER INNER DIAMETER OF OUTER SHIELD ->");
-            shield_diameter = read_inches({10, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
+            shield_diameter = read_inches({10, 51, 54, 4}, 57);
             if (shield_diameter >= 0.01f && shield_diameter <= 6) break;
         }
 
@@ -104,7 +104,7 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
                 write_line("- GAUGE WIRE");
                 break;
             }
-            inner_diameter = read_inches({14, 51, 54, 51, 4, 23, 34, "NUMBERS ONLY"}, 57);
+            inner_diameter = read_inches({14, 51, 54, 4}, 57);
             if (inner_diameter >= 0.001f && inner_diameter <= 1) break;
         }
     } while (inner_diameter >= shield_diameter);
@@ -117,8 +117,10 @@ void coax_line(float gauge, bool gauge_looked_up, float gauge_radius_inches, flo
 
 }  // namespace
 
-void line_impedance_tool(float& /*design_frequency*/, float& gauge, float& ladder_line_impedance,
-                         float& spacing) {
+void line_impedance_tool(ProgramVariables& variables) {
+    float& gauge = variables.wire_gauge;
+    float& ladder_line_impedance = variables.ladder_line_impedance;
+    float& spacing = variables.line_spacing;
     float radius_from_gauge = 0;
     for (;;) {
         clear_screen();
@@ -126,12 +128,12 @@ void line_impedance_tool(float& /*design_frequency*/, float& gauge, float& ladde
         write_text_at(4, 23, "- LADDER OR COAX LINES IMPEDANCE -");
         write_text_at(8, 15, "NEED WIRE CALCULATOR  Y  or  N");
         // A looked-up gauge serves only the pass it was looked up in.
-        const bool gauge_looked_up = ask_yes_no("", 23, 40) == "Y";
+        const bool gauge_looked_up = ask_yes_no("", 23, 40);
         if (gauge_looked_up) {
             write_text_at(8, 15, "CALCULATES 8 TO 30 GAUGE WIRE. ENTER SIZE ->");
             // Only digits, "." and "/" fit in two characters, so every
             // accepted gauge is a whole number that the table holds.
-            gauge = read_marked_value({8, 60, 62, 60, 2, 23, 40, ""}, 8, 30);
+            gauge = read_marked_value({8, 60, 62, 2, "", {23, 40}}, 8, 30);
             gauge_radius(gauge, radius_from_gauge);
             write_text_at(12, 15, "HERE IS THE RADIUS OF ");
             write_number(gauge);
@@ -140,12 +142,12 @@ void line_impedance_tool(float& /*design_frequency*/, float& gauge, float& ladde
         }
 
         write_text_at(14, 15, "LADDER LINE ?  Y or N          ");
-        if (ask_yes_no("", 23, 40) == "Y") {
+        if (ask_yes_no("", 23, 40)) {
             ladder_line(gauge, gauge_looked_up, radius_from_gauge, ladder_line_impedance, spacing);
-            if (ask_yes_no("USE AGAIN  Y  OR  N  >>>>>", 23, 27) == "N") return;
+            if (!ask_yes_no("USE AGAIN  Y  OR  N  >>>>>", 23, 27)) return;
         } else {
             coax_line(gauge, gauge_looked_up, radius_from_gauge, spacing);
-            if (ask_yes_no("USE AGAIN  Y  or  N  >>>>>", 23, 27) == "N") return;
+            if (!ask_yes_no("USE AGAIN  Y  or  N  >>>>>", 23, 27)) return;
         }
     }
 }

@@ -1,4 +1,6 @@
 // Ladder-line and coax impedance tool.
 #pragma once
 
-void line_impedance_tool(float& design_frequency, float& gauge, float& ladder_line_impedance, float& spacing);
+#include "widgets/program_variables.h"
+
+void line_impedance_tool(ProgramVariables& variables);

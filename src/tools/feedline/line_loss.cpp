@@ -5,7 +5,7 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "tools/feedline/loss_table.h"
 #include "widgets/box.h"
 #include "widgets/marked_field.h"
@@ -63,16 +63,16 @@ float read_loss_from_table(TableReading& reading) {
     // out of its range.
     for (;;) {
         reading.operating_frequency =
-            read_marked_value({17, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.5f, 5000);
-        reading.lower_frequency = read_listed_frequency({18, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
+            read_marked_value({17, 62, 68, 6}, 0.5f, 5000);
+        reading.lower_frequency = read_listed_frequency({18, 62, 68, 6});
         // Equal listed frequencies leave nothing to interpolate over (the
         // span would be zero), so the higher one is asked again.
         do {
             reading.higher_frequency =
-                read_listed_frequency({19, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"});
+                read_listed_frequency({19, 62, 68, 6});
         } while (reading.higher_frequency == reading.lower_frequency);
-        reading.lower_loss = read_marked_value({20, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
-        reading.higher_loss = read_marked_value({21, 62, 68, 62, 6, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
+        reading.lower_loss = read_marked_value({20, 62, 68, 6}, 0.01f, 20);
+        reading.higher_loss = read_marked_value({21, 62, 68, 6}, 0.01f, 20);
 
         // Linear between the two listed frequencies (or beyond them: nothing
         // asks that the operating frequency lie between).
@@ -90,7 +90,7 @@ float read_loss_from_table(TableReading& reading) {
 
 }  // namespace
 
-void line_loss_tool(float& /*design_frequency*/) {
+void line_loss_tool(ProgramVariables& /*variables*/) {
     TableReading reading;
     float typed_loss = 0;
     float loss_per_100_feet = 0;
@@ -107,9 +107,9 @@ void line_loss_tool(float& /*design_frequency*/) {
         write_line_at(4, 30, "- LINE LOSS TABLE -");
         write_line_at(6, 10, "Do you know the line loss of feedline,at your frequency ?");
         write_line_at(7, 10, "If not, you may use the table to figure feedline loss.");
-        if (ask_yes_no("DO YOU NEED THE TABLE  Y  or  N  >>>>>", 14, 21) == "N") {
+        if (!ask_yes_no("DO YOU NEED THE TABLE  Y  or  N  >>>>>", 14, 21)) {
             write_line_at(20, 18, "ENTER THE LOSS IN DB OF YOUR LINE ->");
-            typed_loss = read_marked_value({20, 57, 61, 57, 4, 23, 34, "NUMBERS ONLY"}, 0.01f, 20);
+            typed_loss = read_marked_value({20, 57, 61, 4}, 0.01f, 20);
             loss_per_100_feet = typed_loss;
         } else {
             loss_per_100_feet = read_loss_from_table(reading);
@@ -122,9 +122,9 @@ void line_loss_tool(float& /*design_frequency*/) {
         write_line_at(14, 10, "HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
         write_line_at(18, 10, "GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
         transmitter_power =
-            read_marked_value({10, 63, 67, 63, 4, 23, 34, "NUMBERS ONLY"}, 0.5f, 2500);
-        feedline_feet = read_marked_value({14, 63, 67, 63, 4, 23, 34, "NUMBERS ONLY"}, 10, 1000);
-        antenna_gain = read_marked_value({18, 63, 65, 63, 2, 23, 34, "NUMBERS ONLY"}, 0, 30);
+            read_marked_value({10, 63, 67, 4}, 0.5f, 2500);
+        feedline_feet = read_marked_value({14, 63, 67, 4}, 10, 1000);
+        antenna_gain = read_marked_value({18, 63, 65, 2}, 0, 30);
 
         const float total_line_loss =
             store(static_cast<Real>(feedline_feet) * loss_per_100_feet / 100);
@@ -160,6 +160,6 @@ void line_loss_tool(float& /*design_frequency*/) {
         write_text_at(19, 25, "-- ERP -------->");
         write_formatted("####  WATTS", effective_radiated_power, true);
 
-        if (ask_yes_no("DO IT AGAIN  Y  or  N  >>>>>", 23, 26) == "N") return;
+        if (!ask_yes_no("DO IT AGAIN  Y  or  N  >>>>>", 23, 26)) return;
     }
 }

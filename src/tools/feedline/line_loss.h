@@ -1,4 +1,6 @@
 // Line loss and ERP tool.
 #pragma once
 
-void line_loss_tool(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void line_loss_tool(ProgramVariables& variables);

@@ -5,14 +5,14 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "widgets/box.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
-void q_match_tool(float& /*design_frequency*/) {
+void q_match_tool(ProgramVariables& /*variables*/) {
     for (;;) {
         show_text_page("- 1/4 WAVE `Q' MATCH -",
                        {"A 'Q 'match is a linear transformer used to transform impedances from ",
@@ -30,11 +30,11 @@ void q_match_tool(float& /*design_frequency*/) {
 
         write_line_at(16, 17, "ENTER ANTENNA IMPEDANCE ->  ");
         const float antenna_impedance =
-            read_marked_value({16, 45, 49, 45, 4, 23, 34, "NUMBERS ONLY"}, 1, 2000);
+            read_marked_value({16, 45, 49, 4}, 1, 2000);
 
         write_line_at(17, 18, "ENTER LINE IMPEDANCE   ->  ");
         const float line_impedance =
-            read_marked_value({17, 45, 48, 45, 3, 23, 34, "NUMBERS ONLY"}, 1, 999);
+            read_marked_value({17, 45, 48, 3}, 1, 999);
 
         const float product = store(static_cast<Real>(antenna_impedance) * line_impedance);
         const float section_impedance = store(checked_sqrt(product));
@@ -44,6 +44,6 @@ void q_match_tool(float& /*design_frequency*/) {
         write_formatted("####.# OHMS", section_impedance, true);
 
         set_colours(7, 0);
-        if (ask_yes_no(" AGAIN  Y  OR  N  >>>>> ", 22, 29) == "N") return;
+        if (!ask_yes_no(" AGAIN  Y  OR  N  >>>>> ", 22, 29)) return;
     }
 }

@@ -1,4 +1,6 @@
 // Quarter-wave matching section tool.
 #pragma once
 
-void q_match_tool(float& design_frequency);
+#include "widgets/program_variables.h"
+
+void q_match_tool(ProgramVariables& variables);

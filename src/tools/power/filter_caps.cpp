@@ -7,9 +7,9 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/field_editor.h"
 #include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
@@ -36,9 +36,9 @@ void show_input_screen() {
 
 // Reads a field at (row, 60) until its value lies in low..high; a value
 // outside is read again without a message.
-float read_in_range(float row, float limit, float low, float high) {
+float read_in_range(int row, int limit, float low, float high) {
     for (;;) {
-        const std::string typed = edit_field(row, 60, 22, 34, limit, 46, 57, "OUT OF RANGE");
+        const std::string typed = edit_field({row, 60, limit});
         const float value = store(parse_number(typed));
         if (value >= low && value <= high) return value;
     }
@@ -46,7 +46,9 @@ float read_in_range(float row, float limit, float low, float high) {
 
 }  // namespace
 
-void filter_caps_tool(float& load_resistance, float& /*volts*/, float& /*amperes*/) {
+void filter_caps_tool(ProgramVariables& variables) {
+    float& load_resistance = variables.load_resistance;
+
     for (;;) {
         show_input_screen();
         const float output_volts = read_in_range(18, 4, 4, 4000);
@@ -81,6 +83,6 @@ void filter_caps_tool(float& load_resistance, float& /*volts*/, float& /*amperes
 
         draw_box(20, 60, 16, 20);
         draw_box(22, 58, 17, 19);
-        if (ask_yes_no("DO ANOTHER Y or N", 18, 32) == "N") return;
+        if (!ask_yes_no("DO ANOTHER Y or N", 18, 32)) return;
     }
 }

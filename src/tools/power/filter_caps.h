@@ -1,4 +1,6 @@
 // Power-supply filter capacitor tool.
 #pragma once
 
-void filter_caps_tool(float& load_resistance, float& volts, float& amperes);
+#include "widgets/program_variables.h"
+
+void filter_caps_tool(ProgramVariables& variables);

@@ -7,10 +7,10 @@
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "console/number_writing.h"
 #include "tools/power/amplifier_class.h"
 #include "widgets/box.h"
-#include "widgets/field_entry.h"
+#include "widgets/field_editor.h"
 #include "widgets/placement.h"
 #include "widgets/yes_no.h"
 
@@ -37,25 +37,28 @@ void show_explanation() {
 // without writing its prompt again.
 const AmplifierClassRow& read_amplifier_class() {
     for (;;) {
-        const std::string typed = edit_field(8, 57, 22, 34, 1, 65, 67, " TURN CAPS ON ");
+        const std::string typed = edit_field({8, 57, 1, 65, 67, " TURN CAPS ON "});
         if (const AmplifierClassRow* amplifier = find_amplifier_class(typed)) return *amplifier;
     }
 }
 
 }  // namespace
 
-void rf_output_tool(float& volts, float& amperes) {
+void rf_output_tool(ProgramVariables& variables) {
+    float& volts = variables.volts;
+    float& amperes = variables.amperes;
+
     show_explanation();
-    if (ask_yes_no("USE PROGRAM Y OR N", 20, 31) == "N") return;
+    if (!ask_yes_no("USE PROGRAM Y OR N", 20, 31)) return;
 
     for (;;) {
         clear_screen();
         draw_box(2, 78, 2, 22);
         // Voltage and current are taken as typed: an empty field gives 0.
         write_line_at(4, 17, "DC VOLTAGE UNDER LOAD             ---> ");
-        volts = store(parse_number(edit_field(4, 57, 22, 34, 5, 46, 57, "OUT OF RANGE")));
+        volts = store(parse_number(edit_field({4, 57, 5})));
         write_line_at(6, 17, "AMPERAGE IN AMPERES               --->  ");
-        amperes = store(parse_number(edit_field(6, 57, 22, 34, 3, 46, 57, "OUT OF RANGE")));
+        amperes = store(parse_number(edit_field({6, 57, 3})));
         write_line_at(8, 17, "CLASS ( (AB1 or AB2)ENTER A, B, C ) ->  ");
         const AmplifierClassRow& amplifier = read_amplifier_class();
 
@@ -87,6 +90,6 @@ void rf_output_tool(float& volts, float& amperes) {
             write_line("MODE IS NONLINEAR THERE WILL BE NO 'PEP' RF-OUTPUT     ");
         }
 
-        if (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 30) == "N") return;
+        if (!ask_yes_no(" USE IT AGAIN  Y or N ", 22, 30)) return;
     }
 }

@@ -1,4 +1,6 @@
 // RF output of an amplifier tool.
 #pragma once
 
-void rf_output_tool(float& volts, float& amperes);
+#include "widgets/program_variables.h"
+
+void rf_output_tool(ProgramVariables& variables);

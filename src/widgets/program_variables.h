@@ -1,5 +1,7 @@
-// The values the menus keep for the whole run and hand to the designers by
-// reference, so that a value one designer leaves is what the next finds.
+// The values the menus keep for the whole run and hand to every designer
+// and tool by reference, so that a value one leaves is what the next finds.
+// Declared here, above the designers, so that every entry takes the same
+// argument; the shell owns the one set.
 #pragma once
 
 #include <string>
