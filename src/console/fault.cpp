@@ -16,6 +16,7 @@ std::string_view fault_message(Fault fault) {
 }
 
 void raise_fault(Fault fault) {
+    if (!console_active()) throw FaultWithoutConsole{fault};
     Console& console = active_console();
     if (console.reporting_fault) throw ProgramEnd{ProgramEnd::Reason::fatal_error, 1};
     console.reporting_fault = true;

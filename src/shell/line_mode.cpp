@@ -1,0 +1,64 @@
+// Running a command-line answer and printing it.
+#include "shell/line_mode.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "console/fault.h"
+
+namespace {
+
+std::string_view without_outer_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+const LineCommand* find_line_command(std::string_view name) {
+    for (const LineCommand* command : line_commands()) {
+        if (command->name == name) return command;
+    }
+    return nullptr;
+}
+
+void print_command_usage(const LineCommand& command, std::ostream& out) {
+    out << "usage: antenna-calc " << command.name << ' ' << command.arguments << '\n';
+}
+
+void print_command_list(std::ostream& out) {
+    std::size_t width = 0;
+    for (const LineCommand* command : line_commands()) {
+        width = std::max(width, command->name.size() + 1 + command->arguments.size());
+    }
+    for (const LineCommand* command : line_commands()) {
+        std::string usage = std::string(command->name) + ' ' + std::string(command->arguments);
+        usage.resize(width, ' ');
+        out << "  " << usage << "  " << command->summary << '\n';
+    }
+}
+
+int run_line_command(const LineCommand& command, std::span<const std::string_view> arguments,
+                     std::ostream& out, std::ostream& err) {
+    FigureReport report;
+    try {
+        report = command.answer(arguments);
+    } catch (const BadArgument& bad) {
+        err << "antenna-calc " << command.name << ": " << bad.message << '\n';
+        return 2;
+    } catch (const WrongArgumentCount&) {
+        print_command_usage(command, err);
+        return 2;
+    } catch (const FaultWithoutConsole& fault) {
+        err << "antenna-calc " << command.name << ": " << fault_message(fault.fault) << '\n';
+        return 1;
+    }
+    out << report.title << '\n';
+    for (const FigureLine& line : report.lines) {
+        out << line.label << ": " << without_outer_blanks(line.text) << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The command-line answers: `antenna-calc COMMAND ARGUMENTS` prints the
+// figures of one designer or tool as plain lines, without the terminal.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+#include "widgets/figure_report.h"
+
+// Every command, in the order of the menus.
+std::span<const LineCommand* const> line_commands();
+
+// The command of that name, or nullptr.
+const LineCommand* find_line_command(std::string_view name);
+
+// Answers the command: the title and one "label: text" line per figure on
+// `out` and status 0; a bad argument as one line on `err` and status 2; a
+// wrong number of arguments as the command's usage on `err` and status 2;
+// an arithmetic fault as one line on `err` and status 1.
+int run_line_command(const LineCommand& command, std::span<const std::string_view> arguments,
+                     std::ostream& out, std::ostream& err);
+
+// "usage: antenna-calc NAME ARGUMENTS"
+void print_command_usage(const LineCommand& command, std::ostream& out);
+
+// The list of commands for --help: one line each, name, arguments and
+// summary.
+void print_command_list(std::ostream& out);
