@@ -20,12 +20,12 @@
 
 namespace {
 
-constexpr int full_digit_count = 16;
+constexpr int kFullDigitCount = 16;
 
 // The magnitude of a float as 16 significant decimal digits.
 struct FullDigits {
     bool zero = true;
-    std::array<char, full_digit_count> digits{};  // digits[0] is not '0' unless zero
+    std::array<char, kFullDigitCount> digits{};  // digits[0] is not '0' unless zero
     int first_place = 0;                           // power of ten of digits[0]
 };
 
@@ -61,7 +61,7 @@ FullDigits full_digits(float x) {
     // "d.ddddddddddddddde±XX": 1 + 15 digits and the power of the first.
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, full_digit_count - 1);
+                                       std::chars_format::scientific, kFullDigitCount - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     std::size_t out = 0;
     std::size_t pos = 0;
@@ -88,9 +88,9 @@ DigitString strip_trailing_zeros(std::string digits, int exponent) {
 DigitString round_at_place(const FullDigits& full, int lowest_place) {
     if (full.zero) return DigitString{};
     const int kept = full.first_place - lowest_place + 1;
-    if (kept >= full_digit_count) {
+    if (kept >= kFullDigitCount) {
         return strip_trailing_zeros(std::string(full.digits.begin(), full.digits.end()),
-                                    full.first_place - (full_digit_count - 1));
+                                    full.first_place - (kFullDigitCount - 1));
     }
     if (kept <= 0) {
         // Only a first digit right after the last kept place can make a unit.
@@ -266,10 +266,10 @@ std::string format_number(std::string_view template_text, float x) {
 }
 
 double parse_number(std::string_view text) {
-    constexpr std::size_t significant_limit = 18;
+    constexpr std::size_t kSignificantLimit = 18;
     // Exponents are saturated here, far beyond the double range, so that
     // any number of exponent digits cannot overflow the count.
-    constexpr std::int64_t exponent_limit = 1'000'000;
+    constexpr std::int64_t kExponentLimit = 1'000'000;
 
     std::string spelled;  // the text without blanks
     for (const char c : text) {
@@ -299,7 +299,7 @@ double parse_number(std::string_view text) {
         const char digit = spelled[pos];
         if (significant.empty() && digit == '0') {
             if (after_point) --power;
-        } else if (significant.size() < significant_limit) {
+        } else if (significant.size() < kSignificantLimit) {
             significant += digit;
             if (after_point) --power;
         } else if (!after_point) {
@@ -314,7 +314,7 @@ double parse_number(std::string_view text) {
         if (at('+') || at('-')) exponent_negative = spelled[pos++] == '-';
         std::int64_t exponent = 0;
         for (; at_digit(); ++pos) {
-            exponent = std::min(exponent * 10 + (spelled[pos] - '0'), exponent_limit);
+            exponent = std::min(exponent * 10 + (spelled[pos] - '0'), kExponentLimit);
         }
         power += exponent_negative ? -exponent : exponent;
     }

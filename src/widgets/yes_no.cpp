@@ -8,10 +8,10 @@
 bool ask_yes_no(std::string_view prompt, int row, int column) {
     move_cursor(row, column);
     if (!prompt.empty()) write_line(prompt);
-    constexpr std::string_view answers = "YyNn";
+    constexpr std::string_view kAnswers = "YyNn";
     for (;;) {
         const std::string key = wait_key_at(WaitSite::question);
-        const auto position = key.size() == 1 ? answers.find(key[0]) : std::string_view::npos;
+        const auto position = key.size() == 1 ? kAnswers.find(key[0]) : std::string_view::npos;
         if (position == std::string_view::npos) {
             play_pattern(TonePattern::wrong_key);
             continue;
