@@ -96,13 +96,7 @@ TEST_F(NavigationTest, WrongKeysOnAMenuOnlySoundTheWrongKeyPattern) {
     fresh.type("1x8");
     ProgramVariables v;
     EXPECT_THROW(run_program(v), ProgramEnd);
-    std::string after;
-    for (int r = 1; r <= 24; ++r) {
-        std::string line = console_with_wrong_keys.screen().row_text(r);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        after += line + "\n";
-    }
-    EXPECT_EQ(after, wire_menu);
+    EXPECT_EQ(screen_dump(console_with_wrong_keys.screen()), wire_menu);
     std::vector<int> frequencies;
     for (const RecordedTone& tone : fresh.tones()) frequencies.push_back(tone.frequency_hz);
     EXPECT_EQ(frequencies, (std::vector<int>{300, 500, 300, 500}));

@@ -50,9 +50,13 @@ int ConsoleTest::background(int row, int column) const {
     return console.screen().cell(row, column).background;
 }
 
-std::string ConsoleTest::dump() const {
+std::string ConsoleTest::dump() const { return screen_dump(console.screen()); }
+
+std::string screen_dump(const TextScreen& screen) {
     std::string all;
-    for (int line = 1; line <= TextScreen::scroll_rows; ++line) all += row(line) + "\n";
+    for (int line = 1; line <= TextScreen::scroll_rows; ++line) {
+        all += without_trailing_blanks(screen.row_text(line)) + "\n";
+    }
     return all;
 }
 

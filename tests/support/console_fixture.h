@@ -59,6 +59,9 @@ protected:
 inline const std::vector<int> kRefusedTones = {200, 400, 600};
 inline const std::vector<int> kWrongKeyTones = {300, 500};
 
+// A screen's rows 1 to 24, one line a row, trailing blanks removed.
+std::string screen_dump(const TextScreen& screen);
+
 // The text cut or filled with blanks to a width.
 std::string padded(std::string text, std::size_t width);
 
