@@ -20,28 +20,19 @@ class ReducedDipoleTest : public ConsoleTest {
 protected:
     Outcome run_designer(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_reduced_dipole(design_frequency); });
+        return run([&] { design_reduced_dipole(variables); });
     }
     // The text from the column to the frame's inside edge (column 77),
     // trailing blanks cut.
-    std::string inside(int row, int column) const {
-        std::string line = text(row, column, 78 - column);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
+    std::string inside(int row, int column) const { return trimmed_text(row, column, 78 - column); }
     // Row of the size box from column 6 to its inside edge (column 36).
-    std::string inside_size_box(int row) const {
-        std::string line = text(row, 6, 31);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
-    bool waits_in_field(int row, int column) const {
-        return console.screen().cursor_visible() && console.screen().cursor_row() == row &&
-               console.screen().cursor_column() == column;
-    }
+    std::string inside_size_box(int row) const { return trimmed_text(row, 6, 31); }
+
+    ReducedDipoleTest() { design_frequency = 3.75f; }
 
     // What the menus hold; the designer keeps its own frequency.
-    float design_frequency = 3.75f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(ReducedDipoleTest, IntroductionAndItsQuestion) {
