@@ -124,8 +124,11 @@ float read_frequency() {
 // position in the list (0 for "1") is returned.
 std::size_t read_selection(int row, int column, char highest_digit) {
     for (;;) {
-        const std::string typed = edit_field(
-            {.row = row, .column = column, .max_length = 1, .low_code = '1', .high_code = highest_digit});
+        const std::string typed = edit_field({.row = row,
+                                              .column = column,
+                                              .max_length = 1,
+                                              .low_code = '1',
+                                              .high_code = highest_digit});
         if (typed.empty() || typed == " ") continue;
         return static_cast<std::size_t>(typed[0] - '1');
     }
@@ -149,7 +152,8 @@ std::size_t read_size(const SizeList& list) {
     draw_screen(kSizeListFrame);
     for (std::size_t i = 0; i < kSizeChoices.size(); ++i) {
         write_figure(10 + static_cast<int>(i), 6, kSizeChoices[i].line,
-                     number_text(round_hundredths(list.reduced_feet[i])) + "  ft.", Ending::line_break);
+                     number_text(round_hundredths(list.reduced_feet[i])) + "  ft.",
+                     Ending::line_break);
     }
     draw_screen(kSizePrompt);
     return read_selection(17, 35, '7');

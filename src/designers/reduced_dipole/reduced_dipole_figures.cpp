@@ -34,7 +34,8 @@ namespace {
 // cannot happen; should it ever, the program stops with the fault report
 // rather than plan from a made-up inductance.
 float reference_inductance(float coil_diameter_inches, float turns_per_inch) {
-    const std::optional<float> found = find_reference_inductance(coil_diameter_inches, turns_per_inch);
+    const std::optional<float> found =
+        find_reference_inductance(coil_diameter_inches, turns_per_inch);
     if (!found) raise_fault(Fault::illegal_function_call);
     return *found;
 }
@@ -56,7 +57,8 @@ ReducedDipolePlan plan_reduced_dipole(float frequency_mhz, std::size_t size_inde
     const float omega = store(static_cast<Real>(frequency_mhz) * 6.28f);
     plan.load_inductance = store(checked_divide(kSizeChoices.at(size_index).reactance_ohms, omega));
 
-    const float inductance_per_inch = store(checked_divide(reference_inductance(coil_diameter_inches, turns_per_inch), 5));
+    const float reference = reference_inductance(coil_diameter_inches, turns_per_inch);
+    const float inductance_per_inch = store(checked_divide(reference, 5));
     const float inductance_per_turn = store(checked_divide(inductance_per_inch, turns_per_inch));
     plan.turns = store(checked_divide(plan.load_inductance, inductance_per_turn));
 

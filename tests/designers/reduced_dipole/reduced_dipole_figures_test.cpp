@@ -36,8 +36,8 @@ TEST(ReducedDipoleFigures, PlansFromFrequencySizeAndCoil) {
          1.977465f},
     };
     for (const PlanCase& c : cases) {
-        const ReducedDipolePlan plan =
-            plan_reduced_dipole(c.frequency_mhz, c.size_index, c.coil_diameter_inches, c.turns_per_inch);
+        const ReducedDipolePlan plan = plan_reduced_dipole(
+            c.frequency_mhz, c.size_index, c.coil_diameter_inches, c.turns_per_inch);
         SCOPED_TRACE(testing::Message() << c.frequency_mhz << " MHz, size " << c.size_index + 1);
         EXPECT_FLOAT_EQ(plan.full_feet, c.full_feet);
         EXPECT_FLOAT_EQ(plan.reduced_feet, c.reduced_feet);

@@ -44,7 +44,8 @@ TEST_F(ReducedDipoleTest, IntroductionAndItsQuestion) {
     for (int line = 5; line <= 21; ++line) {
         EXPECT_EQ(text(line, 3, 7), "       ") << "page lines start in column 10, row " << line;
         EXPECT_NE(inside(line, 10), "") << "seventeen lines of text, row " << line;
-        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical)) << "the text stays inside the frame, row " << line;
+        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
+            << "the text stays inside the frame, row " << line;
     }
     EXPECT_EQ(text(23, 24, 35), " WANT TO USE THE PROGRAM  Y  OR  N ");
 }
