@@ -20,45 +20,65 @@ class ReducedDipoleTest : public ConsoleTest {
 protected:
     Outcome run_designer(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_reduced_dipole(design_frequency); });
+        return run([&] { design_reduced_dipole(variables); });
     }
     // The text from the column to the frame's inside edge (column 77),
     // trailing blanks cut.
-    std::string inside(int row, int column) const {
-        std::string line = text(row, column, 78 - column);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
+    std::string inside(int row, int column) const { return trimmed_text(row, column, 78 - column); }
     // Row of the size box from column 6 to its inside edge (column 36).
-    std::string inside_size_box(int row) const {
-        std::string line = text(row, 6, 31);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
-    bool waits_in_field(int row, int column) const {
-        return console.screen().cursor_visible() && console.screen().cursor_row() == row &&
-               console.screen().cursor_column() == column;
-    }
+    std::string inside_size_box(int row) const { return trimmed_text(row, 6, 31); }
+
+    ReducedDipoleTest() { design_frequency = 3.75f; }
 
     // What the menus hold; the designer keeps its own frequency.
-    float design_frequency = 3.75f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(ReducedDipoleTest, IntroductionAndItsQuestion) {
     EXPECT_EQ(run_designer(""), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(2, 78), 187);
-    EXPECT_EQ(code(23, 2), 200);
-    EXPECT_EQ(code(23, 78), 188);
+    expect_frame(2, 78, 2, 23);
     EXPECT_EQ(text(3, 18, 45), "THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
     EXPECT_EQ(text(5, 10, 61), "If your cramped for space or just want to try out a band then");
     for (int line = 5; line <= 21; ++line) {
         EXPECT_EQ(text(line, 3, 7), "       ") << "page lines start in column 10, row " << line;
         EXPECT_NE(inside(line, 10), "") << "seventeen lines of text, row " << line;
-        EXPECT_EQ(code(line, 78), 186) << "the text stays inside the frame, row " << line;
+        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
+            << "the text stays inside the frame, row " << line;
     }
     EXPECT_EQ(text(23, 24, 35), " WANT TO USE THE PROGRAM  Y  OR  N ");
+}
+
+struct ColourCase {
+    const char* screen;
+    const char* keys;
+    Mark sample;  // a text of that screen, drawn in the colours in force
+};
+
+TEST_F(ReducedDipoleTest, EveryScreenKeepsTheColoursInForce) {
+    const ColourCase cases[] = {
+        {"introduction", "", {3, 18, "THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE"}},
+        {"size list", "Y14.2\r", {10, 6, "1.)  90% --->   29.66   ft."}},
+        {"plans", "Y14.2\r3\r1\r1\r", {10, 17, " The Full Length is ---------> 32  ft  11  in"}},
+    };
+    for (const ColourCase& c : cases) {
+        backend = ScriptedBackend{};
+        backend.type(c.keys);
+        EXPECT_EQ(run([&] {
+                      set_colours(Colour::cyan, Colour::blue);
+                      design_reduced_dipole(variables);
+                  }),
+                  Outcome::script_ended)
+            << c.screen;
+        expect_marks({c.sample});
+        const int last = c.sample.column + static_cast<int>(c.sample.text.size()) - 1;
+        for (const int column : {c.sample.column, last}) {
+            EXPECT_EQ(foreground(c.sample.row, column), code_of(Colour::cyan)) << c.screen;
+            EXPECT_EQ(background(c.sample.row, column), code_of(Colour::blue)) << c.screen;
+        }
+        EXPECT_EQ(foreground(2, 2), code_of(Colour::cyan)) << c.screen << ": the frame";
+    }
 }
 
 TEST_F(ReducedDipoleTest, NoToTheFirstQuestionReturnsWithoutADesign) {
@@ -70,8 +90,7 @@ TEST_F(ReducedDipoleTest, NoToTheFirstQuestionReturnsWithoutADesign) {
 TEST_F(ReducedDipoleTest, FrequencyScreen) {
     EXPECT_EQ(run_designer("Y"), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 10, 46), kFrequencyPrompt);
     EXPECT_TRUE(waits_in_field(4, 55));
 }
@@ -144,10 +163,7 @@ TEST_F(ReducedDipoleTest, SizeListAt14Point2) {
     EXPECT_EQ(run_designer("Y14.2\r"), Outcome::script_ended);
 
     EXPECT_EQ(inside(5, 6), "                   Full size dipole -->  32.96  ft.");
-    EXPECT_EQ(code(8, 3), 201);
-    EXPECT_EQ(code(8, 37), 187);
-    EXPECT_EQ(code(19, 3), 200);
-    EXPECT_EQ(code(19, 37), 188);
+    expect_frame(3, 37, 8, 19);
     EXPECT_EQ(text(9, 6, 23), " Select % of full size.");
     const char* const list[] = {
         "1.)  90% --->   29.66   ft.", "2.)  80% --->   26.37   ft.",
@@ -177,8 +193,7 @@ TEST_F(ReducedDipoleTest, SizeListAtHalfAMegahertz) {
 
 TEST_F(ReducedDipoleTest, DiameterAndPitchLists) {
     EXPECT_EQ(run_designer("Y14.2\r3\r"), Outcome::script_ended);
-    EXPECT_EQ(code(6, 39), 201);
-    EXPECT_EQ(code(13, 76), 188);
+    expect_frame(39, 76, 6, 13);
     EXPECT_EQ(text(7, 42, 31), " Select coil diameter in inches");
     EXPECT_EQ(text(8, 42, 27), " 1.)   1 1/2 inch coil dia.");
     EXPECT_EQ(text(9, 42, 27), " 2.)   2     inch coil dia.");
@@ -189,8 +204,7 @@ TEST_F(ReducedDipoleTest, DiameterAndPitchLists) {
 
     backend = ScriptedBackend{};
     EXPECT_EQ(run_designer("Y14.2\r3\r1\r"), Outcome::script_ended);
-    EXPECT_EQ(code(14, 39), 201);
-    EXPECT_EQ(code(21, 76), 188);
+    expect_frame(39, 76, 14, 21);
     EXPECT_EQ(text(15, 41, 21), "Select turns per inch");
     EXPECT_EQ(text(16, 41, 13), " 1.)   4  tps");
     EXPECT_EQ(text(17, 41, 13), " 2.)   6  tps");
@@ -343,26 +357,24 @@ TEST_F(ReducedDipoleTest, PlanFigures) {
 TEST_F(ReducedDipoleTest, PlansScreenFrameAndSketch) {
     EXPECT_EQ(run_designer("Y14.2\r3\r1\r1\r"), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(2, 78), 187);
-    EXPECT_EQ(code(22, 2), 200);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(inside(5, 7), "       leg -A-     coil  leg -B-    leg -B-  coil     leg -A-");
 
     // Row 6: wire ends, dashes, coils and the feed gap, column by column.
-    std::string wire = "oo";
-    wire += std::string(17, '\xC4') + "////" + std::string(10, '\xC4') + "\xBF\xDA" +
-            std::string(10, '\xC4') + "////" + std::string(16, '\xC4') + "oo";
+    const Glyph dash = Glyph::line_horizontal;
+    const std::string wire = "oo" + repeat_glyph(17, dash) + "////" + repeat_glyph(10, dash) +
+                             glyph(Glyph::line_top_right) + glyph(Glyph::line_top_left) +
+                             repeat_glyph(10, dash) + "////" + repeat_glyph(16, dash) + "oo";
     EXPECT_EQ(text(6, 7, 67), wire);
-    EXPECT_EQ(code(6, 9), 196);
+    EXPECT_EQ(code(6, 9), code_of(dash));
     EXPECT_EQ(code(6, 26), '/');
-    EXPECT_EQ(code(6, 40), 191);
-    EXPECT_EQ(code(6, 41), 218);
+    EXPECT_EQ(code(6, 40), code_of(Glyph::line_top_right));
+    EXPECT_EQ(code(6, 41), code_of(Glyph::line_top_left));
     EXPECT_EQ(code(6, 55), '/');
-    EXPECT_EQ(code(6, 71), 196);
+    EXPECT_EQ(code(6, 71), code_of(dash));
     EXPECT_EQ(inside(6, 74), "");
-    EXPECT_EQ(code(7, 40), 24);
-    EXPECT_EQ(code(7, 41), 24);
+    EXPECT_EQ(code(7, 40), code_of(Glyph::up_arrow));
+    EXPECT_EQ(code(7, 41), code_of(Glyph::up_arrow));
     EXPECT_EQ(inside(7, 42), "");
     EXPECT_EQ(text(8, 36, 10), "FEED POINT");
 
@@ -380,7 +392,7 @@ TEST_F(ReducedDipoleTest, AnotherDesignStartsAtTheFrequencyScreen) {
     EXPECT_TRUE(waits_in_field(4, 55));
     EXPECT_EQ(inside(3, 18), "") << "no introduction title";
     EXPECT_EQ(inside(5, 6), "") << "the plans were cleared";
-    EXPECT_EQ(code(22, 2), 200);
+    EXPECT_EQ(code(22, 2), code_of(Glyph::double_bottom_left));
 }
 
 TEST_F(ReducedDipoleTest, SecondDesignIsPlannedAfresh) {

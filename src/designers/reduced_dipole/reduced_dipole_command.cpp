@@ -1,0 +1,80 @@
+// The reduced dipole on the command line: the frequency, the size as its
+// percentage of the full length, the coil diameter in inches and the turns
+// per inch, read as the screens offer them, and the plans screen's figures
+// as a report.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "designers/reduced_dipole/plan_figures.h"
+#include "designers/reduced_dipole/reduced_dipole.h"
+
+namespace {
+
+// A number that must be one of the offered values: first read within their
+// range, then matched exactly. Its position among them.
+std::size_t offered_argument(std::string_view text, std::string_view name,
+                             std::span<const float> offered, std::string_view offered_text,
+                             std::string_view unit) {
+    const auto [low, high] = std::minmax_element(offered.begin(), offered.end());
+    const float value = number_argument(text, name, *low, *high, unit);
+    const auto found = std::find(offered.begin(), offered.end(), value);
+    if (found == offered.end()) {
+        throw BadArgument{std::string(name) + ": " + std::string(text) + " is not " +
+                          std::string(offered_text)};
+    }
+    return static_cast<std::size_t>(found - offered.begin());
+}
+
+// The size as a percentage the size list offers; the "%" is optional.
+std::string_view without_percent_sign(std::string_view text) {
+    if (text.ends_with('%')) text.remove_suffix(1);
+    return text;
+}
+
+std::size_t size_argument(std::string_view text) {
+    std::array<float, kSizeChoices.size()> percents{};
+    std::transform(kSizeChoices.begin(), kSizeChoices.end(), percents.begin(),
+                   [](const SizeChoice& choice) { return static_cast<float>(choice.percent); });
+    return offered_argument(text, "size", percents, "90, 80, 70, 60, 50, 40 or 30 %", "%");
+}
+
+void add_lines(std::span<const PlanFigure> figures, const ReducedDipolePlan& plan,
+               FigureReport& report) {
+    for (const PlanFigure& figure : figures) {
+        report.lines.push_back({std::string(report_label(figure.label)), figure.text(plan)});
+    }
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 4);
+    const float frequency = number_argument(arguments[0], "frequency", 0.5f, 30, "MHz");
+    const std::string_view size_text = without_percent_sign(arguments[1]);
+    const std::size_t size_index = size_argument(size_text);
+    const float coil_diameter = kCoilDiameters[offered_argument(
+        arguments[2], "coil diameter", kCoilDiameters, "1.5, 2, 2.5 or 3 inches", "inches")];
+    const float turns_per_inch = kTurnsPerInch[offered_argument(
+        arguments[3], "turns per inch", kTurnsPerInch, "4, 6, 8 or 10", "")];
+
+    const ReducedDipolePlan plan =
+        plan_reduced_dipole(frequency, size_index, coil_diameter, turns_per_inch);
+    FigureReport report;
+    report.title = "Reduced-size dipole: " + std::string(arguments[0]) + " MHz, " +
+                   std::string(size_text) + "%, " +
+                   std::string(arguments[2]) + " in coil, " + std::string(arguments[3]) +
+                   " turns per inch";
+    add_lines(kPlansHeading, plan, report);
+    add_lines(kPlanFigures, plan, report);
+    return report;
+}
+
+}  // namespace
+
+const LineCommand kReducedDipoleCommand = {
+    "reduced-dipole",
+    "FREQUENCY_MHZ SIZE_PERCENT COIL_DIAMETER_INCHES TURNS_PER_INCH",
+    "reduced-size dipole with loading coils",
+    answer,
+};
