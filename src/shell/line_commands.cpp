@@ -1,11 +1,14 @@
 // The commands of the line mode, in the order of the menus.
 #include <array>
 
+#include "designers/reduced_dipole/reduced_dipole.h"
 #include "shell/line_mode.h"
 
 namespace {
 
-constexpr std::array<const LineCommand*, 0> kCommands{};
+constexpr std::array kCommands{
+    &kReducedDipoleCommand,
+};
 
 }  // namespace
 
