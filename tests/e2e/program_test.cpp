@@ -173,8 +173,11 @@ TEST_F(MainMenu, CostsNoCpuWhileWaiting) {
     expect_end(0);
 }
 
-// Ctrl-C and the other ending signals: the program stops at once with
-// 128 + the signal number, gives the terminal back and prints nothing.
+// Ctrl-C and every other signal whose default action would end the program
+// (the fault signals too, when another process sends them): the program
+// stops at once with 128 + the signal number, gives the terminal back (its
+// settings, the normal screen, the cursor, the keypad mode and the colours)
+// and prints nothing.
 TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
     struct Case {
         const char* what;
@@ -187,10 +190,29 @@ TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
         {"Ctrl-\\", "\x1c", 0, 131},
         {"SIGTERM", nullptr, SIGTERM, 143},
         {"SIGHUP", nullptr, SIGHUP, 129},
+        {"SIGPIPE", nullptr, SIGPIPE, 141},
+        {"SIGUSR1", nullptr, SIGUSR1, 138},
+        {"SIGUSR2", nullptr, SIGUSR2, 140},
+        {"SIGALRM", nullptr, SIGALRM, 142},
+        {"SIGVTALRM", nullptr, SIGVTALRM, 154},
+        {"SIGPROF", nullptr, SIGPROF, 155},
+        {"SIGXCPU", nullptr, SIGXCPU, 152},
+        {"SIGXFSZ", nullptr, SIGXFSZ, 153},
+        {"SIGPOLL", nullptr, SIGPOLL, 157},
+        {"SIGSTKFLT", nullptr, SIGSTKFLT, 144},
+        {"SIGPWR", nullptr, SIGPWR, 158},
+        {"SIGSYS", nullptr, SIGSYS, 159},
+        {"SIGTRAP", nullptr, SIGTRAP, 133},
+        {"SIGBUS", nullptr, SIGBUS, 135},
+        {"SIGILL", nullptr, SIGILL, 132},
+        {"SIGFPE", nullptr, SIGFPE, 136},
+        {"first real-time signal", nullptr, SIGRTMIN, 128 + SIGRTMIN},
+        {"last real-time signal", nullptr, SIGRTMAX, 128 + SIGRTMAX},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.what);
         ASSERT_NO_FATAL_FAILURE(start());
+        EXPECT_TRUE(program().application_cursor_keys()) << "the program sets the keypad mode";
         if (entry.typed != nullptr) {
             program().type(entry.typed);
         } else {
@@ -199,6 +221,8 @@ TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
         expect_end(entry.status);
         for (int row = 1; row <= 25; ++row) EXPECT_EQ(program().row_text(row), "") << "row " << row;
         EXPECT_TRUE(program().cursor_visible());
+        EXPECT_FALSE(program().application_cursor_keys());
+        EXPECT_TRUE(program().pen_is_plain());
         EXPECT_EQ(program().standard_error(), "");
         session.reset();
     }

@@ -1,6 +1,7 @@
 // The signal handlers: an ending signal is noted (the first one wins) and
-// wakes the wait through the pipe, a resize is noted once, the earlier
-// handlers come back afterwards, and a crash gives back the held output.
+// wakes the wait through the pipe, a signal ignored at start stays ignored,
+// a resize is noted once, the earlier handlers come back afterwards, and a
+// crash or a real fault gives back the held output and still kills.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -20,8 +21,14 @@ bool readable(int fd) {
     return poll(&watched, 1, 0) == 1 && (watched.revents & POLLIN);
 }
 
+// Every catchable signal whose default action ends a process, the fault
+// signals as sent by a process (raise counts as sent).
 TEST(SignalWatchTest, EndingSignalsAreNotedAndWakeTheWait) {
-    for (int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    const int ending[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE, SIGALRM,   SIGUSR1,
+                          SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL,   SIGSTKFLT,
+                          SIGPWR,  SIGILL,    SIGTRAP, SIGBUS,  SIGFPE,  SIGSYS,    SIGRTMIN,
+                          SIGRTMIN + 1, SIGRTMAX};
+    for (int signo : ending) {
         SignalWatch watch;
         EXPECT_EQ(watch.stop_signal(), 0);
         EXPECT_FALSE(readable(watch.wake_fd()));
@@ -48,6 +55,27 @@ TEST(SignalWatchTest, ResizeIsNotedOnceAndEndsNothing) {
     EXPECT_EQ(watch.stop_signal(), 0);
     EXPECT_TRUE(watch.take_resize());
     EXPECT_FALSE(watch.take_resize());
+}
+
+// A signal ignored when the watch starts (as under nohup) stays ignored:
+// it neither ends the program nor wakes the wait.
+TEST(SignalWatchTest, SignalIgnoredAtStartStaysIgnored) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGUSR1, &ignore, &before), 0);
+    {
+        SignalWatch watch;
+        raise(SIGUSR1);
+        EXPECT_EQ(watch.stop_signal(), 0);
+        EXPECT_FALSE(readable(watch.wake_fd()));
+        raise(SIGUSR2);
+        EXPECT_EQ(watch.stop_signal(), SIGUSR2) << "its neighbour is watched";
+    }
+    struct sigaction after {};
+    sigaction(SIGUSR1, &before, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
 
 volatile sig_atomic_t test_handler_calls = 0;
@@ -86,6 +114,29 @@ TEST(SignalWatchDeathTest, CrashHandsBackTheHeldOutputAndStillDies) {
             raise(SIGABRT);
         },
         ::testing::KilledBySignal(SIGABRT), "held message before the crash");
+}
+
+// A real fault (an illegal instruction, raised by the processor) cannot be
+// returned from: the terminal and the held output are given back and the
+// program dies of the signal instead of being asked to end.
+TEST(SignalWatchDeathTest, RealFaultCrashesInsteadOfEnding) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SignalWatch watch;
+            char name[] = "/tmp/held-XXXXXX";
+            const int held = mkstemp(name);
+            unlink(name);
+            const char text[] = "held message before the fault\n";
+            [[maybe_unused]] ssize_t written = write(held, text, sizeof text - 1);
+            EmergencyRestore restore;
+            restore.held_fd = held;
+            restore.saved_fd = dup(STDERR_FILENO);
+            restore.target_fd = STDERR_FILENO;
+            arm_emergency_restore(restore);
+            __builtin_trap();
+        },
+        ::testing::KilledBySignal(SIGILL), "held message before the fault");
 }
 
 }  // namespace
