@@ -193,6 +193,17 @@ void PtySession::type(std::string_view bytes) {
 
 void PtySession::send_signal(int signo) { kill(pid_, signo); }
 
+void PtySession::signal_foreground(int signo) {
+    const pid_t group = tcgetpgrp(master_);
+    if (group > 0) kill(-group, signo);
+}
+
+void PtySession::write_to_terminal(std::string_view bytes) {
+    [[maybe_unused]] ssize_t written = write(slave_, bytes.data(), bytes.size());
+}
+
+void PtySession::set_settings(const termios& settings) { tcsetattr(slave_, TCSANOW, &settings); }
+
 void PtySession::resize(int rows, int columns) {
     pump(0);
     rows_ = rows;

@@ -44,6 +44,15 @@ public:
 
     void type(std::string_view bytes);
     void send_signal(int signo);
+    // To the terminal's foreground process group: the program, also when it
+    // runs as a job (where pid() is its shell).
+    void signal_foreground(int signo);
+    // Output from another program on the same terminal (a message, a
+    // background job), written past the program.
+    void write_to_terminal(std::string_view bytes);
+    // Sets the terminal's settings, as a shell does while the program is
+    // stopped.
+    void set_settings(const termios& settings);
     void resize(int rows, int columns);
     // Closes the terminal's other end, as when its window is closed.
     void hang_up();

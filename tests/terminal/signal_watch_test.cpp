@@ -1,12 +1,14 @@
 // The signal handlers: an ending signal is noted (the first one wins) and
 // wakes the wait through the pipe, a signal ignored at start stays ignored,
-// a resize is noted once, the earlier handlers come back afterwards, and a
-// crash or a real fault gives back the held output and still kills.
+// Ctrl-Z and a continue are noted and the program stops itself, a resize is
+// noted once, the earlier handlers come back afterwards, and a crash or a
+// real fault gives back the held output and still kills.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -76,6 +78,44 @@ TEST(SignalWatchTest, SignalIgnoredAtStartStaysIgnored) {
     struct sigaction after {};
     sigaction(SIGUSR1, &before, &after);
     EXPECT_EQ(after.sa_handler, SIG_IGN);
+}
+
+// Ctrl-Z is noted, not obeyed in the handler: the program stops itself from
+// its main loop once the terminal is given back, and the continue that ends
+// that stop is not mistaken for the end of a stop from outside. A continue
+// after a stop the program did not make is noted.
+TEST(SignalWatchTest, StopIsNotedAndTheProgramStopsItselfUntilContinued) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setpgid(0, 0);  // a group whose parent is outside it: the stop is not discarded
+        int failures = 0;
+        SignalWatch watch;
+        raise(SIGTSTP);
+        if (!watch.take_suspend()) failures |= 1;
+        if (watch.take_suspend()) failures |= 2;
+        watch.stop_process();
+        if (watch.take_continue()) failures |= 4;
+        raise(SIGTSTP);  // the handler is back: noted again, no stop
+        if (!watch.take_suspend()) failures |= 8;
+        raise(SIGCONT);
+        if (!watch.take_continue()) failures |= 16;
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
+    kill(child, SIGCONT);
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    if (WIFSTOPPED(status)) {
+        ADD_FAILURE() << "stopped again by a Ctrl-Z that should only be noted";
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return;
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failure bits";
 }
 
 volatile sig_atomic_t test_handler_calls = 0;

@@ -17,6 +17,8 @@ enum class Role : unsigned char {
     none,            // left as it was
     ending,          // ends the program
     fault_or_ending, // ends the program when sent, crashes it when a fault raised it
+    suspend,
+    resume,
     resize,
 };
 
@@ -35,6 +37,8 @@ constexpr std::array<int, 2> crash_signals = {SIGSEGV, SIGABRT};
 
 Role role_of(int signo) {
     if (signo == SIGWINCH) return Role::resize;
+    if (signo == SIGTSTP) return Role::suspend;
+    if (signo == SIGCONT) return Role::resume;
     if (signo >= SIGRTMIN && signo <= SIGRTMAX) return Role::ending;
     if (std::find(ending_signals.begin(), ending_signals.end(), signo) != ending_signals.end()) return Role::ending;
     if (std::find(fault_signals.begin(), fault_signals.end(), signo) != fault_signals.end()) {
@@ -45,6 +49,8 @@ Role role_of(int signo) {
 
 volatile sig_atomic_t stop_signal_seen = 0;
 volatile sig_atomic_t resize_seen = 0;
+volatile sig_atomic_t suspend_seen = 0;
+volatile sig_atomic_t continue_seen = 0;
 volatile sig_atomic_t wake_write_fd = -1;
 struct sigaction earlier_actions[NSIG];
 bool replaced[NSIG];
@@ -53,6 +59,10 @@ void note_signal(int signo) {
     const int saved_errno = errno;
     if (signo == SIGWINCH) {
         resize_seen = 1;
+    } else if (signo == SIGTSTP) {
+        suspend_seen = 1;
+    } else if (signo == SIGCONT) {
+        continue_seen = 1;
     } else if (stop_signal_seen == 0) {
         stop_signal_seen = signo;
     }
@@ -120,6 +130,8 @@ SignalWatch::SignalWatch() {
     }
     stop_signal_seen = 0;
     resize_seen = 0;
+    suspend_seen = 0;
+    continue_seen = 0;
     wake_write_fd = write_fd_;
 
     struct sigaction action;
@@ -136,8 +148,10 @@ SignalWatch::SignalWatch() {
         struct sigaction earlier;
         if (sigaction(signo, nullptr, &earlier) != 0) continue;
         // Ignored when the program started (nohup, a shell's background
-        // job): it would not have ended the program, so it still does not.
-        if (role != Role::resize && !(earlier.sa_flags & SA_SIGINFO) && earlier.sa_handler == SIG_IGN) continue;
+        // job): it would not have ended or stopped the program, so it still
+        // does not. Resizes and continues are always followed.
+        const bool always = role == Role::resize || role == Role::resume;
+        if (!always && !(earlier.sa_flags & SA_SIGINFO) && earlier.sa_handler == SIG_IGN) continue;
         if (role == Role::fault_or_ending) {
             action.sa_sigaction = note_or_crash;
             action.sa_flags = SA_RESTART | SA_SIGINFO;
@@ -171,6 +185,38 @@ bool SignalWatch::take_resize() {
     if (!resize_seen) return false;
     resize_seen = 0;
     return true;
+}
+
+bool SignalWatch::take_suspend() {
+    if (!suspend_seen) return false;
+    suspend_seen = 0;
+    return true;
+}
+
+bool SignalWatch::take_continue() {
+    if (!continue_seen) return false;
+    continue_seen = 0;
+    return true;
+}
+
+void SignalWatch::stop_process() {
+    struct sigaction stop;
+    std::memset(&stop, 0, sizeof stop);
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction mine;
+    sigaction(SIGTSTP, &stop, &mine);
+    sigset_t only_stop;
+    sigemptyset(&only_stop);
+    sigaddset(&only_stop, SIGTSTP);
+    sigset_t earlier_mask;
+    pthread_sigmask(SIG_UNBLOCK, &only_stop, &earlier_mask);
+    // Stops here until continued. (In a process group no shell controls the
+    // kernel discards the stop, and this returns at once.)
+    raise(SIGTSTP);
+    pthread_sigmask(SIG_SETMASK, &earlier_mask, nullptr);
+    sigaction(SIGTSTP, &mine, nullptr);
+    continue_seen = 0;
 }
 
 void arm_emergency_restore(const EmergencyRestore& restore) {

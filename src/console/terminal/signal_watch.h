@@ -1,11 +1,14 @@
 // The signals the terminal backend answers. Every signal whose default
 // action would end the program asks it to end: Ctrl-C, Ctrl-\, SIGTERM,
 // SIGHUP, a broken pipe, the timers, the user and real-time signals, the
-// resource limits. SIGWINCH is a resize. The handlers only note the signal
+// resource limits. SIGTSTP (Ctrl-Z) asks it to stop, SIGCONT says it was
+// continued (after Ctrl-Z, or after a stop from outside that nothing could
+// catch), SIGWINCH is a resize. The handlers only note the signal
 // and write a byte to a pipe, so a wait blocked in poll() wakes at once and
 // no signal arriving just before the wait is lost; the program then ends in
 // its main loop, where curses may be called, and gives the terminal back on
-// the way. A signal that was ignored when the program started stays ignored.
+// the way (or takes it back). A signal that was ignored when the program
+// started stays ignored.
 //
 // SIGILL, SIGTRAP, SIGBUS, SIGFPE and SIGSYS sent by another process ask the
 // program to end like the others. Raised by a real fault they cannot be
@@ -37,6 +40,15 @@ public:
     int stop_signal() const;
     // True once after each resize.
     bool take_resize();
+    // True once after each request to stop (Ctrl-Z).
+    bool take_suspend();
+    // True once after the program was continued from a stop it did not make
+    // itself.
+    bool take_continue();
+
+    // Stops the program as Ctrl-Z would have without a handler and returns
+    // once it is continued. The continue that ends this stop is taken here.
+    void stop_process();
 
 private:
     int read_fd_ = -1;

@@ -1,8 +1,8 @@
 // The curses terminal: opens it on standard input and output, draws the
 // screen model with one diff-based refresh per wait, turns terminal input into
 // key texts, blocks without spinning until a key or a signal arrives, hands
-// tones to the sink chosen at start (the sound device, else the bell), and
-// gives the terminal back on every way out.
+// tones to the sink chosen at start (the sound device, else the bell), gives
+// the terminal back on every way out and takes it back after every stop.
 #include "console/terminal/terminal_backend.h"
 
 #include <langinfo.h>
@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -90,8 +89,10 @@ private:
     void read_pending_input();
     void queue_key(std::string key);
     void read_escape_sequence();
-    void handle_wakeup();
+    void take_signal_notes();
     void check_stop() const;
+    void suspend();
+    void reclaim_terminal();
     void resize_to_window();
     void render(const TextScreen& screen);
     void draw_cell(int row, int column, const Cell& cell);
@@ -124,8 +125,8 @@ bool CursesTerminal::start(std::string& problem) {
     if (!problem.empty()) return false;
 
     tcgetattr(STDIN_FILENO, &original_settings_);
-    // Our handlers first, so that curses installs none of its own for these;
-    // it still takes care of Ctrl-Z (SIGTSTP) itself.
+    // Our handlers first, so that curses installs none of its own (for
+    // Ctrl-C, Ctrl-Z, resizes): they act in the main loop, not in a handler.
     signals_.emplace();
     held_stderr_.emplace(STDERR_FILENO);
 
@@ -197,7 +198,7 @@ short CursesTerminal::library_pair(short pair) const {
 }
 
 std::string CursesTerminal::read_key() {
-    check_stop();
+    take_signal_notes();
     read_pending_input();
     if (keys_.empty()) return {};
     std::string key = std::move(keys_.front());
@@ -268,10 +269,34 @@ void CursesTerminal::check_stop() const {
     if (hung_up_) throw ProgramEnd{ProgramEnd::Reason::signal, 128 + SIGHUP};
 }
 
-void CursesTerminal::handle_wakeup() {
-    signals_->drain();
-    if (signals_->take_resize()) resize_to_window();
+// Acts on what the signal handlers noted: a request to end comes first,
+// then a stop, a continue from a stop made outside, a resize.
+void CursesTerminal::take_signal_notes() {
     check_stop();
+    if (signals_->take_suspend()) suspend();
+    if (signals_->take_continue()) reclaim_terminal();
+    if (signals_->take_resize()) resize_to_window();
+}
+
+// Ctrl-Z: the terminal is given back as on the way out, the program stops,
+// and once continued the next refresh takes the terminal again and draws
+// the whole screen.
+void CursesTerminal::suspend() {
+    if (shape_set_) putp(reset_cursor_shape_);
+    endwin();
+    signals_->stop_process();
+    resize_to_window();
+}
+
+// After a stop from outside (which nothing can catch) the shell has had the
+// terminal in its own modes. Leaving curses mode and entering it again at
+// the next refresh sends everything the terminal may have lost since: the
+// program's settings, the alternate screen, the keypad mode, the scrolling
+// region, plain colours, the cursor; then the whole screen is drawn again,
+// exactly as after Ctrl-Z.
+void CursesTerminal::reclaim_terminal() {
+    if (!isendwin()) endwin();
+    resize_to_window();
 }
 
 // A resize (or anything else that may have disturbed the terminal) repaints
@@ -290,20 +315,15 @@ void CursesTerminal::resize_to_window() {
 
 void CursesTerminal::wait_for_key(const TextScreen& screen) {
     for (;;) {
-        check_stop();
+        take_signal_notes();
         read_pending_input();
         render(screen);
         open_tone_sink();
         if (!keys_.empty()) return;
         pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
-        const int ready = poll(watched, 2, -1);
-        if (ready < 0) {
-            // Interrupted by a signal curses answers itself (a resume after
-            // Ctrl-Z): draw everything again.
-            if (errno == EINTR) resize_to_window();
-            continue;
-        }
-        if (watched[1].revents & POLLIN) handle_wakeup();
+        // Interrupted by a signal: its note is taken at the top.
+        if (poll(watched, 2, -1) < 0) continue;
+        if (watched[1].revents & POLLIN) signals_->drain();
         if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
             hung_up_ = true;  // the terminal is gone
             check_stop();
@@ -318,7 +338,7 @@ double CursesTerminal::now() {
 }
 
 void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
-    check_stop();
+    take_signal_notes();
     render(screen);
     for (;;) {
         const double remaining = time - now();
@@ -328,13 +348,10 @@ void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
         timeout.tv_nsec = static_cast<long>((remaining - static_cast<double>(timeout.tv_sec)) * 1e9);
         pollfd watched[1] = {{signals_->wake_fd(), POLLIN, 0}};
         const int ready = ppoll(watched, 1, &timeout, nullptr);
-        if (ready < 0 && errno == EINTR) {
-            resize_to_window();
-            render(screen);
-        } else if (ready > 0) {
-            handle_wakeup();
-            render(screen);
-        }
+        if (ready == 0) continue;
+        if (ready > 0) signals_->drain();
+        take_signal_notes();
+        render(screen);
     }
 }
 
