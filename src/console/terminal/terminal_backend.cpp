@@ -222,6 +222,8 @@ void CursesTerminal::read_pending_input() {
             }
         } else if (character == 27) {
             read_escape_sequence();
+        } else if (character == repaint_character) {
+            reclaim_terminal();
         } else {
             queue_key(key_from_character(static_cast<char32_t>(character)));
         }
@@ -289,11 +291,12 @@ void CursesTerminal::suspend() {
 }
 
 // After a stop from outside (which nothing can catch) the shell has had the
-// terminal in its own modes. Leaving curses mode and entering it again at
-// the next refresh sends everything the terminal may have lost since: the
-// program's settings, the alternate screen, the keypad mode, the scrolling
-// region, plain colours, the cursor; then the whole screen is drawn again,
-// exactly as after Ctrl-Z.
+// terminal in its own modes; after Ctrl-L another program may have written
+// over the screen and left its colours or character set in force. Leaving
+// curses mode and entering it again at the next refresh sends everything
+// the terminal may have lost: the program's settings, the alternate screen,
+// the keypad mode, the scrolling region, plain attributes, the cursor; then
+// the whole screen is drawn again from the model, exactly as after Ctrl-Z.
 void CursesTerminal::reclaim_terminal() {
     if (!isendwin()) endwin();
     resize_to_window();
