@@ -143,6 +143,13 @@ bool CursesTerminal::start(std::string& problem) {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // Curses's shell mode is the program's own: leaving curses mode to take
+    // the terminal back (Ctrl-L, a continue) then never opens a moment of
+    // echo and line mode in which typed keys would show. The settings from
+    // before are written by this backend wherever it really gives the
+    // terminal back.
+    def_prog_mode();
+    def_shell_mode();
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     set_escdelay(25);
@@ -286,6 +293,7 @@ void CursesTerminal::take_signal_notes() {
 void CursesTerminal::suspend() {
     if (shape_set_) putp(reset_cursor_shape_);
     endwin();
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &original_settings_);
     signals_->stop_process();
     resize_to_window();
 }
