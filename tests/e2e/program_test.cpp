@@ -163,6 +163,26 @@ TEST_F(MainMenu, RefusesEveryOtherKeyWithTwoBells) {
     expect_end(0);
 }
 
+// Ctrl-S and Ctrl-Q do not freeze the screen: output flow control is off
+// while the program runs (and back afterwards), so they arrive as keys, are
+// refused like any other, and the next menu key acts at once.
+TEST_F(MainMenu, CtrlSAndCtrlQAreKeysNotFlowControl) {
+    PtySession& p = program();
+    EXPECT_EQ(p.settings().c_iflag & IXON, 0u);
+    p.type("\x13");
+    EXPECT_TRUE(p.wait_until([&] { return p.bells() >= 2; })) << "bells " << p.bells();
+    p.type("6");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  2 -")) << screen_dump();
+    p.type("\x11");
+    EXPECT_TRUE(p.wait_until([&] { return p.bells() >= 4; })) << "bells " << p.bells();
+    p.type("7");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU - ")) << screen_dump();
+    p.type("7");
+    expect_end(0);
+    EXPECT_NE(p.settings().c_iflag & IXON, 0u) << "flow control is given back";
+    EXPECT_EQ(p.bells(), 4);
+}
+
 TEST_F(MainMenu, CostsNoCpuWhileWaiting) {
     PtySession& p = program();
     p.settle(0.2);

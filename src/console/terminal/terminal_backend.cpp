@@ -143,6 +143,13 @@ bool CursesTerminal::start(std::string& problem) {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // Output flow control off: Ctrl-S would freeze the screen until Ctrl-Q,
+    // which a user takes for a hang. Both arrive as ordinary keys instead.
+    termios settings{};
+    if (tcgetattr(STDIN_FILENO, &settings) == 0) {
+        settings.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &settings);
+    }
     // Curses's shell mode is the program's own: leaving curses mode to take
     // the terminal back (Ctrl-L, a continue) then never opens a moment of
     // echo and line mode in which typed keys would show. The settings from
