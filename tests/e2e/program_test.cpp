@@ -1,8 +1,9 @@
 // The real program in a real terminal emulator: the main menu's texts and
 // glyphs at their places, the moves between the menus, the exit screen left
-// readable, keys the menus refuse, the signals that end the program, the
-// refusals to start, a terminal that is too small, and the terminal settings
-// given back on every way out.
+// readable, keys the menus refuse (Ctrl-S and Ctrl-Q among them), the
+// signals that end the program, the refusals to start, a terminal that is
+// too small and the keys typed into it, and the terminal settings given back
+// on every way out.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -379,6 +380,71 @@ TEST(SmallTerminal, SaysTheSizeAndDrawsOnceLargeEnough) {
     const std::optional<Ending> ending = p.wait_for_end();
     ASSERT_TRUE(ending.has_value());
     EXPECT_EQ(ending->status, 0);
+}
+
+// Narrower than its one line, the notice is wrapped (40x10) or shortened to
+// the two sizes (10x3), and nothing else is on the screen.
+TEST(SmallTerminal, NoticeFitsANarrowTerminal) {
+    struct Case {
+        int rows, columns;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {10, 40, {"Terminal too small: needs 80x25,", "has 40x10"}},
+        {3, 10, {"needs", "80x25,", "has 10x3"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::to_string(entry.columns) + "x" + std::to_string(entry.rows));
+        PtySession p(Launch{entry.rows, entry.columns});
+        ASSERT_TRUE(p.wait_for_text(1, 1, entry.lines[0])) << p.row_text(1);
+        ASSERT_TRUE(p.wait_for_quiet());
+        for (int row = 1; row <= entry.rows; ++row) {
+            const std::size_t index = static_cast<std::size_t>(row - 1);
+            EXPECT_EQ(p.row_text(row), index < entry.lines.size() ? entry.lines[index] : "") << "row " << row;
+        }
+        p.type("\x03");
+        const std::optional<Ending> ending = p.wait_for_end();
+        ASSERT_TRUE(ending.has_value());
+        EXPECT_EQ(ending->status, 130);
+    }
+}
+
+// Keys typed while the notice shows act on nothing (at 60x20 "7" used to end
+// the program and print its farewell into a terminal too narrow for it), and
+// no tone answers them. Grown back to 80x25 the main menu is there untouched
+// and takes keys again; Ctrl-C still ends the program while the notice shows.
+TEST(SmallTerminal, KeysTypedWhileTheNoticeShowsAreDropped) {
+    PtySession p;
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝"));
+    ASSERT_TRUE(p.wait_for_quiet());
+    const std::string main_menu = p.snapshot();
+
+    p.resize(20, 60);
+    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << p.row_text(1);
+    p.type("1");
+    p.type("7");
+    p.type("67x\r\x1b[A");
+    p.settle(0.5);
+    EXPECT_FALSE(p.wait_for_end(0).has_value()) << "the program ended";
+    EXPECT_EQ(p.bells(), 0);
+    EXPECT_EQ(p.row_text(1), "Terminal too small: needs 80x25, has 60x20");
+
+    p.resize(25, 80);
+    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == main_menu; })) << p.row_text(5);
+    p.settle(0.3);
+    EXPECT_EQ(p.snapshot(), main_menu);
+    EXPECT_EQ(p.bells(), 0);
+    p.type("6");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  2 -")) << p.row_text(5);
+
+    p.resize(20, 60);
+    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << p.row_text(1);
+    p.type("\x03");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->status, 130);
+    std::string difference;
+    EXPECT_TRUE(same_settings(p.settings_before(), p.settings(), difference)) << difference;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "console/console.h"
 #include "console/sound/tone_sink_choice.h"
@@ -87,6 +88,8 @@ private:
     void open_tone_sink();
     short library_pair(short pair) const;
     void read_pending_input();
+    void drop_keys_while_hidden();
+    int terminal_columns() const;
     void queue_key(std::string key);
     void read_escape_sequence();
     void take_signal_notes();
@@ -108,7 +111,7 @@ private:
     bool utf8_ = false;
     Palette palette_ = Palette::monochrome;
     ScreenDiff shown_;
-    std::string shown_size_message_;  // non-empty while the terminal is too small
+    std::optional<std::vector<std::string>> shown_size_notice_;  // while the terminal is too small
     int cursor_state_ = -1;           // curs_set value in force, -1 unknown
     const char* set_cursor_shape_ = nullptr;
     const char* reset_cursor_shape_ = nullptr;
@@ -214,6 +217,7 @@ short CursesTerminal::library_pair(short pair) const {
 std::string CursesTerminal::read_key() {
     take_signal_notes();
     read_pending_input();
+    drop_keys_while_hidden();
     if (keys_.empty()) return {};
     std::string key = std::move(keys_.front());
     keys_.pop_front();
@@ -242,6 +246,12 @@ void CursesTerminal::read_pending_input() {
             queue_key(key_from_character(static_cast<char32_t>(character)));
         }
     }
+}
+
+// While the terminal is too small the user cannot see what a key would do:
+// keys typed then are dropped, and those typed ahead before it shrank too.
+void CursesTerminal::drop_keys_while_hidden() {
+    if (!screen_fits(LINES, COLS)) keys_.clear();
 }
 
 // The keyboard buffer holds 15 keys, as the PC's did: keys typed while it
@@ -326,7 +336,7 @@ void CursesTerminal::resize_to_window() {
     }
     clearok(curscr, TRUE);
     shown_.invalidate();
-    shown_size_message_.clear();
+    shown_size_notice_.reset();
     cursor_state_ = -1;
     shape_shown_ = -1;
 }
@@ -335,6 +345,7 @@ void CursesTerminal::wait_for_key(const TextScreen& screen) {
     for (;;) {
         take_signal_notes();
         read_pending_input();
+        drop_keys_while_hidden();
         render(screen);
         open_tone_sink();
         if (!keys_.empty()) return;
@@ -388,19 +399,21 @@ void CursesTerminal::start_tone(int frequency_hz, float ticks) {
 
 void CursesTerminal::render(const TextScreen& screen) {
     if (!screen_fits(LINES, COLS)) {
-        const std::string message = size_message(LINES, COLS);
-        if (message != shown_size_message_) {
-            shown_size_message_ = message;
+        std::vector<std::string> notice = size_notice(LINES, COLS);
+        if (notice != shown_size_notice_) {
             shown_.invalidate();
             erase();
-            mvaddstr(0, 0, message.c_str());
+            for (std::size_t line = 0; line < notice.size(); ++line) {
+                mvaddstr(static_cast<int>(line), 0, notice[line].c_str());
+            }
+            shown_size_notice_ = std::move(notice);
             if (cursor_state_ != 0) cursor_state_ = curs_set(0) == ERR ? -1 : 0;
             refresh();
         }
         return;
     }
-    if (!shown_size_message_.empty()) {
-        shown_size_message_.clear();
+    if (shown_size_notice_) {
+        shown_size_notice_.reset();
         erase();
         shown_.invalidate();
     }
@@ -466,10 +479,21 @@ void CursesTerminal::restore_terminal() {
     disarm_emergency_restore();
 }
 
+// The terminal's width now (it may have changed since the last resize
+// was seen), else the last width curses knew.
+int CursesTerminal::terminal_columns() const {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    return COLS;
+}
+
 void CursesTerminal::finish(const TextScreen& screen, bool leave_screen) {
+    // Printed into a narrower terminal the final screen's lines would wrap
+    // into a mess: then nothing is printed.
+    const bool screen_readable = final_screen_width(screen) <= terminal_columns();
     restore_terminal();
     const std::string held = held_stderr_ ? held_stderr_->release() : std::string();
-    if (leave_screen && !hung_up_) {
+    if (leave_screen && !hung_up_ && screen_readable) {
         for (const std::string& line : final_screen_lines(screen, utf8_)) {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
