@@ -1,8 +1,9 @@
 // Interruptions in the middle of typing, in the real program: Ctrl-Z and
-// "fg", a terminal shrunk below 80x25 and grown back, Ctrl-C, a paste of more
-// characters than a field takes, and keys typed faster than the screens are
-// drawn. Each time the screen comes back as it was and the typing goes on
-// where it stood.
+// "fg", a stop from outside and a continue, Ctrl-L over another program's
+// output, a terminal shrunk below 80x25 and grown back, Ctrl-C, a paste of
+// more characters than a field takes, and keys typed faster than the screens
+// are drawn. Each time the screen comes back as it was and the typing goes
+// on where it stood.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -65,6 +66,68 @@ TEST(Interruption, CtrlZInAFieldAndFgBringBackTheFieldWithItsCharacters) {
     EXPECT_EQ(p.settings().c_lflag & (ECHO | ICANON), 0u);
 
     // The field still holds "14.": one more digit makes 14.2.
+    ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "2\r", "  14.200 mhz."));
+}
+
+// A stop from outside (kill -STOP, which no program can catch) in the middle
+// of a field, while the shell puts the terminal back into line mode with
+// echo and prints its lines; then "fg". The program takes its terminal modes
+// back and draws the whole screen again from its model, the field and its
+// characters intact.
+TEST(Interruption, StopFromOutsideAndContinueTakeTheTerminalBack) {
+    Launch launch;
+    launch.as_job = true;
+    PtySession p(launch);
+    ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
+    p.type("14.");
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    const std::string before = p.snapshot();
+    const termios program_settings = p.settings();
+
+    p.signal_foreground(SIGSTOP);
+    ASSERT_TRUE(p.wait_for_stop());
+    p.set_settings(p.settings_before());
+    p.write_to_terminal("\r\n[1]+  Stopped                 antenna-calc\r\n$ fg\r\nantenna-calc\r\n");
+    ASSERT_TRUE(p.wait_until([&] { return p.snapshot() != before; }));
+
+    p.continue_job();
+    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == before; })) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    std::string difference;
+    EXPECT_TRUE(same_settings(program_settings, p.settings(), difference)) << difference;
+    EXPECT_TRUE(p.application_cursor_keys());
+    EXPECT_EQ(p.bells(), 0);
+
+    // The field still holds "14.": one more digit makes 14.2.
+    ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "2\r", "  14.200 mhz."));
+}
+
+// Another program writes over the screen in the middle of a field (a
+// message to all users, a background job), leaving its colours and a
+// line-drawing character set in force. Ctrl-L draws the whole screen again
+// from the model, sounds no tone and types nothing into the field.
+TEST(Interruption, CtrlLRepaintsOverForeignOutput) {
+    PtySession p;
+    ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
+    p.type("14.");
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    const std::string before = p.snapshot();
+
+    p.write_to_terminal("\x1b[10;20H\x1b[1;33;41mBroadcast message from root\r\n\r\n"
+                        "The system is going down\x1b(0 lqqk\r\n\x1b[2;1H\x1b[K\x1b[?25h");
+    ASSERT_TRUE(p.wait_until([&] { return p.snapshot() != before; }));
+    p.type("\x0c");
+    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == before; })) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    EXPECT_EQ(p.bells(), 0);
+
+    // A second Ctrl-L over an intact screen changes nothing either.
+    p.type("\x0c");
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    EXPECT_EQ(p.bells(), 0);
     ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "2\r", "  14.200 mhz."));
 }
 

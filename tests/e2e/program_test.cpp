@@ -1,8 +1,9 @@
 // The real program in a real terminal emulator: the main menu's texts and
 // glyphs at their places, the moves between the menus, the exit screen left
-// readable, keys the menus refuse, the signals that end the program, the
-// refusals to start, a terminal that is too small, and the terminal settings
-// given back on every way out.
+// readable, keys the menus refuse (Ctrl-S and Ctrl-Q among them), the
+// signals that end the program, the refusals to start, a terminal that is
+// too small and the keys typed into it, and the terminal settings given back
+// on every way out.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -163,6 +164,26 @@ TEST_F(MainMenu, RefusesEveryOtherKeyWithTwoBells) {
     expect_end(0);
 }
 
+// Ctrl-S and Ctrl-Q do not freeze the screen: output flow control is off
+// while the program runs (and back afterwards), so they arrive as keys, are
+// refused like any other, and the next menu key acts at once.
+TEST_F(MainMenu, CtrlSAndCtrlQAreKeysNotFlowControl) {
+    PtySession& p = program();
+    EXPECT_EQ(p.settings().c_iflag & IXON, 0u);
+    p.type("\x13");
+    EXPECT_TRUE(p.wait_until([&] { return p.bells() >= 2; })) << "bells " << p.bells();
+    p.type("6");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  2 -")) << screen_dump();
+    p.type("\x11");
+    EXPECT_TRUE(p.wait_until([&] { return p.bells() >= 4; })) << "bells " << p.bells();
+    p.type("7");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU - ")) << screen_dump();
+    p.type("7");
+    expect_end(0);
+    EXPECT_NE(p.settings().c_iflag & IXON, 0u) << "flow control is given back";
+    EXPECT_EQ(p.bells(), 4);
+}
+
 TEST_F(MainMenu, CostsNoCpuWhileWaiting) {
     PtySession& p = program();
     p.settle(0.2);
@@ -173,8 +194,11 @@ TEST_F(MainMenu, CostsNoCpuWhileWaiting) {
     expect_end(0);
 }
 
-// Ctrl-C and the other ending signals: the program stops at once with
-// 128 + the signal number, gives the terminal back and prints nothing.
+// Ctrl-C and every other signal whose default action would end the program
+// (the fault signals too, when another process sends them): the program
+// stops at once with 128 + the signal number, gives the terminal back (its
+// settings, the normal screen, the cursor, the keypad mode and the colours)
+// and prints nothing.
 TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
     struct Case {
         const char* what;
@@ -187,10 +211,29 @@ TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
         {"Ctrl-\\", "\x1c", 0, 131},
         {"SIGTERM", nullptr, SIGTERM, 143},
         {"SIGHUP", nullptr, SIGHUP, 129},
+        {"SIGPIPE", nullptr, SIGPIPE, 141},
+        {"SIGUSR1", nullptr, SIGUSR1, 138},
+        {"SIGUSR2", nullptr, SIGUSR2, 140},
+        {"SIGALRM", nullptr, SIGALRM, 142},
+        {"SIGVTALRM", nullptr, SIGVTALRM, 154},
+        {"SIGPROF", nullptr, SIGPROF, 155},
+        {"SIGXCPU", nullptr, SIGXCPU, 152},
+        {"SIGXFSZ", nullptr, SIGXFSZ, 153},
+        {"SIGPOLL", nullptr, SIGPOLL, 157},
+        {"SIGSTKFLT", nullptr, SIGSTKFLT, 144},
+        {"SIGPWR", nullptr, SIGPWR, 158},
+        {"SIGSYS", nullptr, SIGSYS, 159},
+        {"SIGTRAP", nullptr, SIGTRAP, 133},
+        {"SIGBUS", nullptr, SIGBUS, 135},
+        {"SIGILL", nullptr, SIGILL, 132},
+        {"SIGFPE", nullptr, SIGFPE, 136},
+        {"first real-time signal", nullptr, SIGRTMIN, 128 + SIGRTMIN},
+        {"last real-time signal", nullptr, SIGRTMAX, 128 + SIGRTMAX},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.what);
         ASSERT_NO_FATAL_FAILURE(start());
+        EXPECT_TRUE(program().application_cursor_keys()) << "the program sets the keypad mode";
         if (entry.typed != nullptr) {
             program().type(entry.typed);
         } else {
@@ -199,6 +242,8 @@ TEST_F(RunningProgram, EndingSignalsRestoreTheTerminal) {
         expect_end(entry.status);
         for (int row = 1; row <= 25; ++row) EXPECT_EQ(program().row_text(row), "") << "row " << row;
         EXPECT_TRUE(program().cursor_visible());
+        EXPECT_FALSE(program().application_cursor_keys());
+        EXPECT_TRUE(program().pen_is_plain());
         EXPECT_EQ(program().standard_error(), "");
         session.reset();
     }
@@ -335,6 +380,71 @@ TEST(SmallTerminal, SaysTheSizeAndDrawsOnceLargeEnough) {
     const std::optional<Ending> ending = p.wait_for_end();
     ASSERT_TRUE(ending.has_value());
     EXPECT_EQ(ending->status, 0);
+}
+
+// Narrower than its one line, the notice is wrapped (40x10) or shortened to
+// the two sizes (10x3), and nothing else is on the screen.
+TEST(SmallTerminal, NoticeFitsANarrowTerminal) {
+    struct Case {
+        int rows, columns;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {10, 40, {"Terminal too small: needs 80x25,", "has 40x10"}},
+        {3, 10, {"needs", "80x25,", "has 10x3"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::to_string(entry.columns) + "x" + std::to_string(entry.rows));
+        PtySession p(Launch{entry.rows, entry.columns});
+        ASSERT_TRUE(p.wait_for_text(1, 1, entry.lines[0])) << p.row_text(1);
+        ASSERT_TRUE(p.wait_for_quiet());
+        for (int row = 1; row <= entry.rows; ++row) {
+            const std::size_t index = static_cast<std::size_t>(row - 1);
+            EXPECT_EQ(p.row_text(row), index < entry.lines.size() ? entry.lines[index] : "") << "row " << row;
+        }
+        p.type("\x03");
+        const std::optional<Ending> ending = p.wait_for_end();
+        ASSERT_TRUE(ending.has_value());
+        EXPECT_EQ(ending->status, 130);
+    }
+}
+
+// Keys typed while the notice shows act on nothing (at 60x20 "7" used to end
+// the program and print its farewell into a terminal too narrow for it), and
+// no tone answers them. Grown back to 80x25 the main menu is there untouched
+// and takes keys again; Ctrl-C still ends the program while the notice shows.
+TEST(SmallTerminal, KeysTypedWhileTheNoticeShowsAreDropped) {
+    PtySession p;
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝"));
+    ASSERT_TRUE(p.wait_for_quiet());
+    const std::string main_menu = p.snapshot();
+
+    p.resize(20, 60);
+    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << p.row_text(1);
+    p.type("1");
+    p.type("7");
+    p.type("67x\r\x1b[A");
+    p.settle(0.5);
+    EXPECT_FALSE(p.wait_for_end(0).has_value()) << "the program ended";
+    EXPECT_EQ(p.bells(), 0);
+    EXPECT_EQ(p.row_text(1), "Terminal too small: needs 80x25, has 60x20");
+
+    p.resize(25, 80);
+    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == main_menu; })) << p.row_text(5);
+    p.settle(0.3);
+    EXPECT_EQ(p.snapshot(), main_menu);
+    EXPECT_EQ(p.bells(), 0);
+    p.type("6");
+    EXPECT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  2 -")) << p.row_text(5);
+
+    p.resize(20, 60);
+    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << p.row_text(1);
+    p.type("\x03");
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->status, 130);
+    std::string difference;
+    EXPECT_TRUE(same_settings(p.settings_before(), p.settings(), difference)) << difference;
 }
 
 }  // namespace

@@ -61,8 +61,13 @@ struct PtySessionCallbacks {
         return 1;
     }
     static void answer(const char* bytes, size_t length, void* user) {
+        PtySession& session = *static_cast<PtySession*>(user);
+        if (session.capturing_keys_) {
+            session.captured_keys_.append(bytes, length);
+            return;
+        }
         // The emulator's replies to queries go back to the program.
-        [[maybe_unused]] ssize_t written = write(static_cast<PtySession*>(user)->master_, bytes, length);
+        [[maybe_unused]] ssize_t written = write(session.master_, bytes, length);
     }
 };
 
@@ -128,10 +133,12 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
         dup2(input, STDIN_FILENO);
         dup2(launch.output_to_pipe ? output_fds[1] : slave_, STDOUT_FILENO);
         dup2(error_fds[1], STDERR_FILENO);
-        signal(SIGINT, SIG_DFL);
-        signal(SIGTERM, SIG_DFL);
-        signal(SIGHUP, SIG_DFL);
-        signal(SIGQUIT, SIG_DFL);
+        // Every signal at its default and none blocked, whatever the test
+        // runner set: the program starts as it would from a login shell.
+        for (int signo = 1; signo < NSIG; ++signo) signal(signo, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         if (launch.as_job) {
             // Keep only the shell's two pipes open past the standard three.
             const int notices = fcntl(notice_fds[1], F_DUPFD, 250);
@@ -185,6 +192,17 @@ void PtySession::type(std::string_view bytes) {
 }
 
 void PtySession::send_signal(int signo) { kill(pid_, signo); }
+
+void PtySession::signal_foreground(int signo) {
+    const pid_t group = tcgetpgrp(master_);
+    if (group > 0) kill(-group, signo);
+}
+
+void PtySession::write_to_terminal(std::string_view bytes) {
+    [[maybe_unused]] ssize_t written = write(slave_, bytes.data(), bytes.size());
+}
+
+void PtySession::set_settings(const termios& settings) { tcsetattr(slave_, TCSANOW, &settings); }
 
 void PtySession::resize(int rows, int columns) {
     pump(0);
@@ -301,6 +319,26 @@ std::string PtySession::snapshot() const {
         picture += "\n";
     }
     return picture;
+}
+
+bool PtySession::application_cursor_keys() {
+    capturing_keys_ = true;
+    captured_keys_.clear();
+    vterm_keyboard_key(vterm_, VTERM_KEY_UP, VTERM_MOD_NONE);
+    capturing_keys_ = false;
+    return captured_keys_ == "\x1bOA";
+}
+
+bool PtySession::pen_is_plain() const {
+    const VTermState* state = vterm_obtain_state(vterm_);
+    VTermValue value;
+    for (VTermAttr flag : {VTERM_ATTR_BOLD, VTERM_ATTR_BLINK, VTERM_ATTR_REVERSE}) {
+        if (vterm_state_get_penattr(state, flag, &value) && value.boolean) return false;
+    }
+    vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &value);
+    if (!VTERM_COLOR_IS_DEFAULT_FG(&value.color)) return false;
+    vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &value);
+    return VTERM_COLOR_IS_DEFAULT_BG(&value.color);
 }
 
 int PtySession::foreground(int row, int column) const {

@@ -44,6 +44,15 @@ public:
 
     void type(std::string_view bytes);
     void send_signal(int signo);
+    // To the terminal's foreground process group: the program, also when it
+    // runs as a job (where pid() is its shell).
+    void signal_foreground(int signo);
+    // Output from another program on the same terminal (a message, a
+    // background job), written past the program.
+    void write_to_terminal(std::string_view bytes);
+    // Sets the terminal's settings, as a shell does while the program is
+    // stopped.
+    void set_settings(const termios& settings);
     void resize(int rows, int columns);
     // Closes the terminal's other end, as when its window is closed.
     void hang_up();
@@ -72,6 +81,11 @@ public:
     // Every cell's text and colours, to compare two moments of the screen.
     std::string snapshot() const;
     int bells() const { return bells_; }
+    // True while the terminal is in keypad (application cursor key) mode.
+    bool application_cursor_keys();
+    // True when text written now would come out without colours or
+    // attributes: nothing the program set is left in force.
+    bool pen_is_plain() const;
 
     // The terminal settings of the pseudo-terminal right now, and as they
     // were before the program started.
@@ -113,6 +127,8 @@ private:
     VTerm* vterm_ = nullptr;
     VTermScreen* screen_ = nullptr;
     int bells_ = 0;
+    bool capturing_keys_ = false;  // the emulator's key bytes go to captured_keys_
+    std::string captured_keys_;
     double last_output_ = 0;  // steady-clock seconds of the last output read
     bool cursor_visible_ = true;
     int rows_;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "console/terminal/screen_diff.h"
 #include "console/terminal/terminal_layout.h"
@@ -25,15 +27,69 @@ TEST(TerminalLayout, ScreenNeedsEightyByTwentyFive) {
     }
 }
 
-TEST(TerminalLayout, SizeMessageSaysWhatIsNeededAndWhatThereIs) {
-    const std::string message = size_message(20, 60);
-    EXPECT_EQ(message, "Terminal too small: needs 80x25, has 60x20");
-    EXPECT_LE(message.size(), 60u);
+// The longest wording that fits the terminal's rows, wrapped between its
+// phrases, then its words, and a word wider than the terminal after its "x".
+TEST(TerminalLayout, SizeNoticeTakesTheLongestWordingThatFits) {
+    struct Case {
+        int rows, columns;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {20, 60, {"Terminal too small: needs 80x25, has 60x20"}},
+        {24, 80, {"Terminal too small: needs 80x25, has 80x24"}},
+        {10, 40, {"Terminal too small: needs 80x25,", "has 40x10"}},
+        {3, 19, {"Terminal too small:", "needs 80x25,", "has 19x3"}},
+        {3, 10, {"needs", "80x25,", "has 10x3"}},
+        {2, 20, {"needs 80x25,", "has 20x2"}},
+        {1, 30, {"needs 80x25, has 30x1"}},
+        {1, 12, {"80x25 12x1"}},
+        {4, 4, {"80x", "25", "4x4"}},
+        {9, 1, {"8", "0", "x", "2", "5", "1", "x", "9"}},
+        {1, 1, {"8"}},  // nothing readable fits in one cell
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(size_notice(entry.rows, entry.columns), entry.lines) << entry.columns << "x" << entry.rows;
+    }
+    EXPECT_TRUE(size_notice(0, 40).empty());
+    EXPECT_TRUE(size_notice(10, 0).empty());
 }
 
-TEST(TerminalLayout, SizeMessageIsCutToANarrowTerminal) {
-    EXPECT_EQ(size_message(25, 20), "Terminal too small: ");
-    EXPECT_EQ(size_message(25, 0), "");
+// Whatever the size, the notice stays inside the terminal, and as soon as
+// there is room the size needed and the size there are both whole.
+TEST(TerminalLayout, SizeNoticeFitsEveryTerminalAndKeepsTheSizesReadable) {
+    for (int rows = 1; rows <= 30; ++rows) {
+        for (int columns = 1; columns <= 120; ++columns) {
+            if (screen_fits(rows, columns)) continue;
+            SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+            const std::vector<std::string> lines = size_notice(rows, columns);
+            ASSERT_FALSE(lines.empty());
+            ASSERT_LE(lines.size(), static_cast<std::size_t>(rows));
+            std::string all;
+            for (const std::string& line : lines) {
+                ASSERT_FALSE(line.empty());
+                ASSERT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
+                for (char character : line) {
+                    if (character != ' ') all += character;
+                }
+            }
+            const std::string there = std::to_string(columns) + "x" + std::to_string(rows);
+            const auto on_one_line = [&](const std::string& size) {
+                for (const std::string& line : lines) {
+                    if (line.find(size) != std::string::npos) return true;
+                }
+                return false;
+            };
+            if (rows >= 10) {
+                // Down to one column: read from top to bottom.
+                EXPECT_NE(all.find("80x25"), std::string::npos) << all;
+                EXPECT_NE(all.find(there), std::string::npos) << all;
+            }
+            if (columns >= 6 && (rows >= 2 || columns >= 12)) {
+                EXPECT_TRUE(on_one_line("80x25"));
+                EXPECT_TRUE(on_one_line(there));
+            }
+        }
+    }
 }
 
 TEST(TerminalLayout, FullCellCursorIsABlock) {
@@ -82,6 +138,29 @@ TEST_F(FinalScreen, NulCellsAreBlankAndRowTwentyFiveIsNotPrinted) {
 TEST_F(FinalScreen, BlankScreenPrintsNothing) {
     screen.clear_screen();
     EXPECT_TRUE(final_screen_lines(screen, true).empty());
+    EXPECT_EQ(final_screen_width(screen), 0);
+}
+
+// The width a terminal needs to print the final screen: its rightmost
+// glyph in rows 1 to 24, blanks, code 0 and code 255 not counted.
+TEST_F(FinalScreen, WidthIsTheRightmostGlyphOfTheScrollingArea) {
+    struct Case {
+        int row, column;
+        std::string text;
+        int width;
+    };
+    const Case cases[] = {
+        {2, 2, "\xC9\xCD\xBB", 4},
+        {11, 39, "73  ", 40},
+        {5, 70, std::string("A\0\xFF", 3), 70},
+        {24, 80, "\xBC", 80},
+        {25, 80, "X", 0},  // row 25 is never printed
+    };
+    for (const Case& entry : cases) {
+        screen.clear_screen();
+        write_at(entry.row, entry.column, entry.text);
+        EXPECT_EQ(final_screen_width(screen), entry.width) << entry.row << "," << entry.column;
+    }
 }
 
 TEST(ScreenDiffTest, DrawsEverythingFirstThenOnlyChangedCells) {

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// Ctrl-L asks for the whole screen to be drawn again; the backend answers
+// it itself, so it never reaches a menu or a field.
+constexpr char32_t repaint_character = 12;
+
 // Code 0 (an extended key, below every code a field or menu accepts) with a
 // scan code no key has.
 inline const std::string refused_key{'\0', '\xFF'};

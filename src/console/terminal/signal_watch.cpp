@@ -12,18 +12,57 @@
 
 namespace {
 
-constexpr std::array<int, 5> watched_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
-constexpr std::array<int, 5> crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// What a signal means to the program.
+enum class Role : unsigned char {
+    none,            // left as it was
+    ending,          // ends the program
+    fault_or_ending, // ends the program when sent, crashes it when a fault raised it
+    suspend,
+    resume,
+    resize,
+};
+
+// The catchable signals whose default action ends a process, besides the
+// fault signals and SIGSEGV and SIGABRT (the real-time signals are added at
+// run time).
+constexpr std::array<int, 15> ending_signals = {
+    SIGHUP, SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,   SIGUSR1, SIGUSR2,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGSTKFLT, SIGPWR,
+};
+// Raised by the processor for a faulting instruction, or sent like any other.
+constexpr std::array<int, 5> fault_signals = {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSYS};
+// Always a crash: SIGABRT is how abort() ends a program, and how a user asks
+// for a core dump; SIGSEGV is the crash the program can least survive.
+constexpr std::array<int, 2> crash_signals = {SIGSEGV, SIGABRT};
+
+Role role_of(int signo) {
+    if (signo == SIGWINCH) return Role::resize;
+    if (signo == SIGTSTP) return Role::suspend;
+    if (signo == SIGCONT) return Role::resume;
+    if (signo >= SIGRTMIN && signo <= SIGRTMAX) return Role::ending;
+    if (std::find(ending_signals.begin(), ending_signals.end(), signo) != ending_signals.end()) return Role::ending;
+    if (std::find(fault_signals.begin(), fault_signals.end(), signo) != fault_signals.end()) {
+        return Role::fault_or_ending;
+    }
+    return Role::none;
+}
 
 volatile sig_atomic_t stop_signal_seen = 0;
 volatile sig_atomic_t resize_seen = 0;
+volatile sig_atomic_t suspend_seen = 0;
+volatile sig_atomic_t continue_seen = 0;
 volatile sig_atomic_t wake_write_fd = -1;
-struct sigaction earlier_actions[watched_signals.size()];
+struct sigaction earlier_actions[NSIG];
+bool replaced[NSIG];
 
 void note_signal(int signo) {
     const int saved_errno = errno;
     if (signo == SIGWINCH) {
         resize_seen = 1;
+    } else if (signo == SIGTSTP) {
+        suspend_seen = 1;
+    } else if (signo == SIGCONT) {
+        continue_seen = 1;
     } else if (stop_signal_seen == 0) {
         stop_signal_seen = signo;
     }
@@ -44,6 +83,10 @@ int crash_target_fd = 2;
 volatile sig_atomic_t crash_armed = 0;
 struct sigaction earlier_crash_actions[crash_signals.size()];
 
+// Only async-signal-safe calls: the settings with tcsetattr, the reset
+// bytes and the held output with write. The program then dies of the
+// signal itself (the default action, core dump included) rather than
+// exiting: a real fault must not look like an orderly end.
 void restore_after_crash(int signo) {
     if (crash_armed) {
         crash_armed = 0;
@@ -61,8 +104,20 @@ void restore_after_crash(int signo) {
             }
         }
     }
+    // Blocked while this handler runs: delivered, with the default action,
+    // as soon as it returns (a faulting instruction would fault again).
     signal(signo, SIG_DFL);
     raise(signo);
+}
+
+// A fault signal sent by a process (kill, sigqueue, raise: a code of 0 or
+// below) is a request to end; one the kernel raised for a fault is a crash.
+void note_or_crash(int signo, siginfo_t* info, void*) {
+    if (info == nullptr || info->si_code <= 0) {
+        note_signal(signo);
+    } else {
+        restore_after_crash(signo);
+    }
 }
 
 }  // namespace
@@ -75,21 +130,43 @@ SignalWatch::SignalWatch() {
     }
     stop_signal_seen = 0;
     resize_seen = 0;
+    suspend_seen = 0;
+    continue_seen = 0;
     wake_write_fd = write_fd_;
+
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
-    action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
-    for (int signo : watched_signals) sigaddset(&action.sa_mask, signo);
+    for (int signo = 1; signo < NSIG; ++signo) {
+        if (role_of(signo) != Role::none) sigaddset(&action.sa_mask, signo);
+    }
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < watched_signals.size(); ++i) {
-        sigaction(watched_signals[i], &action, &earlier_actions[i]);
+    for (int signo = 1; signo < NSIG; ++signo) {
+        replaced[signo] = false;
+        const Role role = role_of(signo);
+        if (role == Role::none) continue;
+        struct sigaction earlier;
+        if (sigaction(signo, nullptr, &earlier) != 0) continue;
+        // Ignored when the program started (nohup, a shell's background
+        // job): it would not have ended or stopped the program, so it still
+        // does not. Resizes and continues are always followed.
+        const bool always = role == Role::resize || role == Role::resume;
+        if (!always && !(earlier.sa_flags & SA_SIGINFO) && earlier.sa_handler == SIG_IGN) continue;
+        if (role == Role::fault_or_ending) {
+            action.sa_sigaction = note_or_crash;
+            action.sa_flags = SA_RESTART | SA_SIGINFO;
+        } else {
+            action.sa_handler = note_signal;
+            action.sa_flags = SA_RESTART;
+        }
+        if (sigaction(signo, &action, &earlier_actions[signo]) == 0) replaced[signo] = true;
     }
 }
 
 SignalWatch::~SignalWatch() {
-    for (std::size_t i = 0; i < watched_signals.size(); ++i) {
-        sigaction(watched_signals[i], &earlier_actions[i], nullptr);
+    for (int signo = 1; signo < NSIG; ++signo) {
+        if (replaced[signo]) sigaction(signo, &earlier_actions[signo], nullptr);
+        replaced[signo] = false;
     }
     wake_write_fd = -1;
     if (read_fd_ >= 0) close(read_fd_);
@@ -108,6 +185,38 @@ bool SignalWatch::take_resize() {
     if (!resize_seen) return false;
     resize_seen = 0;
     return true;
+}
+
+bool SignalWatch::take_suspend() {
+    if (!suspend_seen) return false;
+    suspend_seen = 0;
+    return true;
+}
+
+bool SignalWatch::take_continue() {
+    if (!continue_seen) return false;
+    continue_seen = 0;
+    return true;
+}
+
+void SignalWatch::stop_process() {
+    struct sigaction stop;
+    std::memset(&stop, 0, sizeof stop);
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction mine;
+    sigaction(SIGTSTP, &stop, &mine);
+    sigset_t only_stop;
+    sigemptyset(&only_stop);
+    sigaddset(&only_stop, SIGTSTP);
+    sigset_t earlier_mask;
+    pthread_sigmask(SIG_UNBLOCK, &only_stop, &earlier_mask);
+    // Stops here until continued. (In a process group no shell controls the
+    // kernel discards the stop, and this returns at once.)
+    raise(SIGTSTP);
+    pthread_sigmask(SIG_SETMASK, &earlier_mask, nullptr);
+    sigaction(SIGTSTP, &mine, nullptr);
+    continue_seen = 0;
 }
 
 void arm_emergency_restore(const EmergencyRestore& restore) {

@@ -1,8 +1,8 @@
 // The curses terminal: opens it on standard input and output, draws the
 // screen model with one diff-based refresh per wait, turns terminal input into
 // key texts, blocks without spinning until a key or a signal arrives, hands
-// tones to the sink chosen at start (the sound device, else the bell), and
-// gives the terminal back on every way out.
+// tones to the sink chosen at start (the sound device, else the bell), gives
+// the terminal back on every way out and takes it back after every stop.
 #include "console/terminal/terminal_backend.h"
 
 #include <langinfo.h>
@@ -13,13 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "console/console.h"
 #include "console/sound/tone_sink_choice.h"
@@ -88,10 +88,14 @@ private:
     void open_tone_sink();
     short library_pair(short pair) const;
     void read_pending_input();
+    void drop_keys_while_hidden();
+    int terminal_columns() const;
     void queue_key(std::string key);
     void read_escape_sequence();
-    void handle_wakeup();
+    void take_signal_notes();
     void check_stop() const;
+    void suspend();
+    void reclaim_terminal();
     void resize_to_window();
     void render(const TextScreen& screen);
     void draw_cell(int row, int column, const Cell& cell);
@@ -107,7 +111,7 @@ private:
     bool utf8_ = false;
     Palette palette_ = Palette::monochrome;
     ScreenDiff shown_;
-    std::string shown_size_message_;  // non-empty while the terminal is too small
+    std::optional<std::vector<std::string>> shown_size_notice_;  // while the terminal is too small
     int cursor_state_ = -1;           // curs_set value in force, -1 unknown
     const char* set_cursor_shape_ = nullptr;
     const char* reset_cursor_shape_ = nullptr;
@@ -124,8 +128,8 @@ bool CursesTerminal::start(std::string& problem) {
     if (!problem.empty()) return false;
 
     tcgetattr(STDIN_FILENO, &original_settings_);
-    // Our handlers first, so that curses installs none of its own for these;
-    // it still takes care of Ctrl-Z (SIGTSTP) itself.
+    // Our handlers first, so that curses installs none of its own (for
+    // Ctrl-C, Ctrl-Z, resizes): they act in the main loop, not in a handler.
     signals_.emplace();
     held_stderr_.emplace(STDERR_FILENO);
 
@@ -142,6 +146,20 @@ bool CursesTerminal::start(std::string& problem) {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // Output flow control off: Ctrl-S would freeze the screen until Ctrl-Q,
+    // which a user takes for a hang. Both arrive as ordinary keys instead.
+    termios settings{};
+    if (tcgetattr(STDIN_FILENO, &settings) == 0) {
+        settings.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &settings);
+    }
+    // Curses's shell mode is the program's own: leaving curses mode to take
+    // the terminal back (Ctrl-L, a continue) then never opens a moment of
+    // echo and line mode in which typed keys would show. The settings from
+    // before are written by this backend wherever it really gives the
+    // terminal back.
+    def_prog_mode();
+    def_shell_mode();
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     set_escdelay(25);
@@ -197,8 +215,9 @@ short CursesTerminal::library_pair(short pair) const {
 }
 
 std::string CursesTerminal::read_key() {
-    check_stop();
+    take_signal_notes();
     read_pending_input();
+    drop_keys_while_hidden();
     if (keys_.empty()) return {};
     std::string key = std::move(keys_.front());
     keys_.pop_front();
@@ -221,10 +240,18 @@ void CursesTerminal::read_pending_input() {
             }
         } else if (character == 27) {
             read_escape_sequence();
+        } else if (character == repaint_character) {
+            reclaim_terminal();
         } else {
             queue_key(key_from_character(static_cast<char32_t>(character)));
         }
     }
+}
+
+// While the terminal is too small the user cannot see what a key would do:
+// keys typed then are dropped, and those typed ahead before it shrank too.
+void CursesTerminal::drop_keys_while_hidden() {
+    if (!screen_fits(LINES, COLS)) keys_.clear();
 }
 
 // The keyboard buffer holds 15 keys, as the PC's did: keys typed while it
@@ -268,10 +295,36 @@ void CursesTerminal::check_stop() const {
     if (hung_up_) throw ProgramEnd{ProgramEnd::Reason::signal, 128 + SIGHUP};
 }
 
-void CursesTerminal::handle_wakeup() {
-    signals_->drain();
-    if (signals_->take_resize()) resize_to_window();
+// Acts on what the signal handlers noted: a request to end comes first,
+// then a stop, a continue from a stop made outside, a resize.
+void CursesTerminal::take_signal_notes() {
     check_stop();
+    if (signals_->take_suspend()) suspend();
+    if (signals_->take_continue()) reclaim_terminal();
+    if (signals_->take_resize()) resize_to_window();
+}
+
+// Ctrl-Z: the terminal is given back as on the way out, the program stops,
+// and once continued the next refresh takes the terminal again and draws
+// the whole screen.
+void CursesTerminal::suspend() {
+    if (shape_set_) putp(reset_cursor_shape_);
+    endwin();
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &original_settings_);
+    signals_->stop_process();
+    resize_to_window();
+}
+
+// After a stop from outside (which nothing can catch) the shell has had the
+// terminal in its own modes; after Ctrl-L another program may have written
+// over the screen and left its colours or character set in force. Leaving
+// curses mode and entering it again at the next refresh sends everything
+// the terminal may have lost: the program's settings, the alternate screen,
+// the keypad mode, the scrolling region, plain attributes, the cursor; then
+// the whole screen is drawn again from the model, exactly as after Ctrl-Z.
+void CursesTerminal::reclaim_terminal() {
+    if (!isendwin()) endwin();
+    resize_to_window();
 }
 
 // A resize (or anything else that may have disturbed the terminal) repaints
@@ -283,27 +336,23 @@ void CursesTerminal::resize_to_window() {
     }
     clearok(curscr, TRUE);
     shown_.invalidate();
-    shown_size_message_.clear();
+    shown_size_notice_.reset();
     cursor_state_ = -1;
     shape_shown_ = -1;
 }
 
 void CursesTerminal::wait_for_key(const TextScreen& screen) {
     for (;;) {
-        check_stop();
+        take_signal_notes();
         read_pending_input();
+        drop_keys_while_hidden();
         render(screen);
         open_tone_sink();
         if (!keys_.empty()) return;
         pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
-        const int ready = poll(watched, 2, -1);
-        if (ready < 0) {
-            // Interrupted by a signal curses answers itself (a resume after
-            // Ctrl-Z): draw everything again.
-            if (errno == EINTR) resize_to_window();
-            continue;
-        }
-        if (watched[1].revents & POLLIN) handle_wakeup();
+        // Interrupted by a signal: its note is taken at the top.
+        if (poll(watched, 2, -1) < 0) continue;
+        if (watched[1].revents & POLLIN) signals_->drain();
         if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
             hung_up_ = true;  // the terminal is gone
             check_stop();
@@ -318,7 +367,7 @@ double CursesTerminal::now() {
 }
 
 void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
-    check_stop();
+    take_signal_notes();
     render(screen);
     for (;;) {
         const double remaining = time - now();
@@ -328,13 +377,10 @@ void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
         timeout.tv_nsec = static_cast<long>((remaining - static_cast<double>(timeout.tv_sec)) * 1e9);
         pollfd watched[1] = {{signals_->wake_fd(), POLLIN, 0}};
         const int ready = ppoll(watched, 1, &timeout, nullptr);
-        if (ready < 0 && errno == EINTR) {
-            resize_to_window();
-            render(screen);
-        } else if (ready > 0) {
-            handle_wakeup();
-            render(screen);
-        }
+        if (ready == 0) continue;
+        if (ready > 0) signals_->drain();
+        take_signal_notes();
+        render(screen);
     }
 }
 
@@ -353,19 +399,21 @@ void CursesTerminal::start_tone(int frequency_hz, float ticks) {
 
 void CursesTerminal::render(const TextScreen& screen) {
     if (!screen_fits(LINES, COLS)) {
-        const std::string message = size_message(LINES, COLS);
-        if (message != shown_size_message_) {
-            shown_size_message_ = message;
+        std::vector<std::string> notice = size_notice(LINES, COLS);
+        if (notice != shown_size_notice_) {
             shown_.invalidate();
             erase();
-            mvaddstr(0, 0, message.c_str());
+            for (std::size_t line = 0; line < notice.size(); ++line) {
+                mvaddstr(static_cast<int>(line), 0, notice[line].c_str());
+            }
+            shown_size_notice_ = std::move(notice);
             if (cursor_state_ != 0) cursor_state_ = curs_set(0) == ERR ? -1 : 0;
             refresh();
         }
         return;
     }
-    if (!shown_size_message_.empty()) {
-        shown_size_message_.clear();
+    if (shown_size_notice_) {
+        shown_size_notice_.reset();
         erase();
         shown_.invalidate();
     }
@@ -431,10 +479,21 @@ void CursesTerminal::restore_terminal() {
     disarm_emergency_restore();
 }
 
+// The terminal's width now (it may have changed since the last resize
+// was seen), else the last width curses knew.
+int CursesTerminal::terminal_columns() const {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    return COLS;
+}
+
 void CursesTerminal::finish(const TextScreen& screen, bool leave_screen) {
+    // Printed into a narrower terminal the final screen's lines would wrap
+    // into a mess: then nothing is printed.
+    const bool screen_readable = final_screen_width(screen) <= terminal_columns();
     restore_terminal();
     const std::string held = held_stderr_ ? held_stderr_->release() : std::string();
-    if (leave_screen && !hung_up_) {
+    if (leave_screen && !hung_up_ && screen_readable) {
         for (const std::string& line : final_screen_lines(screen, utf8_)) {
             std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
