@@ -26,7 +26,7 @@ protected:
     // Starts from the menu's call: "Y" on the help page is part of the keys.
     Outcome run_vertical(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_vertical(design_frequency); });
+        return run([&] { design_vertical(variables); });
     }
     // Text of the figure panel's row from column 30, trailing blanks cut.
     std::string panel(int row) const {
@@ -40,8 +40,11 @@ protected:
     }
     bool on_input_screen() const { return text(10, 10, 54) == kTypeLabel; }
 
+    VerticalTest() { design_frequency = 7.5f; }
+
     // What the menus hold; the vertical must leave it alone.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(VerticalTest, HelpPageAndItsQuestion) {
