@@ -54,6 +54,10 @@ float feed_point_coil_turns(float frequency) {
     return turns;
 }
 
+std::vector<FigureLine> feed_point_coil_lines(float frequency) {
+    return {{"START WITH THIS # TURNS", number_text(feed_point_coil_turns(frequency))}};
+}
+
 AfterCoil design_feed_point_coil(float frequency) {
     clear_screen();
     draw_screen(kCoilSketch);

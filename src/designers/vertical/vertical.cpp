@@ -1,12 +1,15 @@
 // Quarter- and five-eighths-wave vertical designer: a help page, the type
 // and frequency fields (1 to 30 MHz), the sketch of the installation with the
 // radiator height and radial length in whole feet and inches, and for a
-// five-eighths wave the offer of the feed-point coil screen.
+// five-eighths wave the offer of the feed-point coil screen. Also the same
+// figures as a command-line answer.
 #include "designers/vertical/vertical.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/arithmetic.h"
 #include "console/console.h"
@@ -23,19 +26,26 @@ namespace {
 
 // What sets the two kinds apart: the key that picks the kind, the wave
 // factor (the radiator's share of a wavelength), the divisor that gives the
-// radial length from the height, and the word the result's title uses.
+// radial length from the height, the word the result's title uses, and the
+// kind's name on the command line and in the report.
 struct KindFacts {
     VerticalKind kind;
     std::string_view type_key;
     float wave_factor;
     float radial_divisor;
     std::string_view type_word;
+    std::string_view command_word;
+    std::string_view design_name;
 };
 
 constexpr std::array<KindFacts, 2> kKinds{{
-    {VerticalKind::quarter_wave, "1", 0.25f, 2.0f, "QUARTER"},
-    {VerticalKind::five_eighths_wave, "2", 0.625f, 3.25f, "FIVE EIGHT"},
+    {VerticalKind::quarter_wave, "1", 0.25f, 2.0f, "QUARTER", "quarter", "Quarter-wave vertical"},
+    {VerticalKind::five_eighths_wave, "2", 0.625f, 3.25f, "FIVE EIGHT", "five-eighths",
+     "Five-eighths-wave vertical"},
 }};
+
+constexpr std::array<std::string_view, 2> kCommandWords{kKinds[0].command_word,
+                                                        kKinds[1].command_word};
 
 const KindFacts& facts_of(VerticalKind kind) {
     return kind == VerticalKind::quarter_wave ? kKinds[0] : kKinds[1];
@@ -46,18 +56,19 @@ const KindFacts& facts_of(VerticalKind kind) {
 constexpr float kLowestFrequency = 1;
 constexpr float kHighestFrequency = 30;
 
-// The figure panel: each line's row and the screen's text before its
-// figure.
+// The figure panel: each line's row, the screen's text before its figure,
+// and the label the report gives the figure.
 struct PanelLine {
     int row;
     std::string_view screen_label;
+    std::string_view report_label;
 };
 
 constexpr int kPanelColumn = 30;
 constexpr std::array<PanelLine, 3> kPanel{{
-    {6, "VERTICAL ANTENNA HEIGHT --> "},
-    {8, "LENGTH OF RADIAL ---------> "},
-    {10, "DESIGN FREQUENCY ---------> "},
+    {6, "VERTICAL ANTENNA HEIGHT --> ", "VERTICAL ANTENNA HEIGHT"},
+    {8, "LENGTH OF RADIAL ---------> ", "LENGTH OF RADIAL"},
+    {10, "DESIGN FREQUENCY ---------> ", "DESIGN FREQUENCY"},
 }};
 
 std::string feet_inches_text(const FeetInches& length) {
@@ -208,6 +219,30 @@ bool wants_another_design(const VerticalDesign& design) {
     return ask_yes_no("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9);
 }
 
+// The command-line answer: the kind and the frequency in the order the
+// input screen asks them, the panel's figures, and for a five-eighths wave
+// the coil's.
+FigureReport answer_vertical(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const KindFacts& facts = kKinds[choice_argument(arguments[0], "type", kCommandWords)];
+    const float frequency =
+        number_argument(arguments[1], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
+    const VerticalDesign design = vertical_design(facts.kind, frequency);
+
+    FigureReport report{std::string(facts.design_name) + ": " + std::string(arguments[1]) + " MHz",
+                        {}};
+    const auto figures = panel_figures(design);
+    for (std::size_t line = 0; line < kPanel.size(); ++line) {
+        report.lines.push_back({std::string(kPanel[line].report_label), figures[line]});
+    }
+    if (design.kind == VerticalKind::five_eighths_wave) {
+        for (FigureLine& coil_line : feed_point_coil_lines(frequency)) {
+            report.lines.push_back(std::move(coil_line));
+        }
+    }
+    return report;
+}
+
 }  // namespace
 
 // The height is the kind's share of 936 / F feet; the radial is that stored
@@ -238,3 +273,6 @@ void design_vertical(ProgramVariables& /*variables*/) {
         if (!wants_another_design(design)) return;
     }
 }
+
+const LineCommand kVerticalCommand{"vertical", "quarter|five-eighths FREQUENCY_MHZ",
+                                   "quarter- or five-eighths-wave vertical", answer_vertical};

@@ -1,7 +1,8 @@
-// Quarter- and five-eighths-wave vertical designer: its figures and its
-// screens.
+// Quarter- and five-eighths-wave vertical designer: its figures, its
+// screens and its command-line answer.
 #pragma once
 
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 #include "widgets/units.h"
 
@@ -23,3 +24,7 @@ VerticalDesign vertical_design(VerticalKind kind, float frequency);
 
 // The designer behind the main menu. It keeps its frequency to itself.
 void design_vertical(ProgramVariables& variables);
+
+// `vertical quarter|five-eighths FREQUENCY_MHZ`; a five-eighths wave also
+// gives the turns of its feed-point coil.
+extern const LineCommand kVerticalCommand;
