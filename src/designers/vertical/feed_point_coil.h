@@ -2,6 +2,22 @@
 // coil's sketch, its starting number of turns, and whether to go on.
 #pragma once
 
-// Shows the coil for the design frequency (MHz) and sets go_on to 1 when the
-// user goes on with the vertical designer, to 0 when the user leaves it.
-void design_feed_point_coil(float frequency, float& go_on);
+#include <vector>
+
+#include "widgets/figure_report.h"
+
+// What the user chose at the end of the coil screen.
+enum class AfterCoil {
+    go_on,  // a new design on the vertical's input screen
+    leave,  // back to the menu
+};
+
+// Turns to start the coil with at the design frequency (MHz).
+float feed_point_coil_turns(float frequency);
+
+// The coil's figures as the line mode gives them, with the coil screen's
+// labels and texts.
+std::vector<FigureLine> feed_point_coil_lines(float frequency);
+
+// Shows the coil for the design frequency and returns what the user chose.
+AfterCoil design_feed_point_coil(float frequency);

@@ -1,192 +1,278 @@
 // Quarter- and five-eighths-wave vertical designer: a help page, the type
 // and frequency fields (1 to 30 MHz), the sketch of the installation with the
 // radiator height and radial length in whole feet and inches, and for a
-// five-eighths wave the offer of the feed-point coil screen.
+// five-eighths wave the offer of the feed-point coil screen. Also the same
+// figures as a command-line answer.
 #include "designers/vertical/vertical.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_writing.h"
+#include "console/number_text.h"
 #include "designers/vertical/feed_point_coil.h"
-#include "widgets/box.h"
-#include "widgets/units.h"
 #include "widgets/field_editor.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
+#include "widgets/screen_table.h"
+#include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
+// What sets the two kinds apart: the key that picks the kind, the wave
+// factor (the radiator's share of a wavelength), the divisor that gives the
+// radial length from the height, the word the result's title uses, and the
+// kind's name on the command line and in the report.
+struct KindFacts {
+    VerticalKind kind;
+    std::string_view type_key;
+    float wave_factor;
+    float radial_divisor;
+    std::string_view type_word;
+    std::string_view command_word;
+    std::string_view design_name;
+};
 
-void show_vertical_page() {
-    clear_screen();
-    draw_box(2, 78, 2, 22);
-    write_line_at(3, 32, "VERTICAL ANTENNA");
-    write_line_at(5, 8, "This program will let you design vertical antennas for 160 meters,");
-    write_line_at(6, 8, "80, 40, 30, 20, 17, 15, 12 and 10 meters. They are insulated from");
-    write_line_at(7, 8, "ground and need a system of ground radials. Quarter wave verticals");
-    write_line_at(8, 8, "are easy to build and are fed directly with 50 to 75 ohm coax.");
-    write_line_at(9, 8, "Five eighths wave verticals need an inductor at the feed point to");
-    write_line_at(10, 8, "match the coax, but they are more efficient than the quarter wave.");
-    write_line_at(11, 8, "As the program will show, they are not practical much below 40");
-    write_line_at(12, 8, "meters, where they grow very tall.");
-    write_line_at(13, 8, "Most man-made noise is vertical, so verticals are noisy antennas.");
-    write_line_at(15, 8, "With a good ground radial system a vertical gives you a lot of");
-    write_line_at(16, 8, "antenna in a cramped area, and the five eighths wave vertical gives");
-    write_line_at(17, 8, "you about 3 dB gain over a dipole.");
+constexpr std::array<KindFacts, 2> kKinds{{
+    {VerticalKind::quarter_wave, "1", 0.25f, 2.0f, "QUARTER", "quarter", "Quarter-wave vertical"},
+    {VerticalKind::five_eighths_wave, "2", 0.625f, 3.25f, "FIVE EIGHT", "five-eighths",
+     "Five-eighths-wave vertical"},
+}};
+
+constexpr std::array<std::string_view, 2> kCommandWords{kKinds[0].command_word,
+                                                        kKinds[1].command_word};
+
+const KindFacts& facts_of(VerticalKind kind) {
+    return kind == VerticalKind::quarter_wave ? kKinds[0] : kKinds[1];
 }
 
-const MarkedField frequency_field{14, 66, 72, 6, " 160 METERS TO 10 METERS ONLY ", {22, 25}};
+// The band the designs cover, 160 to 10 meters (the lowest is let down to
+// 1 MHz).
+constexpr float kLowestFrequency = 1;
+constexpr float kHighestFrequency = 30;
 
-void draw_input_screen() {
-    clear_screen();
-    draw_box(2, 78, 2, 22);
-    write_line_at(10, 10, "ENTER 1 FOR 1/4 WAVE OR 2 FOR 5/8 WAVE ----> 1  or  2 ");
-    write_line_at(10, 66, glyph(Glyph::left_triangle));
-    write_line_at(14, 22, "ENTER DESIGN FREQUENCY IN MEGHERTZ ----> ");
-    draw_field_markers(frequency_field);
+// The figure panel: each line's row, the screen's text before its figure,
+// and the label the report gives the figure.
+struct PanelLine {
+    int row;
+    std::string_view screen_label;
+    std::string_view report_label;
+};
+
+constexpr int kPanelColumn = 30;
+constexpr std::array<PanelLine, 3> kPanel{{
+    {6, "VERTICAL ANTENNA HEIGHT --> ", "VERTICAL ANTENNA HEIGHT"},
+    {8, "LENGTH OF RADIAL ---------> ", "LENGTH OF RADIAL"},
+    {10, "DESIGN FREQUENCY ---------> ", "DESIGN FREQUENCY"},
+}};
+
+std::string feet_inches_text(const FeetInches& length) {
+    return number_text(length.feet) + " ft " + number_text(length.inches) + " in";
 }
 
-// Reads the type field until it holds "1" (quarter wave, K = 0.25) or "2"
-// (five-eighths wave, K = 0.625). An empty or blank answer selects no type
-// and is asked again, so no design is ever made before a type is chosen.
-void read_wave_factor(float& wave_factor) {
-    for (;;) {
-        const std::string answer = edit_field({10, 66, 1, 49, 50, " 1  or  2 ", {22, 35}});
-        if (answer == "1") {
-            wave_factor = 0.25f;
-            return;
-        }
-        if (answer == "2") {
-            wave_factor = 0.625f;
-            return;
-        }
-    }
+// The panel's figure texts, in the order of kPanel.
+std::array<std::string, kPanel.size()> panel_figures(const VerticalDesign& design) {
+    return {feet_inches_text(design.height), feet_inches_text(design.radial),
+            number_text(design.frequency) + " mhz"};
 }
+
+constexpr std::array<std::string_view, 13> kPageLines{
+    "This program will let you design vertical antennas for 160 meters,",
+    "80, 40, 30, 20, 17, 15, 12 and 10 meters. They are insulated from",
+    "ground and need a system of ground radials. Quarter wave verticals",
+    "are easy to build and are fed directly with 50 to 75 ohm coax.",
+    "Five eighths wave verticals need an inductor at the feed point to",
+    "match the coax, but they are more efficient than the quarter wave.",
+    "As the program will show, they are not practical much below 40",
+    "meters, where they grow very tall.",
+    "Most man-made noise is vertical, so verticals are noisy antennas.",
+    "",
+    "With a good ground radial system a vertical gives you a lot of",
+    "antenna in a cramped area, and the five eighths wave vertical gives",
+    "you about 3 dB gain over a dipole.",
+};
+
+constexpr TextPageLayout kPageLayout{
+    .title_row = 3, .title_column = 32, .first_row = 5, .column = 8, .light_grey = false};
+
+constexpr ScreenItem kInputScreen[] = {
+    Frame{2, 78, 2, 22},
+    PlacedText{10, 10, "ENTER 1 FOR 1/4 WAVE OR 2 FOR 5/8 WAVE ----> 1  or  2 "},
+    PlacedGlyph{10, 66, Glyph::left_triangle},
+    PlacedText{14, 22, "ENTER DESIGN FREQUENCY IN MEGHERTZ ----> "},
+};
+
+constexpr FieldSpec kTypeField{.row = 10,
+                               .column = 66,
+                               .max_length = 1,
+                               .low_code = '1',
+                               .high_code = '2',
+                               .error_text = " 1  or  2 ",
+                               .error_at = {22, 35}};
+
+constexpr MarkedField kFrequencyField{.row = 14,
+                                      .first_column = 66,
+                                      .last_column = 72,
+                                      .max_length = 6,
+                                      .error_text = " 160 METERS TO 10 METERS ONLY ",
+                                      .error_at = {22, 25}};
+
+// The result's frame and the start of its title; the type word follows.
+constexpr ScreenItem kResultHead[] = {
+    Frame{2, 78, 1, 23},
+    PlacedText{2, 17, "HERE IS THE DESIGN FOR A ", Ending::none},
+};
 
 // The radiator on its base insulator, the ground system with the radials'
-// crossing point, and the height mark beside the radiator.
-void draw_vertical_sketch() {
-    write_glyph_column(20, 4, 18, Glyph::left_half_block);
-    write_line_at(19, 20, glyph(Glyph::light_shade));
-    write_text_at(18, 21, glyph(Glyph::left_arrow));
-    write_line("feed pt.");
-    write_text_at(19, 9, "insulator ");
-    write_line(glyph(Glyph::right_arrow));
+// crossing point, the height mark beside the radiator, and the frame of the
+// figure panel.
+constexpr ScreenItem kSketch[] = {
+    GlyphColumn{20, 4, 18, Glyph::left_half_block},
+    PlacedGlyph{19, 20, Glyph::light_shade},
+    PlacedGlyph{18, 21, Glyph::left_arrow},
+    PlacedText{18, 22, "feed pt."},
+    PlacedText{19, 9, "insulator ", Ending::none},
+    PlacedGlyph{19, 19, Glyph::right_arrow},
 
-    write_glyph_run(16, 29, 43, Glyph::line_horizontal);
-    write_glyph_column(36, 14, 18, Glyph::line_vertical);
-    write_line_at(16, 36, "X");
-    write_text_at(17, 37, glyph(Glyph::up_arrow));
-    write_line("coax shield and 6ft ground");
-    write_line_at(18, 38, "rod attach radials here.");
-    write_line_at(19, 38, "set within 1ft of antenna");
-    write_line_at(20, 38, "minimum of 4 radials");
+    GlyphRun{16, 29, 43, Glyph::line_horizontal},
+    GlyphColumn{36, 14, 18, Glyph::line_vertical},
+    PlacedText{16, 36, "X"},
+    PlacedGlyph{17, 37, Glyph::up_arrow},
+    PlacedText{17, 38, "coax shield and 6ft ground"},
+    PlacedText{18, 38, "rod attach radials here."},
+    PlacedText{19, 38, "set within 1ft of antenna"},
+    PlacedText{20, 38, "minimum of 4 radials"},
 
-    write_line_at(4, 18, glyph(Glyph::up_arrow));
-    write_line_at(5, 18, glyph(Glyph::line_vertical));
-    write_line_at(6, 18, "v");
-    write_line_at(7, 18, "e");
-    write_line_at(8, 18, "r");
-    write_line_at(9, 18, "t");
-    write_line_at(10, 18, "i");
-    write_line_at(11, 18, "c");
-    write_line_at(12, 18, "a");
-    write_line_at(13, 18, "l");
-    write_line_at(15, 18, "a");
-    write_line_at(16, 18, "n");
-    write_line_at(17, 18, "t");
-    write_line_at(18, 18, glyph(Glyph::down_arrow));
+    PlacedGlyph{4, 18, Glyph::up_arrow},
+    PlacedGlyph{5, 18, Glyph::line_vertical},
+    PlacedText{6, 18, "v"},
+    PlacedText{7, 18, "e"},
+    PlacedText{8, 18, "r"},
+    PlacedText{9, 18, "t"},
+    PlacedText{10, 18, "i"},
+    PlacedText{11, 18, "c"},
+    PlacedText{12, 18, "a"},
+    PlacedText{13, 18, "l"},
+    PlacedText{15, 18, "a"},
+    PlacedText{16, 18, "n"},
+    PlacedText{17, 18, "t"},
+    PlacedGlyph{18, 18, Glyph::down_arrow},
+
+    Frame{28, 74, 4, 12},
+};
+
+// Reads the type field until it holds a kind's key. An empty or blank
+// answer selects no kind and is asked again, so no design is ever made
+// before a kind is chosen.
+VerticalKind read_kind() {
+    for (;;) {
+        const std::string answer = edit_field(kTypeField);
+        for (const KindFacts& facts : kKinds) {
+            if (answer == facts.type_key) return facts.kind;
+        }
+    }
 }
 
-// Whole feet and whole inches of a length; nothing is carried into the feet.
-void split_whole_feet_inches(float length_feet, float& feet, float& inches) {
-    {
-        const FeetInches split = split_feet_inches(length_feet);
-        feet = split.feet;
-        inches = split.inches;
+struct DesignInputs {
+    VerticalKind kind;
+    float frequency;
+};
+
+// A frequency out of range sends the user back to the type field; the
+// screen is not redrawn, so the earlier answers stay visible.
+DesignInputs read_inputs() {
+    for (;;) {
+        const VerticalKind kind = read_kind();
+        const float frequency = read_field_value(kFrequencyField);
+        if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) {
+            return {kind, frequency};
+        }
     }
-    inches = floor_int(inches);
+}
+
+void show_result(const VerticalDesign& design) {
+    clear_screen();
+    draw_screen(kResultHead);
+    write_text(facts_of(design.kind).type_word);
+    write_line(" WAVE VERTICAL");
+    draw_screen(kSketch);
+    const auto figures = panel_figures(design);
+    for (std::size_t line = 0; line < kPanel.size(); ++line) {
+        write_text_at(kPanel[line].row, kPanelColumn, kPanel[line].screen_label);
+        write_line(figures[line]);
+    }
+}
+
+// After a result: true for a new design, false to leave. A five-eighths
+// wave first offers its coil; declined, the again-question is written over
+// the coil question from column 9.
+bool wants_another_design(const VerticalDesign& design) {
+    if (design.kind == VerticalKind::five_eighths_wave &&
+        ask_yes_no("--THE FEED POINT NEEDS A COIL DO YOU WANT THE DESIGN  Y or N--", 22, 8)) {
+        return design_feed_point_coil(design.frequency) == AfterCoil::go_on;
+    }
+    return ask_yes_no("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9);
+}
+
+// The command-line answer: the kind and the frequency in the order the
+// input screen asks them, the panel's figures, and for a five-eighths wave
+// the coil's.
+FigureReport answer_vertical(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const KindFacts& facts = kKinds[choice_argument(arguments[0], "type", kCommandWords)];
+    const float frequency =
+        number_argument(arguments[1], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
+    const VerticalDesign design = vertical_design(facts.kind, frequency);
+
+    FigureReport report{std::string(facts.design_name) + ": " + std::string(arguments[1]) + " MHz",
+                        {}};
+    const auto figures = panel_figures(design);
+    for (std::size_t line = 0; line < kPanel.size(); ++line) {
+        report.lines.push_back({std::string(kPanel[line].report_label), figures[line]});
+    }
+    if (design.kind == VerticalKind::five_eighths_wave) {
+        for (FigureLine& coil_line : feed_point_coil_lines(frequency)) {
+            report.lines.push_back(std::move(coil_line));
+        }
+    }
+    return report;
 }
 
 }  // namespace
 
-// The vertical keeps its frequency to itself: the caller's design_frequency
-// is neither read nor written.
-void design_vertical(ProgramVariables& /*variables*/) {
-    // The type chosen last stays in force from one design to the next.
-    float wave_factor = 0;
-    float radial_divisor = 0;
-    std::string type_word;
+// The height is the kind's share of 936 / F feet; the radial is that stored
+// height over the kind's divisor, so it carries the height's rounding.
+VerticalDesign vertical_design(VerticalKind kind, float frequency) {
+    const KindFacts& facts = facts_of(kind);
+    VerticalDesign design{kind, frequency, 0, 0, {}, {}};
+    design.height_feet =
+        store(checked_divide(static_cast<Real>(facts.wave_factor) * 936.0f, frequency));
+    design.radial_feet = store(checked_divide(design.height_feet, facts.radial_divisor));
+    design.height = split_feet_whole_inches(design.height_feet);
+    design.radial = split_feet_whole_inches(design.radial_feet);
+    return design;
+}
 
-    show_vertical_page();
+// The menus' design_frequency is neither read nor written.
+void design_vertical(ProgramVariables& /*variables*/) {
+    show_text_page("VERTICAL ANTENNA", kPageLines, kPageLayout);
     if (!ask_yes_no("WANT TO TRY ONE  Y  or  N", 20, 27)) return;
 
     for (;;) {
-        draw_input_screen();
-        // A frequency out of range sends the user back to the type field;
-        // the screen is not redrawn, so the earlier answers stay visible.
-        float frequency = 0;
-        for (;;) {
-            read_wave_factor(wave_factor);
-            frequency = read_field_value(frequency_field);
-            if (frequency >= 1 && frequency <= 30) break;
-        }
-
         clear_screen();
-        draw_box(2, 78, 1, 23);
-        if (wave_factor == 0.25f) {
-            radial_divisor = 2;
-            type_word = "QUARTER";
-        }
-        if (wave_factor == 0.625f) {
-            radial_divisor = 3.25f;
-            type_word = "FIVE EIGHT";
-        }
-        write_text_at(2, 17, "HERE IS THE DESIGN FOR A ");
-        write_text(type_word);
-        write_line(" WAVE VERTICAL");
-
-        const float height_feet =
-            store(checked_divide(static_cast<Real>(wave_factor) * 936.0f, frequency));
-        const float radial_feet = store(checked_divide(height_feet, radial_divisor));
-        float height_whole_feet = 0;
-        float height_inches = 0;
-        split_whole_feet_inches(height_feet, height_whole_feet, height_inches);
-        float radial_whole_feet = 0;
-        float radial_inches = 0;
-        split_whole_feet_inches(radial_feet, radial_whole_feet, radial_inches);
-
-        draw_vertical_sketch();
-
-        draw_box(28, 74, 4, 12);
-        write_text_at(6, 30, "VERTICAL ANTENNA HEIGHT --> ");
-        write_number(height_whole_feet);
-        write_text(" ft ");
-        write_number(height_inches);
-        write_line(" in");
-        write_text_at(8, 30, "LENGTH OF RADIAL ---------> ");
-        write_number(radial_whole_feet);
-        write_text(" ft ");
-        write_number(radial_inches);
-        write_line(" in");
-        write_text_at(10, 30, "DESIGN FREQUENCY ---------> ");
-        write_number(frequency);
-        write_line(" mhz");
-
-        if (wave_factor == 0.625f &&
-            ask_yes_no("--THE FEED POINT NEEDS A COIL DO YOU WANT THE DESIGN  Y or N--", 22, 8)) {
-            float go_on = 0;
-            design_feed_point_coil(frequency, go_on);
-            if (go_on == 1) continue;
-            return;
-        }
-
-        if (!ask_yes_no("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9)) {
-            return;
-        }
+        draw_screen(kInputScreen);
+        draw_field_markers(kFrequencyField);
+        const DesignInputs inputs = read_inputs();
+        const VerticalDesign design = vertical_design(inputs.kind, inputs.frequency);
+        show_result(design);
+        if (!wants_another_design(design)) return;
     }
 }
+
+const LineCommand kVerticalCommand{"vertical", "quarter|five-eighths FREQUENCY_MHZ",
+                                   "quarter- or five-eighths-wave vertical", answer_vertical};

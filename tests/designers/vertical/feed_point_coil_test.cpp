@@ -1,13 +1,15 @@
 // The feed-point coil screen: its sketch and texts, the starting turns by
 // frequency (40 up to and including 8 MHz, 10 above), the frequency shown
-// bare, and the go-on flag it hands back.
+// bare, and the answer it hands back.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/palette.h"
 #include "designers/vertical/feed_point_coil.h"
 #include "support/console_fixture.h"
 
@@ -17,19 +19,16 @@ class FeedPointCoilTest : public ConsoleTest {
 protected:
     Outcome run_coil(float frequency, std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_feed_point_coil(frequency, go_on); });
+        return run([&] { after_coil = design_feed_point_coil(frequency); });
     }
-    // Anything but 0 or 1, so that setting the flag shows.
-    float go_on = 0.5f;
+    // Empty until the screen returns its answer.
+    std::optional<AfterCoil> after_coil;
 };
 
 TEST_F(FeedPointCoilTest, SketchAndTextsAtTheirPlaces) {
     EXPECT_EQ(run_coil(14.2f, ""), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(2, 78), 187);
-    EXPECT_EQ(code(22, 2), 200);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 16, 49), "FEED POINT COIL INFORMATION FOR 5/8 WAVE VERTICAL");
     EXPECT_EQ(text(8, 30, 23), "START WITH THIS # TURNS");
 
@@ -43,10 +42,7 @@ TEST_F(FeedPointCoilTest, SketchAndTextsAtTheirPlaces) {
     EXPECT_EQ(text(15, 59, 13), "| coax shield");
     EXPECT_EQ(text(16, 59, 17), "| to grnd radials");
 
-    EXPECT_EQ(code(15, 4), 201);
-    EXPECT_EQ(code(15, 55), 187);
-    EXPECT_EQ(code(21, 4), 200);
-    EXPECT_EQ(code(21, 55), 188);
+    expect_frame(4, 55, 15, 21);
     EXPECT_EQ(text(16, 6, 47), "Coil should be space wound 2 inches in diameter");
     EXPECT_EQ(text(17, 6, 36), "For the design frequency  14.2  mhz.");
     EXPECT_EQ(text(18, 6, 43), "The number of turns should be  10  to start");
@@ -55,8 +51,8 @@ TEST_F(FeedPointCoilTest, SketchAndTextsAtTheirPlaces) {
 
     // The question stands below the outer frame.
     EXPECT_EQ(text(23, 27, 31), "CONTINUE WITH PROGRAM  Y  or  N");
-    EXPECT_EQ(foreground(23, 27), 7);
-    EXPECT_EQ(background(23, 27), 0);
+    EXPECT_EQ(foreground(23, 27), code_of(Colour::light_grey));
+    EXPECT_EQ(background(23, 27), code_of(Colour::black));
     EXPECT_FALSE(screen().cursor_visible());
 }
 
@@ -96,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         CoilTurns{30.0f, "|<------ 10 ----->|", "For the design frequency  30  mhz.",
                   "The number of turns should be  10  to start"}));
 
-// The go-on flag for each answer, after any wrong keys.
+// What each answer hands back, after any wrong keys.
 struct GoOnAnswer {
     std::string keys;
-    float go_on;
+    AfterCoil after_coil;
     std::vector<int> tones;
 };
 
@@ -108,23 +104,24 @@ void PrintTo(const GoOnAnswer& answer, std::ostream* out) { *out << answer.keys;
 class GoOnAnswerTest : public FeedPointCoilTest,
                        public ::testing::WithParamInterface<GoOnAnswer> {};
 
-TEST_P(GoOnAnswerTest, SetsTheFlagAndReturns) {
+TEST_P(GoOnAnswerTest, ReturnsTheAnswer) {
     const GoOnAnswer& expected = GetParam();
     EXPECT_EQ(run_coil(14.2f, expected.keys), Outcome::returned);
-    EXPECT_EQ(go_on, expected.go_on);
+    EXPECT_EQ(after_coil, expected.after_coil);
     EXPECT_EQ(tone_frequencies(), expected.tones);
     EXPECT_TRUE(backend.script_finished());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, GoOnAnswerTest,
-    ::testing::Values(GoOnAnswer{"Y", 1, {}}, GoOnAnswer{"y", 1, {}}, GoOnAnswer{"N", 0, {}},
-                      GoOnAnswer{"n", 0, {}}, GoOnAnswer{"xN", 0, kWrongKeyTones},
-                      GoOnAnswer{"\rY", 1, kWrongKeyTones}));
+    ::testing::Values(GoOnAnswer{"Y", AfterCoil::go_on, {}}, GoOnAnswer{"y", AfterCoil::go_on, {}},
+                      GoOnAnswer{"N", AfterCoil::leave, {}}, GoOnAnswer{"n", AfterCoil::leave, {}},
+                      GoOnAnswer{"xN", AfterCoil::leave, kWrongKeyTones},
+                      GoOnAnswer{"\rY", AfterCoil::go_on, kWrongKeyTones}));
 
-TEST_F(FeedPointCoilTest, WrongKeyLeavesTheFlagAndTheScreenAsTheyAre) {
+TEST_F(FeedPointCoilTest, WrongKeyGivesNoAnswerAndLeavesTheScreenAsItIs) {
     EXPECT_EQ(run_coil(7.9f, "x"), Outcome::script_ended);
-    EXPECT_EQ(go_on, 0.5f);
+    EXPECT_FALSE(after_coil.has_value());
     EXPECT_EQ(tone_frequencies(), kWrongKeyTones);
     EXPECT_EQ(text(23, 27, 31), "CONTINUE WITH PROGRAM  Y  or  N");
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/glyphs.h"
+#include "console/palette.h"
 #include "designers/vertical/vertical.h"
 #include "shell/menus.h"
 #include "support/console_fixture.h"
@@ -20,43 +22,38 @@ const std::string kAgainQuestion =
     "        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ";
 const std::string kTypeLabel = "ENTER 1 FOR 1/4 WAVE OR 2 FOR 5/8 WAVE ----> 1  or  2 ";
 const std::string kFrequencyLabel = "ENTER DESIGN FREQUENCY IN MEGHERTZ ----> ";
+constexpr int kMarker = code_of(Glyph::left_triangle);
 
 class VerticalTest : public ConsoleTest {
 protected:
     // Starts from the menu's call: "Y" on the help page is part of the keys.
     Outcome run_vertical(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_vertical(design_frequency); });
+        return run([&] { design_vertical(variables); });
     }
     // Text of the figure panel's row from column 30, trailing blanks cut.
-    std::string panel(int row) const {
-        std::string line = text(row, 30, 44);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
-    bool waits_at_type_field() const {
-        const TextScreen& shown = console.screen();
-        return shown.cursor_visible() && shown.cursor_row() == 10 && shown.cursor_column() == 66;
-    }
+    std::string panel(int row) const { return trimmed_text(row, 30, 44); }
+    bool waits_at_type_field() const { return waits_in_field(10, 66); }
     bool on_input_screen() const { return text(10, 10, 54) == kTypeLabel; }
 
+    VerticalTest() { design_frequency = 7.5f; }
+
     // What the menus hold; the vertical must leave it alone.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(VerticalTest, HelpPageAndItsQuestion) {
     EXPECT_EQ(run_vertical(""), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(2, 78), 187);
-    EXPECT_EQ(code(22, 2), 200);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(3, 32, 16), "VERTICAL ANTENNA");
     EXPECT_EQ(text(5, 8, 66), "This program will let you design vertical antennas for 160 meters,");
     EXPECT_EQ(text(20, 27, 25), "WANT TO TRY ONE  Y  or  N");
     for (int line = 5; line <= 17; ++line) {
         EXPECT_EQ(text(line, 3, 5), "     ") << "the page lines start in column 8, row " << line;
-        EXPECT_EQ(code(line, 78), 186) << "no page line reaches the frame, row " << line;
+        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
+            << "no page line reaches the frame, row " << line;
         if (line != 14) {
             EXPECT_NE(code(line, 8), ' ') << "row " << line;
         }
@@ -74,14 +71,13 @@ TEST_F(VerticalTest, NOnTheHelpPageReturns) {
 TEST_F(VerticalTest, InputScreenWithItsMarkers) {
     EXPECT_EQ(run_vertical("y"), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(3, 32, 16), std::string(16, ' ')) << "a cleared screen";
     EXPECT_TRUE(on_input_screen());
     EXPECT_EQ(text(10, 64, 2), "  ");
-    EXPECT_EQ(code(10, 66), 17);
+    EXPECT_EQ(code(10, 66), kMarker);
     EXPECT_EQ(text(14, 22, 41), kFrequencyLabel);
-    for (int column = 66; column <= 72; ++column) EXPECT_EQ(code(14, column), 17) << column;
+    for (int column = 66; column <= 72; ++column) EXPECT_EQ(code(14, column), kMarker) << column;
     EXPECT_EQ(code(14, 65), ' ');
     EXPECT_EQ(code(14, 73), ' ');
     EXPECT_TRUE(waits_at_type_field());
@@ -164,58 +160,96 @@ INSTANTIATE_TEST_SUITE_P(
                         "LENGTH OF RADIAL --------->  117  ft  0  in",
                         "DESIGN FREQUENCY --------->  1  mhz"}));
 
+// The figures themselves, as stored: the radial is the stored height over
+// the divisor, and the inches are cut, never rounded or carried.
+struct StoredDesign {
+    VerticalKind kind;
+    float frequency;
+    float height_feet;
+    float radial_feet;
+    FeetInches height;
+    FeetInches radial;
+};
+
+void PrintTo(const StoredDesign& design, std::ostream* out) {
+    *out << (design.kind == VerticalKind::quarter_wave ? "quarter " : "five-eighths ")
+         << design.frequency << " MHz";
+}
+
+class VerticalDesignTest : public ::testing::TestWithParam<StoredDesign> {};
+
+TEST_P(VerticalDesignTest, StoresHeightAndRadialAndCutsTheInches) {
+    const StoredDesign& expected = GetParam();
+    const VerticalDesign design = vertical_design(expected.kind, expected.frequency);
+    EXPECT_EQ(design.kind, expected.kind);
+    EXPECT_EQ(design.frequency, expected.frequency);
+    EXPECT_EQ(design.height_feet, expected.height_feet);
+    EXPECT_EQ(design.radial_feet, expected.radial_feet);
+    EXPECT_EQ(design.height.feet, expected.height.feet);
+    EXPECT_EQ(design.height.inches, expected.height.inches);
+    EXPECT_EQ(design.radial.feet, expected.radial.feet);
+    EXPECT_EQ(design.radial.inches, expected.radial.inches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, VerticalDesignTest,
+    ::testing::Values(
+        StoredDesign{VerticalKind::quarter_wave, 14.2f, 16.4788742f, 8.2394371f, {16, 5}, {8, 2}},
+        StoredDesign{VerticalKind::quarter_wave, 30.0f, 7.80000019f, 3.9000001f, {7, 9}, {3, 10}},
+        StoredDesign{VerticalKind::five_eighths_wave, 30.0f, 19.5f, 6.0f, {19, 6}, {6, 0}},
+        // 180 / F would round to 150 ft; the stored height gives less.
+        StoredDesign{VerticalKind::five_eighths_wave, 1.2f, 487.499969f, 149.999985f, {487, 5},
+                     {149, 11}}));
+
 TEST_F(VerticalTest, ResultScreenFramesAndSketch) {
     EXPECT_EQ(run_vertical("Y1\r14.2\r"), Outcome::script_ended);
 
     // Outer frame from row 1 to 23, figure frame 28..74 by 4..12.
-    EXPECT_EQ(code(1, 2), 201);
-    EXPECT_EQ(code(1, 78), 187);
-    EXPECT_EQ(code(23, 2), 200);
-    EXPECT_EQ(code(23, 78), 188);
-    EXPECT_EQ(code(4, 28), 201);
-    EXPECT_EQ(code(4, 74), 187);
-    EXPECT_EQ(code(12, 28), 200);
-    EXPECT_EQ(code(12, 74), 188);
+    expect_frame(2, 78, 1, 23);
+    expect_frame(28, 74, 4, 12);
 
     // Radiator on its base insulator.
-    for (int line = 4; line <= 18; ++line) EXPECT_EQ(code(line, 20), 221) << line;
+    for (int line = 4; line <= 18; ++line) {
+        EXPECT_EQ(code(line, 20), code_of(Glyph::left_half_block)) << line;
+    }
     EXPECT_EQ(code(3, 20), ' ');
-    EXPECT_EQ(code(19, 20), 176);
-    EXPECT_EQ(code(18, 21), 27);
+    EXPECT_EQ(code(19, 20), code_of(Glyph::light_shade));
+    EXPECT_EQ(code(18, 21), code_of(Glyph::left_arrow));
     EXPECT_EQ(text(18, 22, 8), "feed pt.");
     EXPECT_EQ(text(19, 9, 10), "insulator ");
-    EXPECT_EQ(code(19, 19), 26);
+    EXPECT_EQ(code(19, 19), code_of(Glyph::right_arrow));
 
     // Ground: the radials' line, the rod and their crossing.
     for (int column = 29; column <= 43; ++column) {
-        EXPECT_EQ(code(16, column), column == 36 ? 88 : 196) << column;
+        EXPECT_EQ(code(16, column), column == 36 ? 'X' : code_of(Glyph::line_horizontal))
+            << column;
     }
     EXPECT_EQ(code(16, 28), ' ');
     EXPECT_EQ(code(16, 44), ' ');
     for (int line = 14; line <= 18; ++line) {
         if (line != 16) {
-            EXPECT_EQ(code(line, 36), 179) << line;
+            EXPECT_EQ(code(line, 36), code_of(Glyph::line_vertical)) << line;
         }
     }
     EXPECT_EQ(code(13, 36), ' ');
-    EXPECT_EQ(code(17, 37), 24);
+    EXPECT_EQ(code(17, 37), code_of(Glyph::up_arrow));
     EXPECT_EQ(text(17, 38, 26), "coax shield and 6ft ground");
     EXPECT_EQ(text(18, 38, 24), "rod attach radials here.");
     EXPECT_EQ(text(19, 38, 25), "set within 1ft of antenna");
     EXPECT_EQ(text(20, 38, 20), "minimum of 4 radials");
 
     // Height mark beside the radiator.
-    EXPECT_EQ(code(4, 18), 24);
-    EXPECT_EQ(code(5, 18), 179);
+    EXPECT_EQ(code(4, 18), code_of(Glyph::up_arrow));
+    EXPECT_EQ(code(5, 18), code_of(Glyph::line_vertical));
     std::string mark;
     for (int line = 6; line <= 17; ++line) mark += text(line, 18, 1);
     EXPECT_EQ(mark, "vertical ant");
-    EXPECT_EQ(code(18, 18), 25);
+    EXPECT_EQ(code(18, 18), code_of(Glyph::down_arrow));
 
     // Everything in light grey on black.
-    EXPECT_EQ(foreground(2, 17), 7);
-    EXPECT_EQ(background(2, 17), 0);
-    EXPECT_EQ(foreground(10, 20), 7);
+    EXPECT_EQ(foreground(2, 17), code_of(Colour::light_grey));
+    EXPECT_EQ(background(2, 17), code_of(Colour::black));
+    EXPECT_EQ(foreground(10, 20), code_of(Colour::light_grey));
 }
 
 TEST_F(VerticalTest, QuarterWaveAsksAgainWithoutTheCoilQuestion) {
@@ -253,8 +287,8 @@ TEST_F(VerticalTest, CoilScreenGetsTheVerticalsFrequency) {
 TEST_F(VerticalTest, GoingOnFromTheCoilScreenGivesANewInputScreen) {
     EXPECT_EQ(run_vertical("Y2\r14.2\rYY"), Outcome::script_ended);
     EXPECT_TRUE(on_input_screen());
-    EXPECT_EQ(code(10, 66), 17) << "a fresh type marker";
-    EXPECT_EQ(code(14, 66), 17);
+    EXPECT_EQ(code(10, 66), kMarker) << "a fresh type marker";
+    EXPECT_EQ(code(14, 66), kMarker);
     EXPECT_TRUE(waits_at_type_field());
 
     EXPECT_EQ(run_vertical("Y2\r14.2\rYY1\r7.9\r"), Outcome::script_ended);
@@ -319,8 +353,9 @@ TEST_F(VerticalTest, RefusedFrequencyLeavesTheInputScreenAsItIs) {
     EXPECT_TRUE(on_input_screen());
     EXPECT_EQ(text(10, 66, 1), "2") << "the earlier answer stays visible";
     EXPECT_EQ(text(14, 66, 4), "30.5");
-    EXPECT_EQ(code(14, 70), 17);
-    EXPECT_EQ(text(22, 3, 75), std::string(75, '\xCD')) << "no message on the bottom edge";
+    EXPECT_EQ(code(14, 70), kMarker);
+    EXPECT_EQ(text(22, 3, 75), repeat_glyph(75, Glyph::double_horizontal))
+        << "no message on the bottom edge";
     EXPECT_TRUE(backend.tones().empty());
 
     EXPECT_EQ(run_vertical("Y2\r30.5\r1\r7"), Outcome::script_ended);
@@ -359,8 +394,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, VerticalEmptyTypeTest, ::testing::Values("\r",
 TEST_F(VerticalTest, RefusedTypeKeyShowsItsErrorText) {
     EXPECT_EQ(run_vertical("Y3"), Outcome::script_ended);
     EXPECT_EQ(text(22, 35, 10), " 1  or  2 ");
-    EXPECT_EQ(code(22, 34), 205);
-    EXPECT_EQ(code(22, 45), 205);
+    EXPECT_EQ(code(22, 34), code_of(Glyph::double_horizontal));
+    EXPECT_EQ(code(22, 45), code_of(Glyph::double_horizontal));
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_at_type_field());
 }
@@ -368,11 +403,10 @@ TEST_F(VerticalTest, RefusedTypeKeyShowsItsErrorText) {
 TEST_F(VerticalTest, RefusedFrequencyKeyShowsItsErrorText) {
     EXPECT_EQ(run_vertical("Y1\r14a"), Outcome::script_ended);
     EXPECT_EQ(text(22, 25, 30), " 160 METERS TO 10 METERS ONLY ");
-    EXPECT_EQ(code(22, 24), 205);
-    EXPECT_EQ(code(22, 55), 205);
+    EXPECT_EQ(code(22, 24), code_of(Glyph::double_horizontal));
+    EXPECT_EQ(code(22, 55), code_of(Glyph::double_horizontal));
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
-    EXPECT_EQ(screen().cursor_row(), 14);
-    EXPECT_EQ(screen().cursor_column(), 66);
+    EXPECT_TRUE(waits_in_field(14, 66));
 
     EXPECT_EQ(run_vertical("Y1\r14a3.5\r"), Outcome::script_ended);
     EXPECT_EQ(panel(10), "DESIGN FREQUENCY --------->  3.5  mhz") << "14 dropped by the refusal";
@@ -387,7 +421,7 @@ TEST_F(VerticalTest, TypeFieldTakesOneCharacter) {
 TEST_F(VerticalTest, FrequencyFieldTakesSixCharacters) {
     EXPECT_EQ(run_vertical("Y1\r14.2007"), Outcome::script_ended);
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
-    EXPECT_EQ(text(14, 66, 7), "14.200" "\x11");
+    EXPECT_EQ(text(14, 66, 7), with_markers("14.200<"));
 }
 
 class VerticalFromMenuTest : public ConsoleTest {
