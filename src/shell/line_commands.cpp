@@ -2,11 +2,13 @@
 #include <array>
 
 #include "designers/reduced_dipole/reduced_dipole.h"
+#include "designers/vertical/vertical.h"
 #include "shell/line_mode.h"
 
 namespace {
 
 constexpr std::array kCommands{
+    &kVerticalCommand,
     &kReducedDipoleCommand,
 };
 
