@@ -22,7 +22,7 @@ class QuadTest : public ConsoleTest {
 protected:
     Outcome run_quad(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_two_element_quad(design_frequency, design_spacing); });
+        return run([&] { design_two_element_quad(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 14) == "2 ELEMENT QUAD"; }
@@ -36,9 +36,14 @@ protected:
         return text(18, 52, 8) == std::string(7, static_cast<char>(17)) + " " && cursor_at(18, 52);
     }
 
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
+    float& design_spacing = variables.design_spacing;
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
-    float design_spacing = 0.5f;
+    QuadTest() {
+        design_frequency = 7.5f;
+        design_spacing = 0.5f;
+    }
 };
 
 TEST_F(QuadTest, HelpPageWithFrequencyField) {

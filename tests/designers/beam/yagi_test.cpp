@@ -18,7 +18,7 @@ class YagiTest : public ConsoleTest {
 protected:
     Outcome run_yagi(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_yagi(design_frequency); });
+        return run([&] { design_yagi(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 12) == "YAGHI DESIGN"; }
@@ -32,8 +32,10 @@ protected:
                console.screen().cursor_column() == 52;
     }
 
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
+    YagiTest() { design_frequency = 7.5f; }
 };
 
 TEST_F(YagiTest, HelpPageWithFrequencyField) {
