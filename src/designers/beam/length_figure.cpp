@@ -22,5 +22,6 @@ void write_length(const LengthPlace& place, const FeetInches& length) {
 }
 
 std::string length_text(const FeetInches& length) {
-    return format_number(kFeetTemplate, length.feet) + " " + format_number(kInchesTemplate, length.inches);
+    return format_number(kFeetTemplate, length.feet) + " " +
+           format_number(kInchesTemplate, length.inches);
 }

@@ -230,8 +230,9 @@ FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
     }
     for (const TableRow& row : kTableRows) {
         const FeetInches& length = figures.*row.length;
-        report.lines.push_back({figure_label(row.label), format_number(row.feet_template, length.feet) +
-                                                             format_number(kTableInchesTemplate, length.inches)});
+        report.lines.push_back({figure_label(row.label),
+                                format_number(row.feet_template, length.feet) +
+                                    format_number(kTableInchesTemplate, length.inches)});
     }
     return report;
 }
@@ -285,6 +286,6 @@ void design_two_element_quad(ProgramVariables& variables) {
     }
 }
 
-const LineCommand kCubicalQuadCommand{"cubical-quad", "FREQUENCY_MHZ SPACING_WAVELENGTHS",
-                                      "two-element cubical quad: spreaders, wire lengths and drill holes",
-                                      answer_cubical_quad};
+const LineCommand kCubicalQuadCommand{
+    "cubical-quad", "FREQUENCY_MHZ SPACING_WAVELENGTHS",
+    "two-element cubical quad: spreaders, wire lengths and drill holes", answer_cubical_quad};
