@@ -108,3 +108,13 @@ std::string with_markers(std::string text) {
 std::string extended_key(int scan_code) {
     return std::string(1, '\0') + static_cast<char>(scan_code);
 }
+
+std::string double_frame_top(int inside) {
+    return glyph(Glyph::double_top_left) + repeat_glyph(inside, Glyph::double_horizontal) +
+           glyph(Glyph::double_top_right);
+}
+
+std::string double_frame_bottom(int inside) {
+    return glyph(Glyph::double_bottom_left) + repeat_glyph(inside, Glyph::double_horizontal) +
+           glyph(Glyph::double_bottom_right);
+}

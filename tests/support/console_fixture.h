@@ -72,3 +72,8 @@ std::string with_markers(std::string text);
 std::string extended_key(int scan_code);
 inline const std::string kEnter = "\r";
 inline const std::string kBackspace = "\b";
+
+// The top and bottom edges of a double-line frame: the corners with
+// `inside` double horizontal lines between them.
+std::string double_frame_top(int inside);
+std::string double_frame_bottom(int inside);

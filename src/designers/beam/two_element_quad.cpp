@@ -2,22 +2,47 @@
 // to 500 MHz) and spacing (0.01 to 1 wavelength) fields, then the green and
 // cyan sketches of both spreader crosses with their spreader lengths, the
 // title block and the table of spacing, wire lengths and drill holes, and the
-// again-question.
+// again-question; and the same lengths as a command-line answer.
 #include "designers/beam/two_element_quad.h"
 
+#include <string>
 #include <string_view>
 
 #include "console/arithmetic.h"
 #include "console/console.h"
+#include "console/number_text.h"
 #include "console/number_writing.h"
-#include "widgets/box.h"
-#include "widgets/units.h"
+#include "designers/beam/figure_label.h"
+#include "designers/beam/length_figure.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
+#include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
+
+constexpr float kLowestFrequency = 0.5f;
+constexpr float kHighestFrequency = 500;
+constexpr float kNarrowestSpacing = 0.01f;
+constexpr float kWidestSpacing = 1;
+
+// Loop wire in feet x MHz: HF loops are cut to 984 / F, VHF loops (above
+// 50 MHz) to 1005 / F.
+float loop_constant(float frequency) { return frequency > 50 ? 1005.0f : 984.0f; }
+
+// From the spreader centre to the loop's corner: half the diagonal of a
+// square of the given side, the argument stored before the root is taken.
+float spreader_arm(float side) {
+    const float half_square = store(checked_divide(static_cast<Real>(side) * side, 2.0f));
+    return store(checked_sqrt(half_square));
+}
+
+// A spreader spans two arms; feet and inches are doubled apart, so the
+// inches are not carried and may reach 23.9.
+FeetInches doubled(const FeetInches& arm) {
+    return {store(static_cast<Real>(arm.feet) * 2.0f), store(static_cast<Real>(arm.inches) * 2.0f)};
+}
 
 void show_quad_page() {
     show_text_page("2 ELEMENT QUAD",
@@ -33,110 +58,209 @@ void show_quad_page() {
                     "DESIGN IS LIMITED TO .5mhz to 500mhz"});
 }
 
-// From the spreader centre to the loop's corner: half the diagonal of a
-// square of the given side, the argument stored before the root is taken.
-float spreader_arm(float side) {
-    const float half_square = store(checked_divide(static_cast<Real>(side) * side, 2.0f));
-    return store(checked_sqrt(half_square));
+// The input box with the frequency prompt; the spacing prompt is written
+// only once the frequency is in.
+constexpr ScreenItem kFrequencyPrompt[] = {
+    Frame{10, 70, 17, 21},
+    PlacedText{18, 20, "ENTER DESIGN FREQ. IN MHZ. ->  "},
+};
+constexpr ScreenItem kSpacingPrompt[] = {
+    PlacedText{20, 20, "WAVELENGTH IN DECIMAL FORM ->  "},
+};
+
+// Each refusal text covers the prompt's last blank and the field; typing
+// goes on over it.
+constexpr MarkedField kFrequencyField{.row = 18,
+                                      .first_column = 52,
+                                      .last_column = 58,
+                                      .max_length = 7,
+                                      .error_text = "NOT REALLY !!",
+                                      .error_at = {18, 50}};
+constexpr MarkedField kSpacingField{.row = 20,
+                                    .first_column = 52,
+                                    .last_column = 56,
+                                    .max_length = 5,
+                                    .error_text = "WRONG !!!",
+                                    .error_at = {20, 50}};
+
+constexpr ScreenItem kOuterFrame[] = {
+    ColourChange{Colour::green},
+    Frame{1, 80, 2, 24},
+};
+
+// One loop's spreader cross in green, the vertical spreader drawn second so
+// that it shows at the crossing, and the marks of the loop's corners in
+// cyan; as the driven element's stands, the reflector's is moved left.
+constexpr ScreenItem kSpreaderCross[] = {
+    ColourChange{Colour::green},
+    GlyphRun{9, 55, 75, Glyph::double_horizontal},
+    GlyphColumn{65, 5, 13, Glyph::double_vertical},
+    ColourChange{Colour::cyan},
+    PlacedGlyph{5, 63, Glyph::up_arrow},
+    GlyphColumn{63, 6, 10, Glyph::line_vertical},
+    PlacedGlyph{12, 63, Glyph::line_vertical},
+    PlacedGlyph{13, 63, Glyph::down_arrow},
+    PlacedGlyph{8, 55, Glyph::down_arrow},
+    PlacedGlyph{8, 75, Glyph::down_arrow},
+};
+
+// What one sketch writes beside its cross, in cyan: the caption, whose arrow
+// follows it at the cursor, the units, the doubled spreader figure and the
+// loop's name. The screen and the command-line report both read this table.
+struct SpreaderSketch {
+    Offset cross;
+    PlacedText caption;
+    PlacedText units;
+    LengthPlace spreader_place;
+    PlacedText name;
+    FeetInches QuadFigures::*spreader;
+};
+
+constexpr SpreaderSketch kSpreaderSketches[] = {
+    {{0, 0},
+     {11, 38, "LENGTH OF SPREADER V/H   ", Ending::none},
+     {12, 42, "feet  -  inches"},
+     {13, 42, 52},
+     {3, 58, "DRIVEN ELEMENT"},
+     &QuadFigures::driven_spreader},
+    {{0, -35},
+     {11, 3, "LENGTH OF SPREADER V/H  ", Ending::none},
+     {12, 7, "feet  -  inches"},
+     {13, 7, 18},
+     {3, 26, "REFLECTOR"},
+     &QuadFigures::reflector_spreader},
+};
+
+// The title block in light grey; the frequency and spacing are written
+// between its lines.
+constexpr ScreenItem kTitleBlock[] = {
+    ColourChange{Colour::light_grey},
+    PlacedText{3, 5, "2- ELEMENT QUAD"},
+    PlacedText{4, 7, "70 ohm feed"},
+};
+
+constexpr ScreenItem kTableFrame[] = {Frame{3, 78, 14, 22}};
+
+// One row of the table: its label at column 10, then from column 53 the
+// feet through the row's template and the inches right after them. Rows 16
+// and 19 stay empty. The screen and the command-line report both read this
+// table.
+struct TableRow {
+    int row;
+    std::string_view label;
+    std::string_view feet_template;
+    FeetInches QuadFigures::*length;
+};
+
+constexpr TableRow kTableRows[] = {
+    {15, "SPACING IN WAVELENGTH             ->  ", "### FT.", &QuadFigures::spacing},
+    {17, "WIRE LENGTH FOR REFLECTOR          ->  ", "#### FT.", &QuadFigures::reflector_loop},
+    {18, "DRILL HOLE IN REFLECTOR ELEMENT AT ->  ", "### FT.", &QuadFigures::reflector_arm},
+    {20, "WIRE LENGTH FOR DRIVEN ELEMENT     ->  ", "###.# FT.", &QuadFigures::driven_loop},
+    {21, "DRILL HOLE IN DRIVEN ELEMENT AT    ->  ", "### FT.", &QuadFigures::driven_arm},
+};
+constexpr int kTableLabelColumn = 10;
+constexpr int kTableFigureColumn = 53;
+constexpr std::string_view kTableInchesTemplate = "  ##.# IN.";
+
+bool in_range(float frequency, float spacing) {
+    return frequency >= kLowestFrequency && frequency <= kHighestFrequency &&
+           spacing >= kNarrowestSpacing && spacing <= kWidestSpacing;
 }
 
-// A spreader spans two arms; feet and inches are doubled apart, so the
-// inches are not carried and may reach 23.9.
-FeetInches doubled(const FeetInches& arm) {
-    return {store(static_cast<Real>(arm.feet) * 2.0f), store(static_cast<Real>(arm.inches) * 2.0f)};
+void draw_text(const PlacedText& text) {
+    const ScreenItem item = text;
+    draw_screen({&item, 1});
 }
 
-// One table row: its label, then the feet through the row's template and the
-// inches right after them.
-void write_table_row(int row, std::string_view label, std::string_view feet_template,
-                     const FeetInches& pair) {
-    write_line_at(row, 10, label);
-    move_cursor(row, 53);
-    write_formatted(feet_template, pair.feet);
-    write_formatted("  ##.# IN.", pair.inches, true);
+void draw_spreader_sketch(const SpreaderSketch& sketch, const QuadFigures& figures) {
+    draw_screen(kSpreaderCross, sketch.cross);
+    draw_text(sketch.caption);
+    write_line(glyph(Glyph::right_arrow));
+    draw_text(sketch.units);
+    write_length(sketch.spreader_place, figures.*sketch.spreader);
+    draw_text(sketch.name);
 }
 
-void show_quad_design(float frequency, float spacing, float loop_constant) {
+void draw_title_block(float frequency, float spacing) {
+    draw_screen(kTitleBlock);
+    move_cursor(5, 7);
+    write_formatted("###.##", frequency, true);
+    write_line_at(5, 14, "mhz.");
+    // A spacing too wide for ".##" spills into "lamda", which covers its
+    // last digit.
+    move_cursor(6, 8);
+    write_formatted(".##", spacing, true);
+    write_line_at(6, 12, "lamda");
+}
+
+void draw_table_row(const TableRow& row, const QuadFigures& figures) {
+    const FeetInches& length = figures.*row.length;
+    write_line_at(row.row, kTableLabelColumn, row.label);
+    move_cursor(row.row, kTableFigureColumn);
+    write_formatted(row.feet_template, length.feet);
+    write_formatted(kTableInchesTemplate, length.inches, true);
+}
+
+void show_quad_design(float frequency, float spacing) {
     clear_screen();
+    const QuadFigures figures = two_element_quad_figures(frequency, spacing);
 
-    const float spacing_feet = store(checked_divide(spacing, frequency) * loop_constant);
-    const float driven_loop = store(checked_divide(loop_constant, frequency));
+    draw_screen(kOuterFrame);
+    for (const SpreaderSketch& sketch : kSpreaderSketches) draw_spreader_sketch(sketch, figures);
+    draw_title_block(frequency, spacing);
+    draw_screen(kTableFrame);
+    for (const TableRow& row : kTableRows) draw_table_row(row, figures);
+}
+
+FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float frequency =
+        number_argument(arguments[0], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
+    const float spacing =
+        number_argument(arguments[1], "spacing", kNarrowestSpacing, kWidestSpacing, "wavelength");
+    const QuadFigures figures = two_element_quad_figures(frequency, spacing);
+
+    FigureReport report{"Two-element cubical quad: " + std::string(arguments[0]) + " MHz, " +
+                            std::string(arguments[1]) + " wavelength",
+                        {}};
+    for (const SpreaderSketch& sketch : kSpreaderSketches) {
+        report.lines.push_back({std::string(sketch.name.text) + " " + figure_label(sketch.caption.text),
+                                length_text(figures.*sketch.spreader)});
+    }
+    for (const TableRow& row : kTableRows) {
+        const FeetInches& length = figures.*row.length;
+        report.lines.push_back({figure_label(row.label),
+                                format_number(row.feet_template, length.feet) +
+                                    format_number(kTableInchesTemplate, length.inches)});
+    }
+    return report;
+}
+
+}  // namespace
+
+QuadFigures two_element_quad_figures(float frequency, float spacing) {
+    QuadFigures figures;
+    figures.loop_constant = loop_constant(frequency);
+    const float constant = figures.loop_constant;
+
+    // The spacing's quotient and product are formed in one chain and
+    // rounded once; the reflector's 5 % share is stored before it is added.
+    const float spacing_feet = store(checked_divide(spacing, frequency) * constant);
+    const float driven_loop = store(checked_divide(constant, frequency));
     const float reflector_share = store(static_cast<Real>(driven_loop) * 0.05f);
     const float reflector_loop = store(static_cast<Real>(reflector_share) + driven_loop);
     const float driven_side = store(checked_divide(driven_loop, 4.0f));
     const float reflector_side = store(checked_divide(reflector_loop, 4.0f));
-    const FeetInches spacing_pair = split_feet_inches(spacing_feet);
-    const FeetInches driven_loop_pair = split_feet_inches(driven_loop);
-    const FeetInches reflector_loop_pair = split_feet_inches(reflector_loop);
-    const FeetInches driven_arm = split_feet_inches(spreader_arm(driven_side));
-    const FeetInches reflector_arm = split_feet_inches(spreader_arm(reflector_side));
-    const FeetInches driven_spreader = doubled(driven_arm);
-    const FeetInches reflector_spreader = doubled(reflector_arm);
-
-    set_colours(2, 0);
-    draw_box(1, 80, 2, 24);
-
-    // Driven element, on the right: the spreader cross in green, the loop's
-    // corner marks and the spreader length in cyan.
-    write_glyph_run(9, 55, 75, Glyph::double_horizontal);
-    write_glyph_column(65, 5, 13, Glyph::double_vertical);
-    set_colours(3, 0);
-    write_glyph_at(5, 63, Glyph::up_arrow);
-    write_glyph_column(63, 6, 10, Glyph::line_vertical);
-    write_glyph_at(12, 63, Glyph::line_vertical);
-    write_glyph_at(13, 63, Glyph::down_arrow);
-    write_glyph_at(8, 55, Glyph::down_arrow);
-    write_glyph_at(8, 75, Glyph::down_arrow);
-    move_cursor(11, 38);
-    write_text("LENGTH OF SPREADER V/H   ");
-    write_line(glyph(Glyph::right_arrow));
-    write_line_at(12, 42, "feet  -  inches");
-    move_cursor(13, 42);
-    write_formatted("###", driven_spreader.feet, true);
-    move_cursor(13, 52);
-    write_formatted("##.#", driven_spreader.inches, true);
-    write_line_at(3, 58, "DRIVEN ELEMENT");
-
-    // Reflector, the same figure on the left.
-    set_colours(2, 0);
-    write_glyph_run(9, 20, 40, Glyph::double_horizontal);
-    write_glyph_column(30, 5, 13, Glyph::double_vertical);
-    set_colours(3, 0);
-    write_glyph_at(5, 28, Glyph::up_arrow);
-    write_glyph_column(28, 6, 10, Glyph::line_vertical);
-    write_glyph_at(12, 28, Glyph::line_vertical);
-    write_glyph_at(13, 28, Glyph::down_arrow);
-    write_glyph_at(8, 20, Glyph::down_arrow);
-    write_glyph_at(8, 40, Glyph::down_arrow);
-    move_cursor(11, 3);
-    write_text("LENGTH OF SPREADER V/H  ");
-    write_line(glyph(Glyph::right_arrow));
-    write_line_at(12, 7, "feet  -  inches");
-    move_cursor(13, 7);
-    write_formatted("###", reflector_spreader.feet, true);
-    move_cursor(13, 18);
-    write_formatted("##.#", reflector_spreader.inches, true);
-    write_line_at(3, 26, "REFLECTOR");
-
-    set_colours(7, 0);
-    write_line_at(3, 5, "2- ELEMENT QUAD");
-    write_line_at(4, 7, "70 ohm feed");
-    move_cursor(5, 7);
-    write_formatted("###.##", frequency, true);
-    write_line_at(5, 14, "mhz.");
-    move_cursor(6, 8);
-    write_formatted(".##", spacing, true);
-    write_line_at(6, 12, "lamda");
-
-    draw_box(3, 78, 14, 22);
-    write_table_row(15, "SPACING IN WAVELENGTH             ->  ", "### FT.", spacing_pair);
-    write_table_row(17, "WIRE LENGTH FOR REFLECTOR          ->  ", "#### FT.", reflector_loop_pair);
-    write_table_row(18, "DRILL HOLE IN REFLECTOR ELEMENT AT ->  ", "### FT.", reflector_arm);
-    write_table_row(20, "WIRE LENGTH FOR DRIVEN ELEMENT     ->  ", "###.# FT.", driven_loop_pair);
-    write_table_row(21, "DRILL HOLE IN DRIVEN ELEMENT AT    ->  ", "### FT.", driven_arm);
+    figures.spacing = split_feet_inches(spacing_feet);
+    figures.driven_loop = split_feet_inches(driven_loop);
+    figures.reflector_loop = split_feet_inches(reflector_loop);
+    figures.driven_arm = split_feet_inches(spreader_arm(driven_side));
+    figures.reflector_arm = split_feet_inches(spreader_arm(reflector_side));
+    figures.driven_spreader = doubled(figures.driven_arm);
+    figures.reflector_spreader = doubled(figures.reflector_arm);
+    return figures;
 }
-
-}  // namespace
 
 void design_two_element_quad(ProgramVariables& variables) {
     float& design_frequency = variables.design_frequency;
@@ -144,32 +268,24 @@ void design_two_element_quad(ProgramVariables& variables) {
 
     for (;;) {
         show_quad_page();
-        draw_box(10, 70, 17, 21);
-
-        write_line_at(18, 20, "ENTER DESIGN FREQ. IN MHZ. ->  ");
-        const MarkedField frequency_field{18, 52, 58, 7, "NOT REALLY !!", {18, 50}};
-        draw_field_markers(frequency_field);
-        design_frequency = read_field_value(frequency_field);
-
-        write_line_at(20, 20, "WAVELENGTH IN DECIMAL FORM ->  ");
-        const MarkedField spacing_field{20, 52, 56, 5, "WRONG !!!", {20, 50}};
-        draw_field_markers(spacing_field);
-        design_spacing = read_field_value(spacing_field);
+        draw_screen(kFrequencyPrompt);
+        draw_field_markers(kFrequencyField);
+        design_frequency = read_field_value(kFrequencyField);
+        draw_screen(kSpacingPrompt);
+        draw_field_markers(kSpacingField);
+        design_spacing = read_field_value(kSpacingField);
 
         // Both answers are in before either is judged; a value out of range
         // (an empty field reads as 0) shows the page again.
-        const float frequency = design_frequency;
-        const float spacing = design_spacing;
-        if (frequency > 500 || frequency < 0.5f) continue;
-        // Loop wire in feet x MHz: HF loops are cut to 984 / F, VHF loops
-        // (above 50 MHz) to 1005 / F.
-        const float loop_constant = frequency > 50 ? 1005.0f : 984.0f;
-        if (spacing < 0.01f || spacing > 1) continue;
+        if (!in_range(design_frequency, design_spacing)) continue;
 
-        show_quad_design(frequency, spacing, loop_constant);
-
+        show_quad_design(design_frequency, design_spacing);
         design_frequency = 0;
         design_spacing = 0;
         if (!ask_yes_no("DESIGN ANOTHER ANTENNA  Y  or  N >>>>", 23, 23)) return;
     }
 }
+
+const LineCommand kCubicalQuadCommand{
+    "cubical-quad", "FREQUENCY_MHZ SPACING_WAVELENGTHS",
+    "two-element cubical quad: spreaders, wire lengths and drill holes", answer_cubical_quad};

@@ -1,6 +1,7 @@
 // Five-element Yagi designer: the help page with its frequency field (1.8 to
 // 1300 MHz), then the sketch of the beam beside the element and spacing
-// tables, every length in whole feet and inches, and the again-question.
+// tables, every length in whole feet and inches, and the again-question; and
+// the same lengths as a command-line answer.
 #include "designers/beam/yagi.h"
 
 #include <bit>
@@ -11,14 +12,18 @@
 #include "console/arithmetic.h"
 #include "console/console.h"
 #include "console/number_writing.h"
-#include "widgets/box.h"
-#include "widgets/units.h"
+#include "designers/beam/figure_label.h"
+#include "designers/beam/length_figure.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
+#include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
+
+constexpr float kLowestFrequency = 1.8f;
+constexpr float kHighestFrequency = 1300;
 
 // Spacing numerators in inches x MHz. SP2 and SP4 divide by the float one
 // step above the float nearest 1771.2 and 3022.848 (0x1.baccccp+10 and
@@ -32,13 +37,17 @@ constexpr float kSp4Numerator = 0x1.79db24p+11f;  // 3022.84814453125
 static_assert(std::bit_cast<std::uint32_t>(kSp2Numerator) == std::bit_cast<std::uint32_t>(1771.2f) + 1);
 static_assert(std::bit_cast<std::uint32_t>(kSp4Numerator) == std::bit_cast<std::uint32_t>(3022.848f) + 1);
 
-// Feet through "###" at the column, inches through "##.#" at another, both
-// on the row.
-void write_pair(int row, int feet_column, int inches_column, const FeetInches& pair) {
-    move_cursor(row, feet_column);
-    write_formatted("###", pair.feet, true);
-    move_cursor(row, inches_column);
-    write_formatted("##.#", pair.inches, true);
+// The base lengthened or shortened by a fraction of itself. The share is
+// stored as a float before it is added or taken; the last shown digit of a
+// length can depend on it.
+float lengthened(float base, float fraction) {
+    const float share = store(static_cast<Real>(base) * fraction);
+    return store(static_cast<Real>(base) + share);
+}
+
+float shortened(float base, float fraction) {
+    const float share = store(static_cast<Real>(base) * fraction);
+    return store(static_cast<Real>(base) - share);
 }
 
 void show_yagi_page() {
@@ -55,97 +64,161 @@ void show_yagi_page() {
                     "    FREQUENCYS ARE LIMITED TO 1.8 mhz. to 1300 mhz. "});
 }
 
-// Reads the frequency once from its marked field; the caller checks the range.
-float read_yagi_frequency() {
-    draw_box(8, 72, 16, 20);
-    write_line_at(18, 22, "ENTER FREQUENCY IN MHZ. ->");
-    const MarkedField frequency_field{18, 52, 60, 8, "MUST BE A NUMBER", {23, 32}};
-    draw_field_markers(frequency_field);
-    return read_field_value(frequency_field);
-}
+constexpr ScreenItem kFrequencyPrompt[] = {
+    Frame{8, 72, 16, 20},
+    PlacedText{18, 22, "ENTER FREQUENCY IN MHZ. ->"},
+};
 
-// The boom with its five elements, their labels below and the spacing marks
-// above.
+constexpr MarkedField kFrequencyField{.row = 18,
+                                      .first_column = 52,
+                                      .last_column = 60,
+                                      .max_length = 8,
+                                      .error_text = "MUST BE A NUMBER",
+                                      .error_at = {23, 32}};
+
+// The result frame and the start of its title, which the frequency follows.
+constexpr ScreenItem kResultFrame[] = {
+    Frame{2, 78, 2, 22},
+    PlacedText{3, 21, "5 ELEMENT YAGHI BEAM FOR ", Ending::none},
+};
+
+// The boom with its five elements, drawn after it so that they show at the
+// crossings, and their labels below (the sketch writes a backslash where the
+// tables write a slash).
+constexpr ScreenItem kBeamSketch[] = {
+    GlyphRun{8, 10, 50, Glyph::double_horizontal},
+    GlyphColumn{10, 5, 11, Glyph::double_vertical},
+    GlyphColumn{20, 5, 11, Glyph::double_vertical},
+    GlyphColumn{28, 5, 11, Glyph::double_vertical},
+    GlyphColumn{37, 5, 11, Glyph::double_vertical},
+    GlyphColumn{50, 5, 11, Glyph::double_vertical},
+    PlacedGlyph{13, 50, Glyph::up_arrow},
+    PlacedText{14, 49, "D\\3"},
+    PlacedGlyph{13, 37, Glyph::up_arrow},
+    PlacedText{14, 36, "D\\2"},
+    PlacedGlyph{13, 28, Glyph::up_arrow},
+    PlacedText{14, 27, "D\\1"},
+    PlacedGlyph{13, 20, Glyph::up_arrow},
+    PlacedText{14, 19, "DIV"},
+    PlacedGlyph{13, 10, Glyph::up_arrow},
+    PlacedText{14, 9, "REF"},
+};
+
+// A spacing mark above the boom, drawn from its left arrow's column: arrows
+// out to the two elements and one down to the boom.
+constexpr ScreenItem kSpacingArrows[] = {
+    PlacedGlyph{7, 0, Glyph::left_arrow},
+    PlacedGlyph{7, 2, Glyph::right_arrow},
+    PlacedGlyph{6, 1, Glyph::down_arrow},
+};
+
+// Each mark's arrows and its caption on row 5.
+struct SpacingMark {
+    int arrows_column;
+    int caption_column;
+    std::string_view caption;
+};
+
+constexpr SpacingMark kSpacingMarks[] = {
+    {14, 14, "SP1"},
+    {23, 24, "2"},
+    {32, 33, "3"},
+    {43, 44, "4"},
+};
+
+// The frames of the element and spacing tables with their headings over the
+// top lines, and the feet and inches column heads of both tables and of the
+// boom length.
+constexpr ScreenItem kLengthTables[] = {
+    Frame{53, 76, 5, 12},
+    PlacedText{5, 56, "-ELEMENT == SIZES-"},
+    PlacedText{6, 63, "ft."},
+    PlacedText{6, 70, "in."},
+    Frame{53, 76, 14, 20},
+    PlacedText{14, 58, "-BOOM-SPACING-"},
+    PlacedText{15, 63, "ft."},
+    PlacedText{15, 70, "in."},
+    PlacedText{17, 38, "ft."},
+    PlacedText{17, 44, "in."},
+};
+
+// One length of the result screen: its label and where the label and the
+// figure stand. The screen and the command-line report both read this table.
+struct LengthRow {
+    std::string_view label;
+    int label_column;
+    LengthPlace place;
+    FeetInches YagiFigures::*length;
+};
+
+constexpr LengthRow kLengthRows[] = {
+    {"OVERALL BOOM LENGTH IS ->  ", 10, {18, 38, 44}, &YagiFigures::boom},
+    {"REF =>", 56, {7, 63, 70}, &YagiFigures::reflector},
+    {"DIV =>", 56, {8, 63, 70}, &YagiFigures::driven},
+    {"D/1 =>", 56, {9, 63, 70}, &YagiFigures::director1},
+    {"D/2 =>", 56, {10, 63, 70}, &YagiFigures::director2},
+    {"D/3 =>", 56, {11, 63, 70}, &YagiFigures::director3},
+    {"SP1 =>", 56, {16, 63, 70}, &YagiFigures::spacing1},
+    {"SP2 =>", 56, {17, 63, 70}, &YagiFigures::spacing2},
+    {"SP3 =>", 56, {18, 63, 70}, &YagiFigures::spacing3},
+    {"SP4 =>", 56, {19, 63, 70}, &YagiFigures::spacing4},
+};
+
 void draw_beam_sketch() {
-    write_glyph_run(8, 10, 50, Glyph::double_horizontal);
-    for (const int column : {10, 20, 28, 37, 50}) write_glyph_column(column, 5, 11, Glyph::double_vertical);
-
-    write_glyph_at(13, 50, Glyph::up_arrow);
-    write_line_at(14, 49, "D\\3");
-    write_glyph_at(13, 37, Glyph::up_arrow);
-    write_line_at(14, 36, "D\\2");
-    write_glyph_at(13, 28, Glyph::up_arrow);
-    write_line_at(14, 27, "D\\1");
-    write_glyph_at(13, 20, Glyph::up_arrow);
-    write_line_at(14, 19, "DIV");
-    write_glyph_at(13, 10, Glyph::up_arrow);
-    write_line_at(14, 9, "REF");
-
-    write_glyph_at(7, 14, Glyph::left_arrow);
-    write_glyph_at(7, 16, Glyph::right_arrow);
-    write_glyph_at(6, 15, Glyph::down_arrow);
-    write_line_at(5, 14, "SP1");
-    write_glyph_at(7, 23, Glyph::left_arrow);
-    write_glyph_at(7, 25, Glyph::right_arrow);
-    write_glyph_at(6, 24, Glyph::down_arrow);
-    write_line_at(5, 24, "2");
-    write_glyph_at(7, 32, Glyph::left_arrow);
-    write_glyph_at(7, 34, Glyph::right_arrow);
-    write_glyph_at(6, 33, Glyph::down_arrow);
-    write_line_at(5, 33, "3");
-    write_glyph_at(7, 43, Glyph::left_arrow);
-    write_glyph_at(7, 45, Glyph::right_arrow);
-    write_glyph_at(6, 44, Glyph::down_arrow);
-    write_line_at(5, 44, "4");
-}
-
-void draw_tables() {
-    draw_box(53, 76, 5, 12);
-    write_line_at(7, 56, "REF =>");
-    write_line_at(8, 56, "DIV =>");
-    write_line_at(9, 56, "D/1 =>");
-    write_line_at(10, 56, "D/2 =>");
-    write_line_at(11, 56, "D/3 =>");
-    write_line_at(5, 56, "-ELEMENT == SIZES-");
-
-    draw_box(53, 76, 14, 20);
-    write_line_at(16, 56, "SP1 =>");
-    write_line_at(17, 56, "SP2 =>");
-    write_line_at(18, 56, "SP3 =>");
-    write_line_at(19, 56, "SP4 =>");
-    write_line_at(14, 58, "-BOOM-SPACING-");
+    draw_screen(kBeamSketch);
+    for (const SpacingMark& mark : kSpacingMarks) {
+        draw_screen(kSpacingArrows, {0, mark.arrows_column});
+        write_line_at(5, mark.caption_column, mark.caption);
+    }
 }
 
 // Draws the result screen for a frequency already in range.
 void show_yagi_design(float frequency) {
+    const YagiFigures figures = yagi_figures(frequency);
+
     clear_screen();
-    draw_box(2, 78, 2, 22);
-    move_cursor(3, 21);
-    write_text("5 ELEMENT YAGHI BEAM FOR ");
+    draw_screen(kResultFrame);
     write_number(frequency);
     write_line(" MHZ.");
-
     draw_beam_sketch();
-    draw_tables();
+    draw_screen(kLengthTables);
+    for (const LengthRow& row : kLengthRows) {
+        write_line_at(row.place.row, row.label_column, row.label);
+        write_length(row.place, figures.*row.length);
+    }
+}
 
-    // Element lengths in inches. Each 5 % or 2 % share is stored as a float
-    // before it is added to or taken from its base; the last shown digit of
-    // a length can depend on it.
+FigureReport answer_yagi(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 1);
+    const float frequency =
+        number_argument(arguments[0], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
+    const YagiFigures figures = yagi_figures(frequency);
+
+    FigureReport report{"Five-element Yagi: " + std::string(arguments[0]) + " MHz", {}};
+    for (const LengthRow& row : kLengthRows) {
+        report.lines.push_back({figure_label(row.label), length_text(figures.*row.length)});
+    }
+    return report;
+}
+
+}  // namespace
+
+YagiFigures yagi_figures(float frequency) {
+    YagiFigures figures;
+
+    // Element lengths in inches: the reflector 5 % longer and director 1 5 %
+    // shorter than the driven element, each further director 2 % shorter
+    // than the one before it.
     const float driven = store(checked_divide(5600.0f, frequency));
-    const float reflector_share = store(static_cast<Real>(driven) * 0.05f);
-    const float reflector = store(static_cast<Real>(driven) + reflector_share);
-    const float director1_share = store(static_cast<Real>(driven) * 0.05f);
-    const float director1 = store(static_cast<Real>(driven) - director1_share);
-    const float director2_share = store(static_cast<Real>(director1) * 0.02f);
-    const float director2 = store(static_cast<Real>(director1) - director2_share);
-    const float director3_share = store(static_cast<Real>(director2) * 0.02f);
-    const float director3 = store(static_cast<Real>(director2) - director3_share);
-
-    const FeetInches reflector_pair = split_inches(reflector);
-    const FeetInches driven_pair = split_inches(driven);
-    const FeetInches director1_pair = split_inches(director1);
-    const FeetInches director2_pair = split_inches(director2);
-    const FeetInches director3_pair = split_inches(director3);
+    const float reflector = lengthened(driven, 0.05f);
+    const float director1 = shortened(driven, 0.05f);
+    const float director2 = shortened(director1, 0.02f);
+    const float director3 = shortened(director2, 0.02f);
+    figures.reflector = split_inches(reflector);
+    figures.driven = split_inches(driven);
+    figures.director1 = split_inches(director1);
+    figures.director2 = split_inches(director2);
+    figures.director3 = split_inches(director3);
 
     // Spacings in inches; the boom is their sum plus a foot of overhang,
     // added left to right and rounded once.
@@ -154,52 +227,29 @@ void show_yagi_design(float frequency) {
     const float spacing3 = store(checked_divide(kSp3Numerator, frequency));
     const float spacing4 = store(checked_divide(kSp4Numerator, frequency));
     const float boom = store(static_cast<Real>(spacing1) + spacing2 + spacing3 + spacing4 + 12.0f);
-
-    const FeetInches spacing1_pair = split_inches(spacing1);
-    const FeetInches spacing2_pair = split_inches(spacing2);
-    const FeetInches spacing3_pair = split_inches(spacing3);
-    const FeetInches spacing4_pair = split_inches(spacing4);
-    const FeetInches boom_pair = split_inches(boom);
-
-    write_line_at(18, 10, "OVERALL BOOM LENGTH IS ->  ");
-    write_line_at(17, 38, "ft.");
-    move_cursor(18, 38);
-    write_formatted("###", boom_pair.feet, true);
-    write_line_at(17, 44, "in.");
-    move_cursor(18, 44);
-    write_formatted("##.#", boom_pair.inches, true);
-
-    write_line_at(6, 63, "ft.");
-    move_cursor(7, 63);
-    write_formatted("###", reflector_pair.feet, true);
-    write_line_at(6, 70, "in.");
-    move_cursor(7, 70);
-    write_formatted("##.#", reflector_pair.inches, true);
-    write_pair(8, 63, 70, driven_pair);
-    write_pair(9, 63, 70, director1_pair);
-    write_pair(10, 63, 70, director2_pair);
-    write_pair(11, 63, 70, director3_pair);
-
-    write_line_at(15, 63, "ft.");
-    write_pair(16, 63, 70, spacing1_pair);
-    write_line_at(15, 70, "in.");
-    write_pair(17, 63, 70, spacing2_pair);
-    write_pair(18, 63, 70, spacing3_pair);
-    write_pair(19, 63, 70, spacing4_pair);
+    figures.spacing1 = split_inches(spacing1);
+    figures.spacing2 = split_inches(spacing2);
+    figures.spacing3 = split_inches(spacing3);
+    figures.spacing4 = split_inches(spacing4);
+    figures.boom = split_inches(boom);
+    return figures;
 }
-
-}  // namespace
 
 void design_yagi(ProgramVariables& variables) {
     float& design_frequency = variables.design_frequency;
 
     for (;;) {
         show_yagi_page();
-        design_frequency = read_yagi_frequency();
+        draw_screen(kFrequencyPrompt);
+        draw_field_markers(kFrequencyField);
+        design_frequency = read_field_value(kFrequencyField);
         // Out of range (an empty field reads as 0): the page is shown again.
-        if (design_frequency < 1.8f || design_frequency > 1300) continue;
+        if (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency) continue;
 
         show_yagi_design(design_frequency);
         if (!ask_yes_no("DESIGN ANOTHER ANTENNA >>>>>>> Y OR N", 23, 21)) return;
     }
 }
+
+const LineCommand kYagiCommand{"yagi", "FREQUENCY_MHZ",
+                               "five-element Yagi: element lengths, spacings and boom", answer_yagi};

@@ -14,31 +14,33 @@
 
 namespace {
 
-constexpr int kGreen = 2;
-constexpr int kCyan = 3;
-constexpr int kLightGrey = 7;
+constexpr int kGreen = code_of(Colour::green);
+constexpr int kCyan = code_of(Colour::cyan);
+constexpr int kLightGrey = code_of(Colour::light_grey);
+constexpr int kBlack = code_of(Colour::black);
 
 class QuadTest : public ConsoleTest {
 protected:
     Outcome run_quad(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_two_element_quad(design_frequency, design_spacing); });
+        return run([&] { design_two_element_quad(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 14) == "2 ELEMENT QUAD"; }
     bool on_result_screen() const { return text(3, 5, 15) == "2- ELEMENT QUAD"; }
-    bool cursor_at(int cursor_row, int cursor_column) const {
-        return console.screen().cursor_visible() && console.screen().cursor_row() == cursor_row &&
-               console.screen().cursor_column() == cursor_column;
-    }
     // The frequency field is open and empty: its seven marks are all there.
     bool frequency_field_waiting() const {
-        return text(18, 52, 8) == std::string(7, static_cast<char>(17)) + " " && cursor_at(18, 52);
+        return text(18, 52, 8) == repeat_glyph(7, Glyph::left_triangle) + " " && waits_in_field(18, 52);
     }
 
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
+    float& design_spacing = variables.design_spacing;
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
-    float design_spacing = 0.5f;
+    QuadTest() {
+        design_frequency = 7.5f;
+        design_spacing = 0.5f;
+    }
 };
 
 TEST_F(QuadTest, HelpPageWithFrequencyField) {
@@ -49,10 +51,10 @@ TEST_F(QuadTest, HelpPageWithFrequencyField) {
         {{5, 4, "  This program will give you all the dimensions necessary to build a MONO"},
          {14, 4, "DESIGN IS LIMITED TO .5mhz to 500mhz"},
          // The input box.
-         {17, 10, glyph(201) + std::string(59, static_cast<char>(205)) + glyph(187)},
-         {18, 10, glyph(186)},
-         {20, 70, glyph(186)},
-         {21, 10, glyph(200) + std::string(59, static_cast<char>(205)) + glyph(188)},
+         {17, 10, double_frame_top(59)},
+         {18, 10, glyph(Glyph::double_vertical)},
+         {20, 70, glyph(Glyph::double_vertical)},
+         {21, 10, double_frame_bottom(59)},
          {18, 20, "ENTER DESIGN FREQ. IN MHZ. ->  "}});
     for (int line_row = 6; line_row <= 13; ++line_row) {
         EXPECT_NE(row(line_row), "") << "a line of the page on row " << line_row;
@@ -69,10 +71,10 @@ TEST_F(QuadTest, HelpPageWithFrequencyField) {
 TEST_F(QuadTest, SpacingFieldFollowsTheFrequency) {
     EXPECT_EQ(run_quad("14.2\r"), Outcome::script_ended);
 
-    expect_marks({{18, 52, "14.2" + std::string(3, static_cast<char>(17))},
+    expect_marks({{18, 52, "14.2" + repeat_glyph(3, Glyph::left_triangle)},
                   {20, 20, "WAVELENGTH IN DECIMAL FORM ->  "},
-                  {20, 52, std::string(5, static_cast<char>(17)) + " "}});
-    EXPECT_TRUE(cursor_at(20, 52));
+                  {20, 52, repeat_glyph(5, Glyph::left_triangle) + " "}});
+    EXPECT_TRUE(waits_in_field(20, 52));
     EXPECT_EQ(design_frequency, 14.2f) << "stored as soon as it is read";
     EXPECT_EQ(design_spacing, 0.5f);
 }
@@ -190,8 +192,8 @@ TEST_F(QuadTest, SketchesTitleBlockAndTableInPlace) {
     // at the crossing; the corner line drawn after them crosses the
     // horizontal spreader two columns to the left.
     auto spreader_code = [](int column, int vertical_column) {
-        if (column == vertical_column) return 186;
-        return column == vertical_column - 2 ? 179 : 205;
+        if (column == vertical_column) return code_of(Glyph::double_vertical);
+        return code_of(column == vertical_column - 2 ? Glyph::line_vertical : Glyph::double_horizontal);
     };
     for (int column = 55; column <= 75; ++column) {
         EXPECT_EQ(code(9, column), spreader_code(column, 65)) << "driven, column " << column;
@@ -200,44 +202,47 @@ TEST_F(QuadTest, SketchesTitleBlockAndTableInPlace) {
         EXPECT_EQ(code(9, column), spreader_code(column, 30)) << "reflector, column " << column;
     }
     for (int sketch_row = 5; sketch_row <= 13; ++sketch_row) {
-        EXPECT_EQ(code(sketch_row, 65), 186) << "driven, row " << sketch_row;
-        EXPECT_EQ(code(sketch_row, 30), 186) << "reflector, row " << sketch_row;
+        const int spreader = code_of(Glyph::double_vertical);
+        EXPECT_EQ(code(sketch_row, 65), spreader) << "driven, row " << sketch_row;
+        EXPECT_EQ(code(sketch_row, 30), spreader) << "reflector, row " << sketch_row;
     }
     // The corner marks beside each vertical spreader, two columns left.
     for (const int column : {63, 28}) {
-        EXPECT_EQ(code(5, column), 24);
+        EXPECT_EQ(code(5, column), code_of(Glyph::up_arrow));
         for (int sketch_row = 6; sketch_row <= 10; ++sketch_row) {
-            EXPECT_EQ(code(sketch_row, column), 179) << "row " << sketch_row << ", " << column;
+            EXPECT_EQ(code(sketch_row, column), code_of(Glyph::line_vertical))
+                << "row " << sketch_row << ", " << column;
         }
-        EXPECT_EQ(code(12, column), 179);
-        EXPECT_EQ(code(13, column), 25);
+        EXPECT_EQ(code(12, column), code_of(Glyph::line_vertical));
+        EXPECT_EQ(code(13, column), code_of(Glyph::down_arrow));
     }
-    expect_marks({{8, 55, glyph(25)},
-                  {8, 75, glyph(25)},
-                  {8, 20, glyph(25)},
-                  {8, 40, glyph(25)},
-                  {11, 38, "LENGTH OF SPREADER V/H   " + glyph(26)},
+    const std::string frame_side = glyph(Glyph::double_vertical);
+    expect_marks({{8, 55, glyph(Glyph::down_arrow)},
+                  {8, 75, glyph(Glyph::down_arrow)},
+                  {8, 20, glyph(Glyph::down_arrow)},
+                  {8, 40, glyph(Glyph::down_arrow)},
+                  {11, 38, "LENGTH OF SPREADER V/H   " + glyph(Glyph::right_arrow)},
                   {12, 42, "feet  -  inches"},
                   {3, 58, "DRIVEN ELEMENT"},
-                  {11, 3, "LENGTH OF SPREADER V/H  " + glyph(26)},
+                  {11, 3, "LENGTH OF SPREADER V/H  " + glyph(Glyph::right_arrow)},
                   {12, 7, "feet  -  inches"},
                   {3, 26, "REFLECTOR"},
                   // Title block.
                   {3, 5, "2- ELEMENT QUAD"},
                   {4, 7, "70 ohm feed"},
                   // The outer frame.
-                  {2, 1, glyph(201) + std::string(78, static_cast<char>(205)) + glyph(187)},
-                  {24, 1, glyph(200) + std::string(78, static_cast<char>(205)) + glyph(188)},
-                  {23, 1, glyph(186)},
-                  {23, 80, glyph(186)},
+                  {2, 1, double_frame_top(78)},
+                  {24, 1, double_frame_bottom(78)},
+                  {23, 1, glyph(Glyph::double_vertical)},
+                  {23, 80, glyph(Glyph::double_vertical)},
                   // The table frame and labels; rows 16 and 19 stay empty.
-                  {14, 3, glyph(201) + std::string(74, static_cast<char>(205)) + glyph(187)},
-                  {22, 3, glyph(200) + std::string(74, static_cast<char>(205)) + glyph(188)},
+                  {14, 3, double_frame_top(74)},
+                  {22, 3, double_frame_bottom(74)},
                   {15, 10, "SPACING IN WAVELENGTH             ->  "},
-                  {16, 3, glyph(186) + std::string(74, ' ') + glyph(186)},
+                  {16, 3, frame_side + std::string(74, ' ') + frame_side},
                   {17, 10, "WIRE LENGTH FOR REFLECTOR          ->  "},
                   {18, 10, "DRILL HOLE IN REFLECTOR ELEMENT AT ->  "},
-                  {19, 3, glyph(186) + std::string(74, ' ') + glyph(186)},
+                  {19, 3, frame_side + std::string(74, ' ') + frame_side},
                   {20, 10, "WIRE LENGTH FOR DRIVEN ELEMENT     ->  "},
                   {21, 10, "DRILL HOLE IN DRIVEN ELEMENT AT    ->  "},
                   {23, 23, "DESIGN ANOTHER ANTENNA  Y  or  N >>>>"}});
@@ -305,7 +310,7 @@ TEST_F(QuadTest, ColoursOfTheSketchesTitleBlockAndTable) {
     for (const ColourAt& expected : colours) {
         EXPECT_EQ(foreground(expected.row, expected.column), expected.foreground)
             << expected.what << " at " << expected.row << ", " << expected.column;
-        EXPECT_EQ(background(expected.row, expected.column), 0) << expected.what;
+        EXPECT_EQ(background(expected.row, expected.column), kBlack) << expected.what;
     }
 }
 
@@ -349,7 +354,7 @@ TEST_F(QuadTest, SpacingIsAskedEvenAfterAFrequencyOutOfRange) {
     EXPECT_EQ(run_quad("501\r"), Outcome::script_ended);
 
     EXPECT_EQ(text(20, 20, 31), "WAVELENGTH IN DECIMAL FORM ->  ");
-    EXPECT_TRUE(cursor_at(20, 52));
+    EXPECT_TRUE(waits_in_field(20, 52));
     EXPECT_EQ(design_frequency, 501.0f);
 }
 
@@ -364,7 +369,7 @@ TEST_F(QuadTest, RefusedCharactersShowTheirFieldsTexts) {
     EXPECT_EQ(run_quad("1a"), Outcome::script_ended);
     EXPECT_EQ(text(18, 50, 13), "NOT REALLY !!");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
-    EXPECT_TRUE(cursor_at(18, 52)) << "the field stays open";
+    EXPECT_TRUE(waits_in_field(18, 52)) << "the field stays open";
     EXPECT_EQ(design_frequency, 7.5f) << "nothing was read yet";
 }
 
@@ -372,7 +377,7 @@ TEST_F(QuadTest, RefusedCharacterInTheSpacingField) {
     EXPECT_EQ(run_quad("14.2\r.x"), Outcome::script_ended);
     EXPECT_EQ(text(20, 50, 9), "WRONG !!!");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
-    EXPECT_TRUE(cursor_at(20, 52));
+    EXPECT_TRUE(waits_in_field(20, 52));
 }
 
 TEST_F(QuadTest, TypingGoesOnFromTheFieldStartAfterARefusal) {

@@ -18,7 +18,7 @@ class YagiTest : public ConsoleTest {
 protected:
     Outcome run_yagi(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_yagi(design_frequency); });
+        return run([&] { design_yagi(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 12) == "YAGHI DESIGN"; }
@@ -26,14 +26,15 @@ protected:
     // The field is open and empty: its nine marks are all there.
     bool field_waiting() const {
         for (int column = 52; column <= 60; ++column) {
-            if (code(18, column) != 17) return false;
+            if (code(18, column) != code_of(Glyph::left_triangle)) return false;
         }
-        return console.screen().cursor_visible() && console.screen().cursor_row() == 18 &&
-               console.screen().cursor_column() == 52;
+        return waits_in_field(18, 52);
     }
 
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
+    YagiTest() { design_frequency = 7.5f; }
 };
 
 TEST_F(YagiTest, HelpPageWithFrequencyField) {
@@ -43,12 +44,12 @@ TEST_F(YagiTest, HelpPageWithFrequencyField) {
     expect_marks({{5, 4, "     This screen allows you to input the frequency you wish to design "},
                   {14, 4, "    FREQUENCYS ARE LIMITED TO 1.8 mhz. to 1300 mhz. "},
                   // The prompt box.
-                  {16, 8, glyph(201) + std::string(63, static_cast<char>(205)) + glyph(187)},
-                  {17, 8, glyph(186)},
-                  {19, 72, glyph(186)},
-                  {20, 8, glyph(200) + std::string(63, static_cast<char>(205)) + glyph(188)},
+                  {16, 8, double_frame_top(63)},
+                  {17, 8, glyph(Glyph::double_vertical)},
+                  {19, 72, glyph(Glyph::double_vertical)},
+                  {20, 8, double_frame_bottom(63)},
                   {18, 22, "ENTER FREQUENCY IN MHZ. ->"},
-                  {18, 52, std::string(9, static_cast<char>(17))},
+                  {18, 52, repeat_glyph(9, Glyph::left_triangle)},
                   {18, 61, " "}});
     for (int line_row = 6; line_row <= 11; ++line_row) {
         EXPECT_NE(row(line_row), "") << "a line of the page on row " << line_row;
@@ -171,18 +172,19 @@ TEST_F(YagiTest, SketchOfTheBeamWithItsLabelsAndSpacingMarks) {
     for (int column = 10; column <= 50; ++column) {
         const bool element = std::find(element_columns.begin(), element_columns.end(), column) !=
                              element_columns.end();
-        EXPECT_EQ(code(8, column), element ? 186 : 205) << "boom at column " << column;
+        EXPECT_EQ(code(8, column), code_of(element ? Glyph::double_vertical : Glyph::double_horizontal))
+            << "boom at column " << column;
     }
     EXPECT_EQ(code(8, 9), ' ');
     EXPECT_EQ(code(8, 51), ' ');
     for (const int column : element_columns) {
         for (int element_row = 5; element_row <= 11; ++element_row) {
-            EXPECT_EQ(code(element_row, column), 186)
+            EXPECT_EQ(code(element_row, column), code_of(Glyph::double_vertical))
                 << "element at row " << element_row << ", column " << column;
         }
         EXPECT_EQ(code(4, column), ' ');
         EXPECT_EQ(code(12, column), ' ');
-        EXPECT_EQ(code(13, column), 24) << "arrow under column " << column;
+        EXPECT_EQ(code(13, column), code_of(Glyph::up_arrow)) << "arrow under column " << column;
     }
     expect_marks({// The sketch writes a backslash, the tables a slash.
                   {14, 9, "REF"},
@@ -191,43 +193,46 @@ TEST_F(YagiTest, SketchOfTheBeamWithItsLabelsAndSpacingMarks) {
                   {14, 36, "D\\2"},
                   {14, 49, "D\\3"},
                   // Spacing marks: left arrow, down arrow, right arrow.
-                  {7, 14, glyph(27) + " " + glyph(26)},
-                  {6, 15, glyph(25)},
+                  {7, 14, glyph(Glyph::left_arrow) + " " + glyph(Glyph::right_arrow)},
+                  {6, 15, glyph(Glyph::down_arrow)},
                   {5, 14, "SP1"},
-                  {7, 23, glyph(27) + " " + glyph(26)},
-                  {6, 24, glyph(25)},
+                  {7, 23, glyph(Glyph::left_arrow) + " " + glyph(Glyph::right_arrow)},
+                  {6, 24, glyph(Glyph::down_arrow)},
                   {5, 24, "2"},
-                  {7, 32, glyph(27) + " " + glyph(26)},
-                  {6, 33, glyph(25)},
+                  {7, 32, glyph(Glyph::left_arrow) + " " + glyph(Glyph::right_arrow)},
+                  {6, 33, glyph(Glyph::down_arrow)},
                   {5, 33, "3"},
-                  {7, 43, glyph(27) + " " + glyph(26)},
-                  {6, 44, glyph(25)},
+                  {7, 43, glyph(Glyph::left_arrow) + " " + glyph(Glyph::right_arrow)},
+                  {6, 44, glyph(Glyph::down_arrow)},
                   {5, 44, "4"}});
 }
 
 TEST_F(YagiTest, ResultFrameTablesAndLabels) {
     EXPECT_EQ(run_yagi("14.2\r"), Outcome::script_ended);
 
+    const std::string frame_side = glyph(Glyph::double_vertical);
     expect_marks({// Result frame.
-                  {2, 2, glyph(201) + std::string(75, static_cast<char>(205)) + glyph(187)},
-                  {22, 2, glyph(200) + std::string(75, static_cast<char>(205)) + glyph(188)},
-                  {12, 2, glyph(186)},
-                  {12, 78, glyph(186)},
+                  {2, 2, double_frame_top(75)},
+                  {22, 2, double_frame_bottom(75)},
+                  {12, 2, glyph(Glyph::double_vertical)},
+                  {12, 78, glyph(Glyph::double_vertical)},
                   // Element table, its heading over the top edge.
-                  {5, 53, glyph(201) + std::string(2, static_cast<char>(205)) + "-ELEMENT == SIZES-" +
-                              std::string(2, static_cast<char>(205)) + glyph(187)},
-                  {12, 53, glyph(200) + std::string(22, static_cast<char>(205)) + glyph(188)},
-                  {6, 53, glyph(186) + "         ft.    in.   " + glyph(186)},
+                  {5, 53, glyph(Glyph::double_top_left) + repeat_glyph(2, Glyph::double_horizontal) +
+                              "-ELEMENT == SIZES-" + repeat_glyph(2, Glyph::double_horizontal) +
+                              glyph(Glyph::double_top_right)},
+                  {12, 53, double_frame_bottom(22)},
+                  {6, 53, frame_side + "         ft.    in.   " + frame_side},
                   {7, 56, "REF =>"},
                   {8, 56, "DIV =>"},
                   {9, 56, "D/1 =>"},
                   {10, 56, "D/2 =>"},
                   {11, 56, "D/3 =>"},
                   // Spacing table.
-                  {14, 53, glyph(201) + std::string(4, static_cast<char>(205)) + "-BOOM-SPACING-" +
-                               std::string(4, static_cast<char>(205)) + glyph(187)},
-                  {20, 53, glyph(200) + std::string(22, static_cast<char>(205)) + glyph(188)},
-                  {15, 53, glyph(186) + "         ft.    in.   " + glyph(186)},
+                  {14, 53, glyph(Glyph::double_top_left) + repeat_glyph(4, Glyph::double_horizontal) +
+                               "-BOOM-SPACING-" + repeat_glyph(4, Glyph::double_horizontal) +
+                               glyph(Glyph::double_top_right)},
+                  {20, 53, double_frame_bottom(22)},
+                  {15, 53, frame_side + "         ft.    in.   " + frame_side},
                   {16, 56, "SP1 =>"},
                   {17, 56, "SP2 =>"},
                   {18, 56, "SP3 =>"},
@@ -244,8 +249,10 @@ TEST_F(YagiTest, DrawsEverythingInLightGreyOnBlack) {
 
     for (int screen_row = 1; screen_row <= 24; ++screen_row) {
         for (int column = 1; column <= 80; ++column) {
-            ASSERT_EQ(foreground(screen_row, column), 7) << screen_row << ", " << column;
-            ASSERT_EQ(background(screen_row, column), 0) << screen_row << ", " << column;
+            ASSERT_EQ(foreground(screen_row, column), code_of(Colour::light_grey))
+                << screen_row << ", " << column;
+            ASSERT_EQ(background(screen_row, column), code_of(Colour::black))
+                << screen_row << ", " << column;
         }
     }
 }
@@ -296,9 +303,7 @@ TEST_F(YagiTest, RefusedCharacterShowsItsTextAndTheFieldStaysOpen) {
     EXPECT_EQ(text(23, 32, 16), "MUST BE A NUMBER");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(on_help_page());
-    EXPECT_TRUE(screen().cursor_visible());
-    EXPECT_EQ(screen().cursor_row(), 18);
-    EXPECT_EQ(screen().cursor_column(), 52);
+    EXPECT_TRUE(waits_in_field(18, 52));
     EXPECT_EQ(design_frequency, 7.5f) << "nothing was read yet";
 }
 
