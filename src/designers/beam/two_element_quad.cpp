@@ -225,7 +225,9 @@ FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
                             std::string(arguments[1]) + " wavelength",
                         {}};
     for (const SpreaderSketch& sketch : kSpreaderSketches) {
-        report.lines.push_back({std::string(sketch.name.text) + " " + figure_label(sketch.caption.text),
+        // The sketch gives the units in its heads; the line names them.
+        report.lines.push_back({std::string(sketch.name.text) + " " +
+                                    figure_label(sketch.caption.text) + " (ft, in)",
                                 length_text(figures.*sketch.spreader)});
     }
     for (const TableRow& row : kTableRows) {

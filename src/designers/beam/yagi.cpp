@@ -196,7 +196,9 @@ FigureReport answer_yagi(std::span<const std::string_view> arguments) {
 
     FigureReport report{"Five-element Yagi: " + std::string(arguments[0]) + " MHz", {}};
     for (const LengthRow& row : kLengthRows) {
-        report.lines.push_back({figure_label(row.label), length_text(figures.*row.length)});
+        // The screen gives the units in its column heads; the line names them.
+        report.lines.push_back(
+            {figure_label(row.label) + " (ft, in)", length_text(figures.*row.length)});
     }
     return report;
 }

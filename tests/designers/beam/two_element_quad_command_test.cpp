@@ -27,8 +27,8 @@ TEST(CubicalQuadCommand, NameAndUsage) {
 
 // The spreaders under the sketches (driven first, as drawn), named by the
 // loop above each, then the table rows.
-const std::array<std::string, 7> kLabels = {"DRIVEN ELEMENT LENGTH OF SPREADER V/H",
-                                            "REFLECTOR LENGTH OF SPREADER V/H",
+const std::array<std::string, 7> kLabels = {"DRIVEN ELEMENT LENGTH OF SPREADER V/H (ft, in)",
+                                            "REFLECTOR LENGTH OF SPREADER V/H (ft, in)",
                                             "SPACING IN WAVELENGTH",
                                             "WIRE LENGTH FOR REFLECTOR",
                                             "DRILL HOLE IN REFLECTOR ELEMENT AT",

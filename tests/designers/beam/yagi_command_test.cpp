@@ -25,7 +25,8 @@ TEST(YagiCommand, NameAndUsage) {
 // The labels in the order the screen writes the figures: the boom first,
 // then the element table, then the spacing table.
 const std::array<std::string, 10> kLabels = {
-    "OVERALL BOOM LENGTH IS", "REF", "DIV", "D/1", "D/2", "D/3", "SP1", "SP2", "SP3", "SP4"};
+    "OVERALL BOOM LENGTH IS (ft, in)", "REF (ft, in)", "DIV (ft, in)", "D/1 (ft, in)",
+    "D/2 (ft, in)",  "D/3 (ft, in)", "SP1 (ft, in)", "SP2 (ft, in)", "SP3 (ft, in)", "SP4 (ft, in)"};
 
 // Feet through "###", one blank, inches through "##.#".
 struct YagiAnswer {
