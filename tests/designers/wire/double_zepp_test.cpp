@@ -12,16 +12,19 @@
 
 namespace {
 
-using Designer = void (*)(float&);
+using Designer = void (*)(ProgramVariables&);
 
 
 class ZeppTest : public ConsoleTest {
 protected:
+    ZeppTest() { design_frequency = 7.5f; }
+
     Outcome run_designer(Designer designer, std::string_view keys) {
         backend.type(keys);
-        return run([&] { designer(design_frequency); });
+        return run([&] { designer(variables); });
     }
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 struct ZeppPage {

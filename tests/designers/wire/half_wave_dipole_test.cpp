@@ -15,14 +15,17 @@ namespace {
 
 class DipoleTest : public ConsoleTest {
 protected:
+    DipoleTest() { design_frequency = 7.5f; }
+
     Outcome run_dipole(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_half_wave_dipole(design_frequency); });
+        return run([&] { design_half_wave_dipole(variables); });
     }
     std::string shown_frequency() const { return text(15, 46, 13); }
 
     // What the menus hold; the dipole must leave it alone.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(DipoleTest, HelpPageWithPromptAndFieldMarkers) {

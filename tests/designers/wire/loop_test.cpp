@@ -15,16 +15,19 @@ namespace {
 
 class LoopTest : public ConsoleTest {
 protected:
+    LoopTest() { design_frequency = 7.5f; }
+
     Outcome run_loop(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_loop(design_frequency); });
+        return run([&] { design_loop(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 20) == "-=- QUAD ANTENNA -=-"; }
     bool choice_box_shown() const { return text(16, 26, 19) == "FOR A DELTA ENTER 1"; }
 
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(LoopTest, HelpPageWithFrequencyPrompt) {

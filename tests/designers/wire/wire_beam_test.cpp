@@ -15,9 +15,11 @@ namespace {
 
 class WireBeamTest : public ConsoleTest {
 protected:
+    WireBeamTest() { design_frequency = 7.5f; }
+
     Outcome run_beam(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_wire_beam(design_frequency); });
+        return run([&] { design_wire_beam(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 20) == "-=- HF WIRE BEAM -=-"; }
@@ -25,7 +27,8 @@ protected:
     std::string figures(int figure_row) const { return text(figure_row, 53, 22); }
 
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(WireBeamTest, HelpPageWithFrequencyPrompt) {
