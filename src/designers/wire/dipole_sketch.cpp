@@ -3,6 +3,8 @@
 // sketch shares with the wire beam.
 #include "designers/wire/dipole_sketch.h"
 
+#include <utility>
+
 #include "console/console.h"
 #include "console/number_text.h"
 #include "widgets/placement.h"
@@ -92,6 +94,12 @@ std::vector<FigureRow> length_panel_rows(const LengthPanelFigures& figures) {
          {{19, 50, format_number("### ft.", figures.total.feet)},
           {19, 62, format_number("##.# in.", figures.total.inches)}}},
     };
+}
+
+FigureReport length_panel_report(std::string title, const PanelLengths& lengths,
+                                 float frequency_mhz) {
+    const LengthPanelFigures figures = length_panel_figures(lengths, frequency_mhz);
+    return figure_report(std::move(title), length_panel_rows(figures));
 }
 
 void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {

@@ -4,6 +4,7 @@
 // measures of its legs are also drawn under the wire beam's director.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,10 @@ LengthPanelFigures length_panel_figures(const PanelLengths& lengths, float frequ
 // The panel's figure texts where it shows them: the frequency, the A-leg,
 // the B-leg and the total length.
 std::vector<FigureRow> length_panel_rows(const LengthPanelFigures& figures);
+
+// The line mode's report of the panel for these lengths at a frequency.
+FigureReport length_panel_report(std::string title, const PanelLengths& lengths,
+                                 float frequency_mhz);
 
 // The framed panel (rows 14 to 21) of the design frequency, the A-leg and
 // B-leg (both leg_feet) and the total length, lengths in whole feet and

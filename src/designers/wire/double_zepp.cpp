@@ -1,22 +1,30 @@
 // Double zepp and extended double zepp designers: one shape (help page,
 // frequency prompt for 1.8 to 30 MHz, dipole sketch and length panel,
-// again-question) with two sets of texts and two ways of forming the legs.
+// again-question, and the line command answering with the panel's figures)
+// with two sets of texts and two ways of forming the legs.
 #include "designers/wire/double_zepp.h"
 
 #include <array>
 #include <string_view>
 
 #include "console/arithmetic.h"
+#include "designers/wire/frequency_command.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
+// Both zepps are designed for 1.8 to 30 MHz (the float nearest 1.8), on the
+// screen and on the command line.
+constexpr float kLowestFrequency = 1.8f;
+constexpr float kHighestFrequency = 30;
+
 struct ZeppDesign {
     std::string_view page_title;
     std::array<std::string_view, 10> page_lines;
     std::string_view result_title;
+    std::string_view report_name;  // the design in the line mode's title
     PanelLengths (*lengths)(float frequency_mhz);
 };
 
@@ -33,6 +41,7 @@ constexpr ZeppDesign kDoubleZepp{
      "   balanced antenna.",
      ""},
     "-=- DOUBLE ZEP ANTENNA -=-",
+    "Double zepp",
     double_zepp_lengths,
 };
 
@@ -49,6 +58,7 @@ constexpr ZeppDesign kExtendedDoubleZepp{
      "",
      ""},
     "DOUBLE EXTENDED ZEPP",
+    "Extended double zepp",
     extended_double_zepp_lengths,
 };
 
@@ -59,12 +69,26 @@ void run_zepp_designer(float& design_frequency, const ZeppDesign& design) {
         show_text_page(design.page_title, design.page_lines);
         do {
             enter_frequency(design_frequency, 5, '.', '9');
-        } while (design_frequency < 1.8f || design_frequency > 30);
+        } while (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency);
 
         const PanelLengths lengths = design.lengths(design_frequency);
         draw_dipole_diagram(28, design.result_title);
         show_length_panel(lengths.total_feet, lengths.leg_feet, design_frequency);
     } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
+}
+
+FigureReport answer_zepp(std::span<const std::string_view> arguments, const ZeppDesign& design) {
+    const float frequency = frequency_argument(arguments, kLowestFrequency, kHighestFrequency);
+    return length_panel_report(frequency_title(design.report_name, arguments[0]),
+                               design.lengths(frequency), frequency);
+}
+
+FigureReport answer_double_zepp(std::span<const std::string_view> arguments) {
+    return answer_zepp(arguments, kDoubleZepp);
+}
+
+FigureReport answer_extended_double_zepp(std::span<const std::string_view> arguments) {
+    return answer_zepp(arguments, kExtendedDoubleZepp);
 }
 
 }  // namespace
@@ -88,3 +112,11 @@ void design_double_zepp(ProgramVariables& variables) {
 void design_extended_double_zepp(ProgramVariables& variables) {
     run_zepp_designer(variables.design_frequency, kExtendedDoubleZepp);
 }
+
+constinit const LineCommand kDoubleZeppCommand{
+    "double-zepp", "FREQUENCY_MHZ", "double zepp, two half waves in phase: leg and total lengths",
+    answer_double_zepp};
+
+constinit const LineCommand kExtendedDoubleZeppCommand{
+    "extended-zepp", "FREQUENCY_MHZ", "extended double zepp, 0.64-wave legs: leg and total lengths",
+    answer_extended_double_zepp};

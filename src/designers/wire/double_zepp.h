@@ -2,6 +2,7 @@
 #pragma once
 
 #include "designers/wire/dipole_sketch.h"
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 
 // Two half waves in phase for a frequency in MHz: the full wave of
@@ -13,3 +14,8 @@ PanelLengths extended_double_zepp_lengths(float frequency_mhz);
 
 void design_double_zepp(ProgramVariables& variables);
 void design_extended_double_zepp(ProgramVariables& variables);
+
+// `double-zepp FREQUENCY_MHZ` and `extended-zepp FREQUENCY_MHZ`: the
+// lengths of each result screen's panel.
+extern const LineCommand kDoubleZeppCommand;
+extern const LineCommand kExtendedDoubleZeppCommand;

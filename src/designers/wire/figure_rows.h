@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "widgets/figure_report.h"
+
 // One part of a figure: its text as the screen shows it, units included,
 // written with a line break at (row, column).
 struct PlacedFigure {
@@ -24,3 +26,7 @@ struct FigureRow {
 
 // Writes every part of every row, in order.
 void draw_figure_rows(std::span<const FigureRow> rows);
+
+// The line mode's report of the rows under a title: one line a row, with
+// the row's label and its parts joined by one blank.
+FigureReport figure_report(std::string title, std::span<const FigureRow> rows);

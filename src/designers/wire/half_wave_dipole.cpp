@@ -7,12 +7,18 @@
 #include <string_view>
 
 #include "console/arithmetic.h"
+#include "designers/wire/frequency_command.h"
 #include "widgets/marked_field.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
+
+// The dipole is designed for 1 to 2000 MHz, on the screen and on the
+// command line.
+constexpr float kLowestFrequency = 1;
+constexpr float kHighestFrequency = 2000;
 
 // The page's lines from row 5, row 11 left empty.
 constexpr std::array<std::string_view, 10> kPageLines = {
@@ -44,16 +50,22 @@ constexpr MarkedField kFrequencyField{.row = 18,
                                       .error_text = "< NUMBERS ONLY >",
                                       .error_at = {23, 33}};
 
-// Reads the frequency until it lies in 1 to 2000 MHz. The markers are drawn
-// once: a value out of range is read again from the field's start with no
-// message, and what was typed before stays visible until typed over.
+// Reads the frequency until it lies in the dipole's range. The markers are
+// drawn once: a value out of range is read again from the field's start with
+// no message, and what was typed before stays visible until typed over.
 float read_dipole_frequency() {
     draw_screen(kFrequencyPrompt);
     draw_field_markers(kFrequencyField);
     for (;;) {
         const float frequency = read_field_value(kFrequencyField);
-        if (frequency >= 1 && frequency <= 2000) return frequency;
+        if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) return frequency;
     }
+}
+
+FigureReport answer_half_wave_dipole(std::span<const std::string_view> arguments) {
+    const float frequency = frequency_argument(arguments, kLowestFrequency, kHighestFrequency);
+    return length_panel_report(frequency_title("Half-wave dipole", arguments[0]),
+                               half_wave_dipole_lengths(frequency), frequency);
 }
 
 }  // namespace
@@ -63,6 +75,9 @@ PanelLengths half_wave_dipole_lengths(float frequency_mhz) {
     const float leg_feet = store(checked_divide(total_feet, 2.0f));
     return {total_feet, leg_feet};
 }
+
+constinit const LineCommand kHalfWaveDipoleCommand{
+    "dipole", "FREQUENCY_MHZ", "half-wave dipole: leg and total lengths", answer_half_wave_dipole};
 
 // The dipole reads its frequency through its own field, whose range reaches
 // beyond the shared frequency prompt's, and keeps it to itself: the caller's

@@ -1,11 +1,13 @@
 // Quad or delta loop designer: the help page, the frequency and the shape,
-// then either the delta loop screen or the quad sketch with the length panel.
-// Both loops are one full wave of wire, 1005 / F feet.
+// then either the delta loop screen or the quad sketch with the length panel;
+// and the line command answering with the figures of either. Both loops are
+// one full wave of wire, 1005 / F feet.
 #include "designers/wire/loop.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/arithmetic.h"
 #include "console/console.h"
@@ -17,6 +19,15 @@
 #include "widgets/yes_no.h"
 
 namespace {
+
+// A loop is designed for 1 to 30 MHz, on the screen and on the command
+// line.
+constexpr float kLowestFrequency = 1;
+constexpr float kHighestFrequency = 30;
+
+// The shape's words on the command line, and the shape each stands for.
+constexpr std::array<std::string_view, 2> kShapeWords = {"quad", "delta"};
+constexpr std::array<LoopShape, 2> kShapesByWord = {LoopShape::quad, LoopShape::delta};
 
 constexpr std::array<std::string_view, 10> kPageLines = {
     " The QUAD is mounted close to the earth's surface and parallel to it.",
@@ -114,7 +125,7 @@ LoopShape read_loop_shape() {
 float read_loop_frequency(float& design_frequency) {
     do {
         enter_frequency(design_frequency, 5, '.', '9');
-    } while (design_frequency < 1 || design_frequency > 30);
+    } while (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency);
     return design_frequency;
 }
 
@@ -124,7 +135,26 @@ void show_quad_loop(float frequency_mhz) {
     show_length_panel(lengths.total_feet, lengths.leg_feet, frequency_mhz);
 }
 
+// The screen asks for the frequency before the shape, so a command with
+// both wrong names the frequency.
+FigureReport answer_loop(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float frequency =
+        number_argument(arguments[1], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
+    const LoopShape shape = kShapesByWord[choice_argument(arguments[0], "shape", kShapeWords)];
+    std::string title =
+        "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
+    if (shape == LoopShape::quad) {
+        return length_panel_report(std::move(title), quad_loop_lengths(frequency), frequency);
+    }
+    return figure_report(std::move(title), delta_loop_rows(delta_loop_figures(frequency)));
+}
+
 }  // namespace
+
+constinit const LineCommand kLoopCommand{
+    "loop", "quad|delta FREQUENCY_MHZ", "full-wave quad or delta loop: side or leg and wire lengths",
+    answer_loop};
 
 PanelLengths quad_loop_lengths(float frequency_mhz) {
     const float total_feet = store(checked_divide(1005.0f, frequency_mhz));

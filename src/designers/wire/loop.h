@@ -6,6 +6,7 @@
 
 #include "designers/wire/dipole_sketch.h"
 #include "designers/wire/figure_rows.h"
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 #include "widgets/units.h"
 
@@ -32,6 +33,10 @@ DeltaLoopFigures delta_loop_figures(float frequency_mhz);
 std::vector<FigureRow> delta_loop_rows(const DeltaLoopFigures& figures);
 
 void design_loop(ProgramVariables& variables);
+
+// `loop quad|delta FREQUENCY_MHZ`: the figures of the quad's panel or of
+// the delta screen.
+extern const LineCommand kLoopCommand;
 
 // Clears the screen and draws the whole delta loop result screen for a
 // frequency in MHz: the sketch, the leg length and the total wire length.

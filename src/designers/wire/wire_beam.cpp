@@ -1,6 +1,7 @@
 // HF wire beam designer: the help page, the frequency, and the result screen
 // with the sketch of the beam between its spreaders and the leg, spacing and
-// director lengths in whole feet and whole inches.
+// director lengths in whole feet and whole inches; and the line command
+// answering with those figures.
 #include "designers/wire/wire_beam.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "console/console.h"
 #include "console/number_text.h"
 #include "designers/wire/dipole_sketch.h"
+#include "designers/wire/frequency_command.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -17,6 +19,11 @@
 #include "widgets/yes_no.h"
 
 namespace {
+
+// The beam is designed for 3 to 30 MHz, on the screen and on the command
+// line.
+constexpr float kLowestFrequency = 3;
+constexpr float kHighestFrequency = 30;
 
 constexpr std::array<std::string_view, 10> kPageLines = {
     "Beams do not have to be made from tubing.. This program designs on from",
@@ -91,8 +98,14 @@ std::string beam_length_text(const FeetInches& length, std::string_view feet_wor
 float read_beam_frequency(float& design_frequency) {
     do {
         enter_frequency(design_frequency, 5, '.', '9');
-    } while (design_frequency < 3 || design_frequency > 30);
+    } while (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency);
     return design_frequency;
+}
+
+FigureReport answer_wire_beam(std::span<const std::string_view> arguments) {
+    const float frequency = frequency_argument(arguments, kLowestFrequency, kHighestFrequency);
+    return figure_report(frequency_title("HF wire beam", arguments[0]),
+                         wire_beam_rows(wire_beam_figures(frequency)));
 }
 
 }  // namespace
@@ -120,11 +133,16 @@ std::vector<FigureRow> wire_beam_rows(const WireBeamFigures& figures) {
         {"DESIGN FREQUENCY IS", {{15, 46, number_text(figures.frequency_mhz) + " MHZ."}}},
         {"THE LENGTH OF LEG-A IS", {{17, 53, beam_length_text(figures.leg, " ft. ")}}},
         {"THE LENGTH OF LEG-B IS", {{18, 53, beam_length_text(figures.leg, " ft. ")}}},
-        {"THE SPACEING BETWEEN ELEMENTS IS", {{19, 53, beam_length_text(figures.spacing, " ft. ")}}},
+        {"THE SPACEING BETWEEN ELEMENTS IS",
+         {{19, 53, beam_length_text(figures.spacing, " ft. ")}}},
         // One blank fewer after the director's feet.
         {"THE LENGTH OF THE DIRECTOR IS", {{20, 53, beam_length_text(figures.director, " ft.")}}},
     };
 }
+
+constinit const LineCommand kWireBeamCommand{
+    "wire-beam", "FREQUENCY_MHZ", "two-element HF wire beam: legs, spacing and director",
+    answer_wire_beam};
 
 void design_wire_beam(ProgramVariables& variables) {
     do {
