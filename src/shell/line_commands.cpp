@@ -5,11 +5,20 @@
 #include "designers/beam/yagi.h"
 #include "designers/reduced_dipole/reduced_dipole.h"
 #include "designers/vertical/vertical.h"
+#include "designers/wire/double_zepp.h"
+#include "designers/wire/half_wave_dipole.h"
+#include "designers/wire/loop.h"
+#include "designers/wire/wire_beam.h"
 #include "shell/line_mode.h"
 
 namespace {
 
 constexpr std::array kCommands{
+    &kHalfWaveDipoleCommand,
+    &kDoubleZeppCommand,
+    &kExtendedDoubleZeppCommand,
+    &kLoopCommand,
+    &kWireBeamCommand,
     &kYagiCommand,
     &kCubicalQuadCommand,
     &kVerticalCommand,

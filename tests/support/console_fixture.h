@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -53,6 +55,13 @@ protected:
 
     ScriptedBackend backend;
     Console console{backend};
+
+    // True when a figure text of the line mode stands on the screen at its
+    // places, given as (row, column): whole at the one place, or, for a
+    // figure the screen shows in two parts, split at one of its blanks into
+    // the part at the first place and the part at the second.
+    bool shows_figure(std::string_view figure_text,
+                      const std::vector<std::pair<int, int>>& places) const;
 };
 
 // The tone patterns as recorded frequencies.

@@ -1,96 +1,109 @@
 // The dipole sketch and the length panel of the wire designers' result
-// screens.
+// screens, and the centre-fed wire with its leg measures that the dipole
+// sketch shares with the wire beam.
 #include "designers/wire/dipole_sketch.h"
 
+#include <utility>
+
 #include "console/console.h"
-#include "console/number_writing.h"
-#include "widgets/box.h"
-#include "widgets/units.h"
+#include "console/number_text.h"
 #include "widgets/placement.h"
+#include "widgets/screen_table.h"
+
+namespace {
+
+constexpr ScreenItem kOuterFrame[] = {
+    ColourChange{Colour::light_grey, Colour::black},
+    Frame{2, 78, 2, 22},
+};
+
+// Arrows down onto the three insulators, with their labels.
+constexpr ScreenItem kInsulatorLabels[] = {
+    PlacedGlyph{9, 5, Glyph::down_arrow},  PlacedText{8, 4, "ins"},
+    PlacedGlyph{9, 40, Glyph::down_arrow}, PlacedText{8, 36, "insulator"},
+    PlacedGlyph{9, 75, Glyph::down_arrow}, PlacedText{8, 74, "ins"},
+};
+
+// The panel's frame and labels; each figure follows its label on the same
+// row, and the total's figures stand under its heading. The panel draws in
+// light grey on black whatever a caller left in force.
+constexpr ScreenItem kLengthPanel[] = {
+    ColourChange{Colour::light_grey, Colour::black},
+    Frame{5, 75, 14, 21},
+    PlacedText{15, 22, "- DESIGN FREQUENCY ->   ", Ending::none},
+    PlacedText{17, 10, "A-LEG ->  ", Ending::none},
+    PlacedText{19, 10, "B-LEG ->  ", Ending::none},
+    GlyphColumn{40, 17, 19, Glyph::line_vertical},  // between the legs and the total
+    PlacedText{17, 52, "- TOTAL LENGTH -"},
+};
+
+}  // namespace
+
+void draw_centre_fed_wire(const WireEnds& ends) {
+    const ScreenItem wire[] = {
+        PlacedText{10, 38, "O-O-O"},
+        PlacedText{10, ends.left_insulator, "O"},
+        PlacedText{10, ends.right_insulator, "O"},
+        GlyphRun{10, ends.left_insulator + 1, ends.left_wire_end, Glyph::line_horizontal},
+        GlyphRun{10, 43, ends.right_insulator - 1, Glyph::line_horizontal},
+    };
+    draw_screen(wire);
+}
+
+void draw_leg_measures(const WireEnds& ends) {
+    const ScreenItem measures[] = {
+        // Leg B, from the feed point to the right-hand end insulator.
+        PlacedGlyph{11, ends.right_insulator, Glyph::line_vertical},
+        PlacedGlyph{11, 42, Glyph::line_vertical},
+        GlyphRun{11, 43, ends.right_insulator - 1, Glyph::line_horizontal},
+        PlacedText{11, 58, " B "},
+        PlacedText{12, 58, "LEG"},
+        // Leg A, from the left-hand end insulator to the feed point.
+        PlacedGlyph{11, ends.left_insulator, Glyph::line_vertical},
+        PlacedGlyph{11, 38, Glyph::line_vertical},
+        GlyphRun{11, ends.left_insulator + 1, 37, Glyph::line_horizontal},
+        PlacedText{11, 21, " A "},
+        PlacedText{12, 21, "LEG"},
+    };
+    draw_screen(measures);
+}
 
 void draw_dipole_diagram(int title_column, std::string_view title) {
     clear_screen();
-    set_colours(7, 0);
-    draw_box(2, 78, 2, 22);
-    set_colours(7, 0);
+    draw_screen(kOuterFrame);
     write_line_at(3, title_column, title);
+    draw_centre_fed_wire(kDipoleWire);
+    draw_screen(kInsulatorLabels);
+    draw_leg_measures(kDipoleWire);
+}
 
-    // The wire: end insulators, the two legs, and the centre insulator with
-    // the feed point.
-    write_line_at(10, 38, "O-O-O");
-    write_line_at(10, 5, "O");
-    write_line_at(10, 75, "O");
-    write_glyph_run(10, 6, 37, Glyph::line_horizontal);
-    write_glyph_run(10, 43, 74, Glyph::line_horizontal);
+LengthPanelFigures length_panel_figures(const PanelLengths& lengths, float frequency_mhz) {
+    const FeetInches leg = split_feet_inches(lengths.leg_feet);
+    const FeetInches total = split_feet_inches(lengths.total_feet);
+    return {frequency_mhz, leg, total};
+}
 
-    // Arrows down onto the three insulators, with their labels.
-    write_glyph_at(9, 5, Glyph::down_arrow);
-    write_line_at(8, 4, "ins");
-    write_glyph_at(9, 40, Glyph::down_arrow);
-    write_line_at(8, 36, "insulator");
-    write_glyph_at(9, 75, Glyph::down_arrow);
-    write_line_at(8, 74, "ins");
+std::vector<FigureRow> length_panel_rows(const LengthPanelFigures& figures) {
+    const std::string leg_feet = format_number("### ft.", figures.leg.feet);
+    const std::string leg_inches = format_number("##.# in.", figures.leg.inches);
+    return {
+        {"DESIGN FREQUENCY", {{15, 46, format_number("####.### mhz.", figures.frequency_mhz)}}},
+        {"A-LEG", {{17, 20, leg_feet}, {17, 28, leg_inches}}},
+        {"B-LEG", {{19, 20, leg_feet}, {19, 28, leg_inches}}},
+        {"TOTAL LENGTH",
+         {{19, 50, format_number("### ft.", figures.total.feet)},
+          {19, 62, format_number("##.# in.", figures.total.inches)}}},
+    };
+}
 
-    // Leg B measured from the feed point to the right-hand end insulator.
-    write_glyph_at(11, 75, Glyph::line_vertical);
-    write_glyph_at(11, 42, Glyph::line_vertical);
-    write_glyph_run(11, 43, 74, Glyph::line_horizontal);
-    write_line_at(11, 58, " B ");
-    write_line_at(12, 58, "LEG");
-
-    // Leg A from the left-hand end insulator to the feed point.
-    write_glyph_at(11, 5, Glyph::line_vertical);
-    write_glyph_at(11, 38, Glyph::line_vertical);
-    write_glyph_run(11, 6, 37, Glyph::line_horizontal);
-    write_line_at(11, 21, " A ");
-    write_line_at(12, 21, "LEG");
+FigureReport length_panel_report(std::string title, const PanelLengths& lengths,
+                                 float frequency_mhz) {
+    const LengthPanelFigures figures = length_panel_figures(lengths, frequency_mhz);
+    return figure_report(std::move(title), length_panel_rows(figures));
 }
 
 void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
-    float leg_whole_feet = 0;
-    float leg_inches = 0;
-    float total_whole_feet = 0;
-    float total_inches = 0;
-    {
-        const FeetInches split = split_feet_inches(leg_feet);
-        leg_whole_feet = split.feet;
-        leg_inches = split.inches;
-    }
-    {
-        const FeetInches split = split_feet_inches(total_feet);
-        total_whole_feet = split.feet;
-        total_inches = split.inches;
-    }
-
-    // The panel sets light grey on black itself, before its frame and again
-    // before each inches figure and the divider, whatever a caller left.
-    set_colours(7, 0);
-    draw_box(5, 75, 14, 21);
-    write_text_at(15, 22, "- DESIGN FREQUENCY ->   ");
-    write_formatted("####.### mhz.", frequency_mhz, true);
-
-    write_text_at(17, 10, "A-LEG ->  ");
-    write_formatted("### ft.", leg_whole_feet, true);
-    set_colours(7, 0);
-    move_cursor(17, 28);
-    write_formatted("##.# in.", leg_inches, true);
-
-    write_text_at(19, 10, "B-LEG ->  ");
-    write_formatted("### ft.", leg_whole_feet, true);
-    set_colours(7, 0);
-    move_cursor(19, 28);
-    write_formatted("##.# in.", leg_inches, true);
-
-    // Divider between the legs and the total.
-    set_colours(7, 0);
-    write_glyph_at(17, 40, Glyph::line_vertical);
-    write_glyph_at(18, 40, Glyph::line_vertical);
-    write_glyph_at(19, 40, Glyph::line_vertical);
-
-    write_line_at(17, 52, "- TOTAL LENGTH -");
-    move_cursor(19, 50);
-    write_formatted("### ft.", total_whole_feet, true);
-    set_colours(7, 0);
-    move_cursor(19, 62);
-    write_formatted("##.# in.", total_inches, true);
+    const LengthPanelFigures figures = length_panel_figures({total_feet, leg_feet}, frequency_mhz);
+    draw_screen(kLengthPanel);
+    draw_figure_rows(length_panel_rows(figures));
 }

@@ -1,100 +1,122 @@
 // Double zepp and extended double zepp designers: one shape (help page,
 // frequency prompt for 1.8 to 30 MHz, dipole sketch and length panel,
-// again-question) with two sets of texts and two ways of forming the legs.
+// again-question, and the line command answering with the panel's figures)
+// with two sets of texts and two ways of forming the legs.
 #include "designers/wire/double_zepp.h"
 
 #include <array>
 #include <string_view>
 
 #include "console/arithmetic.h"
-#include "designers/wire/dipole_sketch.h"
+#include "designers/wire/frequency_command.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-struct ZeppLengths {
-    float total_feet;
-    float leg_feet;
-};
+// Both zepps are designed for 1.8 to 30 MHz (the float nearest 1.8), on the
+// screen and on the command line.
+constexpr float kLowestFrequency = 1.8f;
+constexpr float kHighestFrequency = 30;
 
 struct ZeppDesign {
     std::string_view page_title;
     std::array<std::string_view, 10> page_lines;
     std::string_view result_title;
-    ZeppLengths (*lengths)(float frequency);
+    std::string_view report_name;  // the design in the line mode's title
+    PanelLengths (*lengths)(float frequency_mhz);
 };
 
-// Two half waves in phase: the full wave first, each leg half of it.
-ZeppLengths full_wave_lengths(float frequency) {
-    const float total_feet = store(checked_divide(984.0f, frequency));
-    const float leg_feet = store(checked_divide(total_feet, 2.0f));
-    return {total_feet, leg_feet};
-}
+constexpr ZeppDesign kDoubleZepp{
+    "- DOUBLE ZEPP -",
+    {"   Double Zepp, also known as    TWO HALF WAVES IN PHASE     or ",
+     "   (incorrectly) a center fed Zepp. It is a form of collinear antenna,",
+     "   since each half wave wire acts as an element and both lie in line.",
+     "   It is also a full wave dipole, with about 1.6 dB gain over a half",
+     "   wave dipole. As with the Zepp, feeders cut to an odd multiple of a",
+     "   quarter wavelength give the best match, but a good balanced tuner",
+     "   should be used to tune out any impedance at the input terminals",
+     "   of the feed line. The antenna is fed with ladder line and it is a",
+     "   balanced antenna.",
+     ""},
+    "-=- DOUBLE ZEP ANTENNA -=-",
+    "Double zepp",
+    double_zepp_lengths,
+};
 
-// Legs of 0.64 wavelength each, the total twice a leg.
-ZeppLengths extended_lengths(float frequency) {
-    const float leg_feet = store(checked_divide(629.76f, frequency));
-    const float total_feet = store(checked(static_cast<Real>(leg_feet) * 2.0f));
-    return {total_feet, leg_feet};
-}
+constexpr ZeppDesign kExtendedDoubleZepp{
+    "DOUBLE EXTENDED ZEPP",
+    {"   A double Zepp becomes a extended double Zepp when you make its wires",
+     "   0.64 wavelength long instead of the 0.5 wavelength of the double",
+     "   Zepp. Its gain then rises to about 3 dB over a dipole. The overall",
+     "   length of the antenna is 1.28 wavelengths, and its pattern is",
+     "   bidirectional, broadside to the wire. Fed with open wire line and a",
+     "   balanced tuner it makes a fine multiband antenna. At the frequency",
+     "   it is cut for, it shows a figure-8 pattern. This design has been",
+     "   known for many years.",
+     "",
+     ""},
+    "DOUBLE EXTENDED ZEPP",
+    "Extended double zepp",
+    extended_double_zepp_lengths,
+};
 
 // Each typed frequency is left in design_frequency, also one refused here
 // for lying outside 1.8 to 30 MHz.
 void run_zepp_designer(float& design_frequency, const ZeppDesign& design) {
-    for (;;) {
+    do {
         show_text_page(design.page_title, design.page_lines);
         do {
-            enter_frequency(design_frequency, 5, 46, 57);
-        } while (design_frequency < 1.8f || design_frequency > 30);
+            enter_frequency(design_frequency, 5, '.', '9');
+        } while (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency);
 
-        const ZeppLengths lengths = design.lengths(design_frequency);
+        const PanelLengths lengths = design.lengths(design_frequency);
         draw_dipole_diagram(28, design.result_title);
         show_length_panel(lengths.total_feet, lengths.leg_feet, design_frequency);
+    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
+}
 
-        if (!ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29)) return;
-    }
+FigureReport answer_zepp(std::span<const std::string_view> arguments, const ZeppDesign& design) {
+    const float frequency = frequency_argument(arguments, kLowestFrequency, kHighestFrequency);
+    return length_panel_report(frequency_title(design.report_name, arguments[0]),
+                               design.lengths(frequency), frequency);
+}
+
+FigureReport answer_double_zepp(std::span<const std::string_view> arguments) {
+    return answer_zepp(arguments, kDoubleZepp);
+}
+
+FigureReport answer_extended_double_zepp(std::span<const std::string_view> arguments) {
+    return answer_zepp(arguments, kExtendedDoubleZepp);
 }
 
 }  // namespace
 
-void design_double_zepp(ProgramVariables& variables) {
-    float& design_frequency = variables.design_frequency;
+PanelLengths double_zepp_lengths(float frequency_mhz) {
+    const float total_feet = store(checked_divide(984.0f, frequency_mhz));
+    const float leg_feet = store(checked_divide(total_feet, 2.0f));
+    return {total_feet, leg_feet};
+}
 
-    run_zepp_designer(
-        design_frequency,
-        {"- DOUBLE ZEPP -",
-         {"   Double Zepp, also known as    TWO HALF WAVES IN PHASE     or ",
-          "   (incorrectly) a center fed Zepp. It is a form of collinear antenna,",
-          "   since each half wave wire acts as an element and both lie in line.",
-          "   It is also a full wave dipole, with about 1.6 dB gain over a half",
-          "   wave dipole. As with the Zepp, feeders cut to an odd multiple of a",
-          "   quarter wavelength give the best match, but a good balanced tuner",
-          "   should be used to tune out any impedance at the input terminals",
-          "   of the feed line. The antenna is fed with ladder line and it is a",
-          "   balanced antenna.",
-          ""},
-         "-=- DOUBLE ZEP ANTENNA -=-",
-         full_wave_lengths});
+PanelLengths extended_double_zepp_lengths(float frequency_mhz) {
+    const float leg_feet = store(checked_divide(629.76f, frequency_mhz));
+    const float total_feet = store(checked(static_cast<Real>(leg_feet) * 2.0f));
+    return {total_feet, leg_feet};
+}
+
+void design_double_zepp(ProgramVariables& variables) {
+    run_zepp_designer(variables.design_frequency, kDoubleZepp);
 }
 
 void design_extended_double_zepp(ProgramVariables& variables) {
-    float& design_frequency = variables.design_frequency;
-
-    run_zepp_designer(
-        design_frequency,
-        {"DOUBLE EXTENDED ZEPP",
-         {"   A double Zepp becomes a extended double Zepp when you make its wires",
-          "   0.64 wavelength long instead of the 0.5 wavelength of the double",
-          "   Zepp. Its gain then rises to about 3 dB over a dipole. The overall",
-          "   length of the antenna is 1.28 wavelengths, and its pattern is",
-          "   bidirectional, broadside to the wire. Fed with open wire line and a",
-          "   balanced tuner it makes a fine multiband antenna. At the frequency",
-          "   it is cut for, it shows a figure-8 pattern. This design has been",
-          "   known for many years.",
-          "",
-          ""},
-         "DOUBLE EXTENDED ZEPP",
-         extended_lengths});
+    run_zepp_designer(variables.design_frequency, kExtendedDoubleZepp);
 }
+
+constinit const LineCommand kDoubleZeppCommand{
+    "double-zepp", "FREQUENCY_MHZ", "double zepp, two half waves in phase: leg and total lengths",
+    answer_double_zepp};
+
+constinit const LineCommand kExtendedDoubleZeppCommand{
+    "extended-zepp", "FREQUENCY_MHZ", "extended double zepp, 0.64-wave legs: leg and total lengths",
+    answer_extended_double_zepp};

@@ -3,60 +3,92 @@
 // again-question.
 #include "designers/wire/half_wave_dipole.h"
 
+#include <array>
+#include <string_view>
+
 #include "console/arithmetic.h"
-#include "console/console.h"
-#include "designers/wire/dipole_sketch.h"
-#include "widgets/box.h"
+#include "designers/wire/frequency_command.h"
 #include "widgets/marked_field.h"
-#include "widgets/placement.h"
+#include "widgets/screen_table.h"
+#include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-void show_dipole_page() {
-    clear_screen();
-    draw_box(2, 78, 2, 22);
-    write_line_at(3, 28, "- HALF WAVE DIPOLE ANTENNA -");
-    write_line_at(5, 5, "This antenna can be utilized in many forms, it need not be constructed ");
-    write_line_at(6, 5, "of wire alone: tubing serves as well, and the dipole can be the driven");
-    write_line_at(7, 5, "element of many other antenna types. It performs about the same whether");
-    write_line_at(8, 5, "it is mounted horizontal, vertical or diagonal.");
-    write_line_at(9, 5, "The classic impedance of the half wave dipole is about 70 ohms. Having");
-    write_line_at(10, 5, "zero gain, it serves as the reference antenna that others are rated by.");
-    write_line_at(12, 5, "Any frequency from 1 MHz to 2000 MHz may be entered below, and a");
-    write_line_at(13, 5, "dipole will be designed for it: the length of each leg and the total");
-    write_line_at(14, 5, "length, in feet and inches.");
-}
+// The dipole is designed for 1 to 2000 MHz, on the screen and on the
+// command line.
+constexpr float kLowestFrequency = 1;
+constexpr float kHighestFrequency = 2000;
 
-// Reads the frequency until it lies in 1 to 2000 MHz. The markers are drawn
-// once: a value out of range is read again from the field's start with no
-// message, and what was typed before stays visible until typed over.
+// The page's lines from row 5, row 11 left empty.
+constexpr std::array<std::string_view, 10> kPageLines = {
+    "This antenna can be utilized in many forms, it need not be constructed ",
+    "of wire alone: tubing serves as well, and the dipole can be the driven",
+    "element of many other antenna types. It performs about the same whether",
+    "it is mounted horizontal, vertical or diagonal.",
+    "The classic impedance of the half wave dipole is about 70 ohms. Having",
+    "zero gain, it serves as the reference antenna that others are rated by.",
+    "",
+    "Any frequency from 1 MHz to 2000 MHz may be entered below, and a",
+    "dipole will be designed for it: the length of each leg and the total",
+    "length, in feet and inches.",
+};
+
+// The page is drawn in the colours the menu left, its title further left
+// and its lines one column further right than the usual page's.
+constexpr TextPageLayout kPageLayout{.title_column = 28, .column = 5, .light_grey = false};
+
+constexpr ScreenItem kFrequencyPrompt[] = {
+    Frame{8, 72, 16, 20},
+    PlacedText{18, 20, "ENTER FREQUENCY IN MHZ. ->  "},
+};
+
+constexpr MarkedField kFrequencyField{.row = 18,
+                                      .first_column = 50,
+                                      .last_column = 58,
+                                      .max_length = 8,
+                                      .error_text = "< NUMBERS ONLY >",
+                                      .error_at = {23, 33}};
+
+// Reads the frequency until it lies in the dipole's range. The markers are
+// drawn once: a value out of range is read again from the field's start with
+// no message, and what was typed before stays visible until typed over.
 float read_dipole_frequency() {
-    draw_box(8, 72, 16, 20);
-    write_line_at(18, 20, "ENTER FREQUENCY IN MHZ. ->  ");
-    const MarkedField frequency_field{18, 50, 58, 8, "< NUMBERS ONLY >", {23, 33}};
-    draw_field_markers(frequency_field);
+    draw_screen(kFrequencyPrompt);
+    draw_field_markers(kFrequencyField);
     for (;;) {
-        const float frequency = read_field_value(frequency_field);
-        if (frequency >= 1 && frequency <= 2000) return frequency;
+        const float frequency = read_field_value(kFrequencyField);
+        if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) return frequency;
     }
 }
 
+FigureReport answer_half_wave_dipole(std::span<const std::string_view> arguments) {
+    const float frequency = frequency_argument(arguments, kLowestFrequency, kHighestFrequency);
+    return length_panel_report(frequency_title("Half-wave dipole", arguments[0]),
+                               half_wave_dipole_lengths(frequency), frequency);
+}
+
 }  // namespace
+
+PanelLengths half_wave_dipole_lengths(float frequency_mhz) {
+    const float total_feet = store(checked_divide(468.0f, frequency_mhz));
+    const float leg_feet = store(checked_divide(total_feet, 2.0f));
+    return {total_feet, leg_feet};
+}
+
+constinit const LineCommand kHalfWaveDipoleCommand{
+    "dipole", "FREQUENCY_MHZ", "half-wave dipole: leg and total lengths", answer_half_wave_dipole};
 
 // The dipole reads its frequency through its own field, whose range reaches
 // beyond the shared frequency prompt's, and keeps it to itself: the caller's
 // design_frequency is neither read nor written.
 void design_half_wave_dipole(ProgramVariables& /*variables*/) {
-    for (;;) {
-        show_dipole_page();
+    do {
+        show_text_page("- HALF WAVE DIPOLE ANTENNA -", kPageLines, kPageLayout);
         const float frequency = read_dipole_frequency();
 
         draw_dipole_diagram(28, "-=- HALF WAVE DIPOLE -=-");
-        const float total_feet = store(checked_divide(468.0f, frequency));
-        const float leg_feet = store(checked_divide(total_feet, 2.0f));
-        show_length_panel(total_feet, leg_feet, frequency);
-
-        if (!ask_yes_no(" USE IT AGAIN  Y  OR  N ", 22, 29)) return;
-    }
+        const PanelLengths lengths = half_wave_dipole_lengths(frequency);
+        show_length_panel(lengths.total_feet, lengths.leg_feet, frequency);
+    } while (ask_yes_no(" USE IT AGAIN  Y  OR  N ", 22, 29));
 }

@@ -1,158 +1,201 @@
 // Quad or delta loop designer: the help page, the frequency and the shape,
-// then either the delta loop screen or the quad sketch with the length panel.
-// Both loops are one full wave of wire, 1005 / F feet.
+// then either the delta loop screen or the quad sketch with the length panel;
+// and the line command answering with the figures of either. Both loops are
+// one full wave of wire, 1005 / F feet.
 #include "designers/wire/loop.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_writing.h"
-#include "designers/wire/dipole_sketch.h"
-#include "widgets/box.h"
-#include "widgets/frequency_prompt.h"
-#include "widgets/units.h"
+#include "console/number_text.h"
 #include "widgets/field_editor.h"
-#include "widgets/placement.h"
+#include "widgets/frequency_prompt.h"
+#include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
+// A loop is designed for 1 to 30 MHz, on the screen and on the command
+// line.
+constexpr float kLowestFrequency = 1;
+constexpr float kHighestFrequency = 30;
+
+// The shape's words on the command line, and the shape each stands for.
+constexpr std::array<std::string_view, 2> kShapeWords = {"quad", "delta"};
+constexpr std::array<LoopShape, 2> kShapesByWord = {LoopShape::quad, LoopShape::delta};
+
+constexpr std::array<std::string_view, 10> kPageLines = {
+    " The QUAD is mounted close to the earth's surface and parallel to it.",
+    " Its angle of radiation is very high: the signal comes back down from",
+    " the ionosphere within about 1000 miles with tremendous strength.",
+    " It is fed at one corner with 50 ohm coax, and no balun is needed.",
+    " The QUAD is very forgiving: it may be distorted in shape to fit the",
+    " circumstances, and it will still perform well over the band it was",
+    " designed for.",
+    " QUAD antennas are quiet antennas (less noise).",
+    " All of the above holds for DELTA loops too, and both may be mounted",
+    " in either the horizontal or the vertical plane.",
+};
+
+// Drawn over the help page, under the frequency prompt.
+constexpr ScreenItem kShapeChoice[] = {
+    Frame{20, 60, 15, 18},
+    PlacedText{16, 26, "FOR A DELTA ENTER 1"},
+    PlacedText{17, 26, "FOR A QUAD  ENTER 2 "},
+};
+
+constexpr FieldSpec kShapeField{
+    .row = 17, .column = 53, .max_length = 1, .low_code = '1', .high_code = '2'};
+
+// The triangle stands on its point: the top side is leg 1, then leg 2 down
+// the right and leg 3 back up the left, meeting at the feed point. Below it
+// the frame and labels of the figures, each figure following its label.
+constexpr ScreenItem kDeltaScreen[] = {
+    Frame{2, 78, 2, 22},
+    PlacedText{2, 30, "-=- HF DELTA LOOP -=-"},
+    PlacedText{4, 3, R"(                                  leg 1)"},
+    PlacedText{5, 3, R"(                      ___________________________ )"},
+    PlacedText{6, 3, R"(                      \                         /           )"},
+    PlacedText{7, 3, R"(                        \                     /             )"},
+    PlacedText{8, 3, R"(                          \                 /               )"},
+    PlacedText{9, 3, R"(               leg 3 ->     \             /     <- leg 2    )"},
+    PlacedText{10, 3, R"(                              \         /                   )"},
+    PlacedText{11, 3, R"(                                \     /                     )"},
+    PlacedText{12, 3, R"(                                  \ /                       )"},
+    PlacedText{13, 3, R"(                                  | | <- feed here          )"},
+    Frame{5, 75, 15, 21},
+    PlacedText{16, 24, "DESIGN FREQUENCY -->  ", Ending::none},
+    PlacedText{18, 20, "LENGTH OF LEGS 1,2,3 -> ", Ending::none},
+    PlacedText{20, 16, "THE LENGTH OF THE WIRE NEEDED IS -> ", Ending::none},
+};
+
+constexpr ScreenItem kQuadSketch[] = {
+    Frame{2, 78, 2, 22},
+    PlacedText{3, 29, "-=- HF QUAD ANTENNA -=-"},
+    // Top side.
+    PlacedGlyph{5, 28, Glyph::line_top_left},
+    PlacedGlyph{5, 52, Glyph::line_top_right},
+    GlyphRun{5, 29, 51, Glyph::line_horizontal},
+    // Left side, ending at the feed corner.
+    GlyphColumn{28, 6, 10, Glyph::line_vertical},
+    PlacedGlyph{11, 28, Glyph::line_bottom_right},
+    // Bottom side.
+    GlyphRun{12, 28, 51, Glyph::line_horizontal},
+    PlacedGlyph{12, 52, Glyph::line_bottom_right},
+    // Right side.
+    GlyphColumn{52, 6, 11, Glyph::line_vertical},
+    // Feed point.
+    PlacedGlyph{11, 26, Glyph::right_arrow},
+    PlacedGlyph{12, 26, Glyph::right_arrow},
+    PlacedText{11, 20, "feed"},
+    PlacedText{12, 19, "point"},
+    // Notes.
+    PlacedGlyph{5, 53, Glyph::left_arrow},
+    PlacedText{5, 55, "support all"},
+    PlacedText{6, 55, "4 corners"},
+    PlacedText{9, 55, "leg-c & leg-d"},
+    PlacedText{10, 55, "same as leg-a & b"},
+};
+
+// Whole feet in bare form, then the inches through their template.
+std::string delta_length_text(const FeetInches& length) {
+    return number_text(length.feet) + " ft. " + format_number("##.# in.", length.inches);
+}
+
 // Reads the shape: 1 for a delta, 2 for a quad. The field takes only "1",
 // "2" and the blank, so Enter on an empty field (or on a lone blank) reads
 // as 0; no shape is chosen then, and the field is simply asked again rather
 // than drawing figures over the help page.
-float read_loop_shape() {
+LoopShape read_loop_shape() {
+    draw_screen(kShapeChoice);
     for (;;) {
-        const std::string typed = edit_field({17, 53, 1, 49, 50});
-        const float shape = store(parse_number(typed));
-        if (shape == 1 || shape == 2) return shape;
+        const float choice = store(parse_number(edit_field(kShapeField)));
+        if (choice == 1) return LoopShape::delta;
+        if (choice == 2) return LoopShape::quad;
     }
+}
+
+// enter_frequency takes 1 to 1200 MHz and leaves each typed value in
+// design_frequency; a loop is designed for 1 to 30 MHz only.
+float read_loop_frequency(float& design_frequency) {
+    do {
+        enter_frequency(design_frequency, 5, '.', '9');
+    } while (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency);
+    return design_frequency;
+}
+
+void show_quad_loop(float frequency_mhz) {
+    draw_quad_diagram();
+    const PanelLengths lengths = quad_loop_lengths(frequency_mhz);
+    show_length_panel(lengths.total_feet, lengths.leg_feet, frequency_mhz);
+}
+
+// The screen asks for the frequency before the shape, so a command with
+// both wrong names the frequency.
+FigureReport answer_loop(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float frequency =
+        number_argument(arguments[1], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
+    const LoopShape shape = kShapesByWord[choice_argument(arguments[0], "shape", kShapeWords)];
+    std::string title =
+        "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
+    if (shape == LoopShape::quad) {
+        return length_panel_report(std::move(title), quad_loop_lengths(frequency), frequency);
+    }
+    return figure_report(std::move(title), delta_loop_rows(delta_loop_figures(frequency)));
 }
 
 }  // namespace
 
+constinit const LineCommand kLoopCommand{
+    "loop", "quad|delta FREQUENCY_MHZ", "full-wave quad or delta loop: side or leg and wire lengths",
+    answer_loop};
+
+PanelLengths quad_loop_lengths(float frequency_mhz) {
+    const float total_feet = store(checked_divide(1005.0f, frequency_mhz));
+    const float side_feet = store(checked_divide(total_feet, 4.0f));
+    return {total_feet, side_feet};
+}
+
+DeltaLoopFigures delta_loop_figures(float frequency_mhz) {
+    const float wire_feet = store(checked_divide(1005.0f, frequency_mhz));
+    const float leg_feet = store(checked_divide(wire_feet, 3.0f));
+    return {frequency_mhz, wire_feet, leg_feet, split_feet_inches(leg_feet),
+            split_feet_inches(wire_feet)};
+}
+
+std::vector<FigureRow> delta_loop_rows(const DeltaLoopFigures& figures) {
+    return {
+        {"DESIGN FREQUENCY", {{16, 46, format_number("##.### mhz.", figures.frequency_mhz)}}},
+        {"LENGTH OF LEGS 1,2,3", {{18, 44, delta_length_text(figures.leg)}}},
+        {"THE LENGTH OF THE WIRE NEEDED IS", {{20, 52, delta_length_text(figures.wire)}}},
+    };
+}
+
 void design_loop(ProgramVariables& variables) {
-    float& design_frequency = variables.design_frequency;
-
     do {
-        show_text_page("-=- QUAD ANTENNA -=-",
-                       {" The QUAD is mounted close to the earth's surface and parallel to it.",
-                        " Its angle of radiation is very high: the signal comes back down from",
-                        " the ionosphere within about 1000 miles with tremendous strength.",
-                        " It is fed at one corner with 50 ohm coax, and no balun is needed.",
-                        " The QUAD is very forgiving: it may be distorted in shape to fit the",
-                        " circumstances, and it will still perform well over the band it was",
-                        " designed for.",
-                        " QUAD antennas are quiet antennas (less noise).",
-                        " All of the above holds for DELTA loops too, and both may be mounted",
-                        " in either the horizontal or the vertical plane."});
-
-        // enter_frequency takes 1 to 1200 MHz and leaves each typed value in
-        // design_frequency; a loop is designed for 1 to 30 MHz only.
-        do {
-            enter_frequency(design_frequency, 5, 46, 57);
-        } while (design_frequency < 1 || design_frequency > 30);
-        const float frequency = design_frequency;
-
-        draw_box(20, 60, 15, 18);
-        write_line_at(16, 26, "FOR A DELTA ENTER 1");
-        write_line_at(17, 26, "FOR A QUAD  ENTER 2 ");
-        const float shape = read_loop_shape();
-
-        if (shape == 1) {
-            show_delta_loop(frequency);
-        } else {
-            draw_quad_diagram();
-            const float total_feet = store(checked_divide(1005.0f, frequency));
-            const float side_feet = store(checked_divide(total_feet, 4.0f));
-            show_length_panel(total_feet, side_feet, frequency);
+        show_text_page("-=- QUAD ANTENNA -=-", kPageLines);
+        const float frequency = read_loop_frequency(variables.design_frequency);
+        switch (read_loop_shape()) {
+            case LoopShape::delta: show_delta_loop(frequency); break;
+            case LoopShape::quad: show_quad_loop(frequency); break;
         }
     } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
 }
 
 void show_delta_loop(float frequency_mhz) {
     clear_screen();
-    draw_box(2, 78, 2, 22);
-    write_line_at(2, 30, "-=- HF DELTA LOOP -=-");
-
-    // The triangle stands on its point: the top side is leg 1, then leg 2
-    // down the right and leg 3 back up the left, meeting at the feed point.
-    write_line_at(4, 3, R"(                                  leg 1)");
-    write_line_at(5, 3, R"(                      ___________________________ )");
-    write_line_at(6, 3, R"(                      \                         /           )");
-    write_line_at(7, 3, R"(                        \                     /             )");
-    write_line_at(8, 3, R"(                          \                 /               )");
-    write_line_at(9, 3, R"(               leg 3 ->     \             /     <- leg 2    )");
-    write_line_at(10, 3, R"(                              \         /                   )");
-    write_line_at(11, 3, R"(                                \     /                     )");
-    write_line_at(12, 3, R"(                                  \ /                       )");
-    write_line_at(13, 3, R"(                                  | | <- feed here          )");
-
-    draw_box(5, 75, 15, 21);
-    write_text_at(16, 24, "DESIGN FREQUENCY -->  ");
-    write_formatted("##.### mhz.", frequency_mhz, true);
-
-    const float wire_feet = store(checked_divide(1005.0f, frequency_mhz));
-    const float leg_feet = store(checked_divide(wire_feet, 3.0f));
-    float leg_whole_feet = 0;
-    float leg_inches = 0;
-    {
-        const FeetInches split = split_feet_inches(leg_feet);
-        leg_whole_feet = split.feet;
-        leg_inches = split.inches;
-    }
-    float wire_whole_feet = 0;
-    float wire_inches = 0;
-    {
-        const FeetInches split = split_feet_inches(wire_feet);
-        wire_whole_feet = split.feet;
-        wire_inches = split.inches;
-    }
-
-    write_text_at(18, 20, "LENGTH OF LEGS 1,2,3 -> ");
-    write_number(leg_whole_feet);
-    write_text(" ft. ");
-    write_formatted("##.# in.", leg_inches, true);
-
-    write_text_at(20, 16, "THE LENGTH OF THE WIRE NEEDED IS -> ");
-    write_number(wire_whole_feet);
-    write_text(" ft. ");
-    write_formatted("##.# in.", wire_inches, true);
+    const DeltaLoopFigures figures = delta_loop_figures(frequency_mhz);
+    draw_screen(kDeltaScreen);
+    draw_figure_rows(delta_loop_rows(figures));
 }
 
 void draw_quad_diagram() {
     clear_screen();
-    draw_box(2, 78, 2, 22);
-    write_line_at(3, 29, "-=- HF QUAD ANTENNA -=-");
-
-    // Top side.
-    write_glyph_at(5, 28, Glyph::line_top_left);
-    write_glyph_at(5, 52, Glyph::line_top_right);
-    write_glyph_run(5, 29, 51, Glyph::line_horizontal);
-
-    // Left side, ending at the feed corner.
-    write_glyph_column(28, 6, 10, Glyph::line_vertical);
-    write_glyph_at(11, 28, Glyph::line_bottom_right);
-
-    // Bottom side.
-    write_glyph_run(12, 28, 51, Glyph::line_horizontal);
-    write_glyph_at(12, 52, Glyph::line_bottom_right);
-
-    // Right side.
-    write_glyph_column(52, 6, 11, Glyph::line_vertical);
-
-    // Feed point.
-    write_glyph_at(11, 26, Glyph::right_arrow);
-    write_glyph_at(12, 26, Glyph::right_arrow);
-    write_line_at(11, 20, "feed");
-    write_line_at(12, 19, "point");
-
-    // Notes.
-    write_glyph_at(5, 53, Glyph::left_arrow);
-    write_line_at(5, 55, "support all");
-    write_line_at(6, 55, "4 corners");
-    write_line_at(9, 55, "leg-c & leg-d");
-    write_line_at(10, 55, "same as leg-a & b");
+    draw_screen(kQuadSketch);
 }

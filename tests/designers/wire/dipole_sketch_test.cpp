@@ -10,48 +10,47 @@
 
 namespace {
 
-std::string code_text(int code) { return std::string(1, static_cast<char>(code)); }
-
 class DipoleSketchTest : public ConsoleTest {};
 
 TEST_F(DipoleSketchTest, ClearsTheScreenAndDrawsFrameTitleAndSketch) {
     move_cursor(16, 30);
     write_text("left over");
-    set_colours(2, 0);
+    set_colours(Colour::green, Colour::black);
     draw_dipole_diagram(28, "-=- SOME TITLE -=-");
 
     EXPECT_EQ(text(16, 30, 9), std::string(9, ' ')) << "screen cleared first";
     EXPECT_EQ(text(3, 28, 18), "-=- SOME TITLE -=-");
+    expect_frame(2, 78, 2, 22);
+    const std::string wire = glyph(Glyph::line_horizontal);
+    const std::string side = glyph(Glyph::line_vertical);
     const std::vector<Mark> marks = {
-        // Outer frame.
-        {2, 2, code_text(201)}, {2, 78, code_text(187)}, {22, 2, code_text(200)}, {22, 78, code_text(188)},
         // The wire with its end insulators and the centre insulator.
-        {10, 4, " O" + code_text(196)},
-        {10, 37, code_text(196) + "O-O-O" + code_text(196)},
-        {10, 74, code_text(196) + "O "},
+        {10, 4, " O" + wire},
+        {10, 37, wire + "O-O-O" + wire},
+        {10, 74, wire + "O "},
         // Arrows onto the insulators and their labels.
-        {9, 5, code_text(25)}, {8, 4, "ins"},
-        {9, 40, code_text(25)}, {8, 36, "insulator"},
-        {9, 75, code_text(25)}, {8, 74, "ins"},
+        {9, 5, glyph(Glyph::down_arrow)}, {8, 4, "ins"},
+        {9, 40, glyph(Glyph::down_arrow)}, {8, 36, "insulator"},
+        {9, 75, glyph(Glyph::down_arrow)}, {8, 74, "ins"},
         // Leg A measure, its letter over the line, its label below.
-        {11, 4, " " + code_text(179) + code_text(196)},
-        {11, 20, code_text(196) + " A " + code_text(196)},
-        {11, 37, code_text(196) + code_text(179)},
+        {11, 4, " " + side + wire},
+        {11, 20, wire + " A " + wire},
+        {11, 37, wire + side},
         {12, 21, "LEG"},
         // Leg B measure.
-        {11, 42, code_text(179) + code_text(196)},
-        {11, 57, code_text(196) + " B " + code_text(196)},
-        {11, 74, code_text(196) + code_text(179) + " "},
+        {11, 42, side + wire},
+        {11, 57, wire + " B " + wire},
+        {11, 74, wire + side + " "},
         {12, 58, "LEG"},
         // Between the two measures.
         {11, 39, "   "},
     };
     expect_marks(marks);
     // The wire runs unbroken between the insulators.
-    for (int column = 6; column <= 37; ++column) EXPECT_EQ(code(10, column), 196) << column;
-    for (int column = 43; column <= 74; ++column) EXPECT_EQ(code(10, column), 196) << column;
-    EXPECT_EQ(foreground(10, 40), 7);
-    EXPECT_EQ(foreground(2, 2), 7);
+    for (int column = 6; column <= 37; ++column) EXPECT_EQ(text(10, column, 1), wire) << column;
+    for (int column = 43; column <= 74; ++column) EXPECT_EQ(text(10, column, 1), wire) << column;
+    EXPECT_EQ(foreground(10, 40), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(2, 2), code_of(Colour::light_grey));
 }
 
 TEST_F(DipoleSketchTest, TitleStandsAtTheGivenColumn) {
@@ -62,16 +61,15 @@ TEST_F(DipoleSketchTest, TitleStandsAtTheGivenColumn) {
 TEST_F(DipoleSketchTest, PanelShowsFrequencyLegsAndTotal) {
     show_length_panel(32.95774841f, 16.47887421f, 14.2f);
 
-    EXPECT_EQ(code(14, 5), 201);
-    EXPECT_EQ(code(14, 75), 187);
-    EXPECT_EQ(code(21, 5), 200);
-    EXPECT_EQ(code(21, 75), 188);
+    expect_frame(5, 75, 14, 21);
     EXPECT_EQ(text(15, 22, 37), "- DESIGN FREQUENCY ->     14.200 mhz.");
     EXPECT_EQ(text(17, 10, 26), "A-LEG ->   16 ft.  5.7 in.");
     EXPECT_EQ(text(19, 10, 26), "B-LEG ->   16 ft.  5.7 in.");
     EXPECT_EQ(text(17, 52, 16), "- TOTAL LENGTH -");
     EXPECT_EQ(text(19, 50, 20), " 32 ft.     11.5 in.");
-    for (int divider_row : {17, 18, 19}) EXPECT_EQ(code(divider_row, 40), 179) << divider_row;
+    for (int divider_row : {17, 18, 19}) {
+        EXPECT_EQ(code(divider_row, 40), code_of(Glyph::line_vertical)) << divider_row;
+    }
     EXPECT_EQ(text(18, 10, 26), std::string(26, ' '));
 }
 
@@ -83,13 +81,15 @@ TEST_F(DipoleSketchTest, InchesJustShortOfAFootShowAsTwelveBesideTheUnchangedFee
 }
 
 TEST_F(DipoleSketchTest, PanelIsLightGreyOnBlackWhateverColoursWereInForce) {
-    set_colours(3, 0);
+    set_colours(Colour::cyan, Colour::black);
     show_length_panel(468, 234, 1);
     const std::vector<std::pair<int, int>> cells = {{14, 5}, {15, 22}, {15, 46}, {17, 20},
                                                     {17, 29}, {18, 40}, {19, 52}, {19, 63}};
     for (const auto& [cell_row, cell_column] : cells) {
-        EXPECT_EQ(foreground(cell_row, cell_column), 7) << cell_row << "," << cell_column;
-        EXPECT_EQ(background(cell_row, cell_column), 0) << cell_row << "," << cell_column;
+        EXPECT_EQ(foreground(cell_row, cell_column), code_of(Colour::light_grey))
+            << cell_row << "," << cell_column;
+        EXPECT_EQ(background(cell_row, cell_column), code_of(Colour::black))
+            << cell_row << "," << cell_column;
     }
 }
 

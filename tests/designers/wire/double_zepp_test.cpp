@@ -12,16 +12,19 @@
 
 namespace {
 
-using Designer = void (*)(float&);
+using Designer = void (*)(ProgramVariables&);
 
 
 class ZeppTest : public ConsoleTest {
 protected:
+    ZeppTest() { design_frequency = 7.5f; }
+
     Outcome run_designer(Designer designer, std::string_view keys) {
         backend.type(keys);
-        return run([&] { designer(design_frequency); });
+        return run([&] { designer(variables); });
     }
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 struct ZeppPage {
@@ -41,7 +44,7 @@ TEST_P(ZeppPageTest, HelpPageUnderTheFrequencyPrompt) {
     const ZeppPage& page = GetParam();
     EXPECT_EQ(run_designer(page.designer, ""), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
     EXPECT_EQ(text(3, 31, static_cast<int>(page.title.size())), page.title);
     EXPECT_EQ(text(5, 4, static_cast<int>(page.first_line.size())), page.first_line);
     for (int line_row = 6; line_row <= page.last_line_row; ++line_row) {
@@ -52,8 +55,7 @@ TEST_P(ZeppPageTest, HelpPageUnderTheFrequencyPrompt) {
         EXPECT_EQ(row(empty_row), row(4)) << "row " << empty_row << " is empty";
     }
     EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
-    EXPECT_EQ(screen().cursor_row(), 20);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_P(ZeppPageTest, ResultScreenHasTheDipoleSketchAndAgainQuestion) {
@@ -65,8 +67,8 @@ TEST_P(ZeppPageTest, ResultScreenHasTheDipoleSketchAndAgainQuestion) {
     EXPECT_EQ(text(8, 36, 9), "insulator");
     EXPECT_EQ(text(15, 22, 37), "- DESIGN FREQUENCY ->     14.200 mhz.");
     EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
-    EXPECT_EQ(code(22, 28), 205);
-    EXPECT_EQ(code(22, 51), 205) << "the frame edge goes on after the question";
+    EXPECT_EQ(code(22, 28), code_of(Glyph::double_horizontal));
+    EXPECT_EQ(code(22, 51), code_of(Glyph::double_horizontal)) << "the frame edge goes on after the question";
 }
 
 TEST_P(ZeppPageTest, RefusedKeyShowsOutOfRangeWithTones) {
@@ -83,8 +85,8 @@ TEST_P(ZeppPageTest, FrequencyOutsideItsRangeBringsThePromptBackSilently) {
         backend.clear_tones();
         EXPECT_EQ(run_designer(designer, refused + "\r"), Outcome::script_ended) << refused;
         EXPECT_EQ(text(3, 31, 4), GetParam().title.substr(0, 4)) << refused << ": still the page";
-        EXPECT_EQ(screen().cursor_column(), 55) << refused << ": the field again";
-        EXPECT_EQ(code(22, 40), 205) << refused << ": no message";
+        EXPECT_TRUE(waits_in_field(20, 55)) << refused << ": the field again";
+        EXPECT_EQ(code(22, 40), code_of(Glyph::double_horizontal)) << refused << ": no message";
         EXPECT_TRUE(backend.tones().empty()) << refused;
     }
     EXPECT_EQ(run_designer(designer, "1.79\r31\r30\r"), Outcome::script_ended);

@@ -15,40 +15,38 @@ namespace {
 
 class DipoleTest : public ConsoleTest {
 protected:
+    DipoleTest() { design_frequency = 7.5f; }
+
     Outcome run_dipole(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_half_wave_dipole(design_frequency); });
+        return run([&] { design_half_wave_dipole(variables); });
     }
     std::string shown_frequency() const { return text(15, 46, 13); }
 
     // What the menus hold; the dipole must leave it alone.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(DipoleTest, HelpPageWithPromptAndFieldMarkers) {
     EXPECT_EQ(run_dipole(""), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(3, 28, 28), "- HALF WAVE DIPOLE ANTENNA -");
     EXPECT_EQ(text(5, 5, 71), "This antenna can be utilized in many forms, it need not be constructed ");
     for (int line_row : {6, 7, 8, 9, 10, 12, 13, 14}) {
         EXPECT_EQ(code(line_row, 4), ' ') << "row " << line_row;
         EXPECT_NE(code(line_row, 5), ' ') << "row " << line_row << " has text from column 5";
-        EXPECT_EQ(code(line_row, 78), 186) << "row " << line_row << " stays inside the frame";
+        EXPECT_EQ(code(line_row, 78), code_of(Glyph::double_vertical))
+            << "row " << line_row << " stays inside the frame";
     }
     EXPECT_EQ(row(11), row(4)) << "row 11 holds only the frame sides";
-    EXPECT_EQ(code(16, 8), 201);
-    EXPECT_EQ(code(16, 72), 187);
-    EXPECT_EQ(code(20, 8), 200);
-    EXPECT_EQ(code(20, 72), 188);
+    expect_frame(8, 72, 16, 20);
     EXPECT_EQ(text(18, 20, 28), "ENTER FREQUENCY IN MHZ. ->  ");
-    for (int column = 50; column <= 58; ++column) EXPECT_EQ(code(18, column), 17) << column;
+    EXPECT_EQ(text(18, 50, 9), with_markers("<<<<<<<<<"));
     EXPECT_EQ(code(18, 59), ' ');
-    EXPECT_TRUE(screen().cursor_visible());
-    EXPECT_EQ(screen().cursor_row(), 18);
-    EXPECT_EQ(screen().cursor_column(), 50);
-    EXPECT_EQ(foreground(18, 50), 7);
+    EXPECT_TRUE(waits_in_field(18, 50));
+    EXPECT_EQ(foreground(18, 50), code_of(Colour::light_grey));
 }
 
 struct DipoleFigures {
@@ -99,13 +97,13 @@ TEST_F(DipoleTest, ResultScreenHasSketchTitleAndAgainQuestion) {
     run_dipole("14.2\r");
     EXPECT_EQ(text(3, 28, 24), "-=- HALF WAVE DIPOLE -=-");
     EXPECT_EQ(text(10, 38, 5), "O-O-O");
-    EXPECT_EQ(code(9, 40), 25);
+    EXPECT_EQ(code(9, 40), code_of(Glyph::down_arrow));
     EXPECT_EQ(text(11, 21, 3), " A ");
     EXPECT_EQ(text(11, 58, 3), " B ");
     EXPECT_EQ(text(17, 52, 16), "- TOTAL LENGTH -");
     EXPECT_EQ(text(22, 29, 24), " USE IT AGAIN  Y  OR  N ");
-    EXPECT_EQ(code(22, 28), 205) << "the frame edge stays beside the question";
-    EXPECT_EQ(code(22, 53), 205);
+    EXPECT_EQ(code(22, 28), code_of(Glyph::double_horizontal)) << "the frame edge stays beside the question";
+    EXPECT_EQ(code(22, 53), code_of(Glyph::double_horizontal));
     EXPECT_FALSE(screen().cursor_visible());
 }
 
@@ -125,7 +123,7 @@ TEST_F(DipoleTest, FieldIsReadAgainFromItsStartLeavingTheEarlierText) {
     EXPECT_EQ(run_dipole("3000\r7"), Outcome::script_ended);
     EXPECT_EQ(text(3, 28, 28), "- HALF WAVE DIPOLE ANTENNA -") << "still the help page";
     EXPECT_EQ(text(18, 50, 4), "7000");
-    for (int column = 54; column <= 58; ++column) EXPECT_EQ(code(18, column), 17) << column;
+    EXPECT_EQ(text(18, 54, 5), with_markers("<<<<<"));
     EXPECT_EQ(text(23, 20, 40), std::string(40, ' ')) << "no message";
     EXPECT_TRUE(backend.tones().empty());
 }
@@ -134,7 +132,7 @@ TEST_F(DipoleTest, RefusedKeyShowsNumbersOnlyAndStartsTheFieldAgain) {
     EXPECT_EQ(run_dipole("1a"), Outcome::script_ended);
     EXPECT_EQ(text(23, 33, 16), "< NUMBERS ONLY >");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
-    EXPECT_EQ(screen().cursor_column(), 50);
+    EXPECT_TRUE(waits_in_field(18, 50));
 }
 
 TEST_F(DipoleTest, KeysBeforeARefusedKeyAreDropped) {
@@ -152,7 +150,7 @@ TEST_F(DipoleTest, AgainQuestionAnswersOtherKeysWithTheWrongKeyTones) {
 TEST_F(DipoleTest, YStartsAnotherPassWithAFreshField) {
     EXPECT_EQ(run_dipole("3000\r14.2\ry"), Outcome::script_ended);
     EXPECT_EQ(text(3, 28, 28), "- HALF WAVE DIPOLE ANTENNA -");
-    for (int column = 50; column <= 58; ++column) EXPECT_EQ(code(18, column), 17) << column;
+    EXPECT_EQ(text(18, 50, 9), with_markers("<<<<<<<<<"));
 }
 
 TEST_F(DipoleTest, YRunsAgainAndNReturns) {

@@ -15,16 +15,19 @@ namespace {
 
 class LoopTest : public ConsoleTest {
 protected:
+    LoopTest() { design_frequency = 7.5f; }
+
     Outcome run_loop(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_loop(design_frequency); });
+        return run([&] { design_loop(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 20) == "-=- QUAD ANTENNA -=-"; }
     bool choice_box_shown() const { return text(16, 26, 19) == "FOR A DELTA ENTER 1"; }
 
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(LoopTest, HelpPageWithFrequencyPrompt) {
@@ -35,31 +38,30 @@ TEST_F(LoopTest, HelpPageWithFrequencyPrompt) {
     for (int line_row = 5; line_row <= 14; ++line_row) {
         EXPECT_EQ(code(line_row, 4), ' ') << "every line starts with a blank, row " << line_row;
         EXPECT_NE(text(line_row, 5, 1), " ") << "ten lines of text, row " << line_row;
-        EXPECT_EQ(code(line_row, 78), 186) << "the line stays inside the frame, row " << line_row;
+        EXPECT_EQ(code(line_row, 78), code_of(Glyph::double_vertical))
+            << "the line stays inside the frame, row " << line_row;
     }
     EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_FALSE(choice_box_shown());
-    EXPECT_TRUE(screen().cursor_visible());
-    EXPECT_EQ(screen().cursor_row(), 20);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_F(LoopTest, ChoiceBoxIsDrawnOverTheHelpPage) {
     EXPECT_EQ(run_loop("14.2\r"), Outcome::script_ended);
 
-    expect_marks({{15, 20, glyph(201) + std::string(39, static_cast<char>(205)) + glyph(187)},
-                  {16, 20, glyph(186)},
-                  {16, 60, glyph(186)},
-                  {18, 20, glyph(200)},
-                  {18, 60, glyph(188)},
+    expect_marks({{15, 20,
+                   glyph(Glyph::double_top_left) + repeat_glyph(39, Glyph::double_horizontal) +
+                       glyph(Glyph::double_top_right)},
+                  {16, 20, glyph(Glyph::double_vertical)},
+                  {16, 60, glyph(Glyph::double_vertical)},
+                  {18, 20, glyph(Glyph::double_bottom_left)},
+                  {18, 60, glyph(Glyph::double_bottom_right)},
                   {16, 26, "FOR A DELTA ENTER 1"},
                   {17, 26, "FOR A QUAD  ENTER 2 "},
                   {17, 53, " "}});
     EXPECT_TRUE(on_help_page()) << "the page stays around the box";
     EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
-    EXPECT_TRUE(screen().cursor_visible());
-    EXPECT_EQ(screen().cursor_row(), 17);
-    EXPECT_EQ(screen().cursor_column(), 53);
+    EXPECT_TRUE(waits_in_field(17, 53));
 }
 
 // The delta screen's figures: the frequency after its label, then the bare
@@ -112,12 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoopTest, DeltaScreenSketchAndFrames) {
     EXPECT_EQ(run_loop("14.2\r1\r"), Outcome::script_ended);
 
+    const std::string edge = glyph(Glyph::double_horizontal);
+    expect_frame(2, 78, 2, 22);
+    expect_frame(5, 75, 15, 21);  // the figures' frame
     expect_marks({// The title over the top edge of the frame.
-                  {2, 2, glyph(201)},
-                  {2, 29, glyph(205) + "-=- HF DELTA LOOP -=-" + glyph(205)},
-                  {2, 78, glyph(187)},
-                  {22, 2, glyph(200)},
-                  {22, 78, glyph(188)},
+                  {2, 29, edge + "-=- HF DELTA LOOP -=-" + edge},
                   // The top side and its label.
                   {4, 37, "leg 1"},
                   {5, 24, " " + std::string(27, '_') + " "},
@@ -126,13 +127,8 @@ TEST_F(LoopTest, DeltaScreenSketchAndFrames) {
                   {9, 51, "<- leg 2"},
                   // The feed point.
                   {13, 36, " | | <- feed here "},
-                  // The figure frame.
-                  {15, 5, glyph(201)},
-                  {15, 75, glyph(187)},
-                  {21, 5, glyph(200)},
-                  {21, 75, glyph(188)},
                   // The again-question over the bottom edge.
-                  {22, 28, glyph(205) + " USE IT AGAIN  Y or N " + glyph(205)}});
+                  {22, 28, edge + " USE IT AGAIN  Y or N " + edge}});
 
     // The slanting sides, row by row: the left side ("\") and the right
     // side ("/") close in on the feed point.
@@ -152,9 +148,9 @@ TEST_F(LoopTest, DeltaScreenSketchAndFrames) {
         EXPECT_NE(first, std::string::npos) << label;
         EXPECT_EQ(screen_text.find(label, first + 1), std::string::npos) << label;
     }
-    EXPECT_EQ(foreground(9, 18), 7);
-    EXPECT_EQ(foreground(18, 44), 7);
-    EXPECT_EQ(background(18, 44), 0);
+    EXPECT_EQ(foreground(9, 18), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(18, 44), code_of(Colour::light_grey));
+    EXPECT_EQ(background(18, 44), code_of(Colour::black));
     EXPECT_FALSE(screen().cursor_visible());
 }
 
@@ -163,26 +159,28 @@ TEST_F(LoopTest, QuadSketchGlyphsAndNotes) {
 
     expect_marks({{3, 29, "-=- HF QUAD ANTENNA -=-"},
                   // Top side, corners and the arrow to the note.
-                  {5, 28, glyph(218) + std::string(23, static_cast<char>(196)) + glyph(191) + glyph(27)},
+                  {5, 28,
+                   glyph(Glyph::line_top_left) + repeat_glyph(23, Glyph::line_horizontal) +
+                       glyph(Glyph::line_top_right) + glyph(Glyph::left_arrow)},
                   {5, 55, "support all"},
                   {6, 55, "4 corners"},
                   // Left and right sides.
-                  {6, 28, glyph(179)},
-                  {10, 28, glyph(179)},
-                  {6, 52, glyph(179)},
-                  {11, 52, glyph(179)},
+                  {6, 28, glyph(Glyph::line_vertical)},
+                  {10, 28, glyph(Glyph::line_vertical)},
+                  {6, 52, glyph(Glyph::line_vertical)},
+                  {11, 52, glyph(Glyph::line_vertical)},
                   // The feed corner and the bottom side.
-                  {11, 19, " feed  " + glyph(26) + " " + glyph(217)},
-                  {12, 19, "point  " + glyph(26) + " "},
-                  {12, 28, std::string(24, static_cast<char>(196)) + glyph(217)},
+                  {11, 19, " feed  " + glyph(Glyph::right_arrow) + " " + glyph(Glyph::line_bottom_right)},
+                  {12, 19, "point  " + glyph(Glyph::right_arrow) + " "},
+                  {12, 28, repeat_glyph(24, Glyph::line_horizontal) + glyph(Glyph::line_bottom_right)},
                   {9, 55, "leg-c & leg-d"},
                   {10, 55, "same as leg-a & b"}});
     for (int side_row = 6; side_row <= 10; ++side_row) {
-        EXPECT_EQ(code(side_row, 28), 179) << side_row;
-        EXPECT_EQ(code(side_row, 52), 179) << side_row;
+        EXPECT_EQ(code(side_row, 28), code_of(Glyph::line_vertical)) << side_row;
+        EXPECT_EQ(code(side_row, 52), code_of(Glyph::line_vertical)) << side_row;
     }
     EXPECT_EQ(code(11, 29), ' ') << "nothing inside the loop";
-    EXPECT_EQ(foreground(5, 28), 7);
+    EXPECT_EQ(foreground(5, 28), code_of(Colour::light_grey));
     EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
 }
 
@@ -249,17 +247,16 @@ TEST_F(LoopTest, FrequencyOutsideTheLoopRangeBringsThePromptBack) {
     EXPECT_TRUE(on_help_page());
     EXPECT_FALSE(choice_box_shown());
     EXPECT_EQ(text(20, 55, 2), "31") << "the earlier text stays until typed over";
-    EXPECT_EQ(code(22, 34), 205) << "no message";
+    EXPECT_EQ(code(22, 34), code_of(Glyph::double_horizontal)) << "no message";
     EXPECT_TRUE(backend.tones().empty());
-    EXPECT_EQ(screen().cursor_row(), 20);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_F(LoopTest, RefusedFrequencyKeyShowsOutOfRange) {
     EXPECT_EQ(run_loop("1a"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 // Keys the shape field refuses: only "1" and "2" (and the blank) are taken.
@@ -269,12 +266,12 @@ TEST_P(LoopRefusedChoiceTest, ShowsOutOfRangeAndAsksAgain) {
     backend.type("14.2\r");
     backend.press(GetParam());
     EXPECT_EQ(run_loop(""), Outcome::script_ended);
-    EXPECT_EQ(text(22, 33, 14), glyph(205) + "OUT OF RANGE" + glyph(205));
+    const std::string edge = glyph(Glyph::double_horizontal);
+    EXPECT_EQ(text(22, 33, 14), edge + "OUT OF RANGE" + edge);
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(choice_box_shown());
     EXPECT_EQ(text(17, 53, 1), " ");
-    EXPECT_EQ(screen().cursor_row(), 17);
-    EXPECT_EQ(screen().cursor_column(), 53);
+    EXPECT_TRUE(waits_in_field(17, 53));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LoopRefusedChoiceTest,
@@ -296,12 +293,10 @@ TEST_P(LoopEmptyChoiceTest, AsksForTheShapeAgain) {
     EXPECT_TRUE(choice_box_shown());
     EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_NE(text(15, 22, 18), "- DESIGN FREQUENCY") << "no length panel";
-    EXPECT_EQ(code(19, 10), 201) << "the prompt frame is not drawn over";
+    EXPECT_EQ(code(19, 10), code_of(Glyph::double_top_left)) << "the prompt frame is not drawn over";
     EXPECT_NE(text(22, 29, 13), " USE IT AGAIN") << "no again-question";
     EXPECT_TRUE(backend.tones().empty());
-    EXPECT_TRUE(screen().cursor_visible());
-    EXPECT_EQ(screen().cursor_row(), 17);
-    EXPECT_EQ(screen().cursor_column(), 53);
+    EXPECT_TRUE(waits_in_field(17, 53));
 }
 
 TEST_P(LoopEmptyChoiceTest, ThenTakesAShape) {
@@ -324,8 +319,7 @@ TEST_F(LoopTest, YStartsAnotherPassFromTheHelpPage) {
     EXPECT_EQ(run_loop("14.2\r1\ry"), Outcome::script_ended);
     EXPECT_TRUE(on_help_page());
     EXPECT_FALSE(choice_box_shown());
-    EXPECT_EQ(screen().cursor_row(), 20);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_F(LoopTest, YRunsAgainAndNReturns) {

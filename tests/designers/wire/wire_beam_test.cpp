@@ -15,9 +15,11 @@ namespace {
 
 class WireBeamTest : public ConsoleTest {
 protected:
+    WireBeamTest() { design_frequency = 7.5f; }
+
     Outcome run_beam(std::string_view keys) {
         backend.type(keys);
-        return run([&] { design_wire_beam(design_frequency); });
+        return run([&] { design_wire_beam(variables); });
     }
 
     bool on_help_page() const { return text(3, 31, 20) == "-=- HF WIRE BEAM -=-"; }
@@ -25,7 +27,8 @@ protected:
     std::string figures(int figure_row) const { return text(figure_row, 53, 22); }
 
     // What the menus hold before the designer runs.
-    float design_frequency = 7.5f;
+    ProgramVariables variables;
+    float& design_frequency = variables.design_frequency;
 };
 
 TEST_F(WireBeamTest, HelpPageWithFrequencyPrompt) {
@@ -33,16 +36,14 @@ TEST_F(WireBeamTest, HelpPageWithFrequencyPrompt) {
 
     EXPECT_TRUE(on_help_page());
     EXPECT_EQ(text(5, 4, 71), "Beams do not have to be made from tubing.. This program designs on from");
-    std::string last_line = text(14, 4, 74);
-    last_line.erase(last_line.find_last_not_of(' ') + 1);
+    const std::string last_line = trimmed_text(14, 4, 74);
     EXPECT_TRUE(last_line.ends_with("-=- Freq limits 3 to 30 mhz. -=-")) << last_line;
     for (int line_row = 5; line_row <= 14; ++line_row) {
-        EXPECT_EQ(code(line_row, 78), 186) << "the line stays inside the frame, row " << line_row;
+        EXPECT_EQ(code(line_row, 78), code_of(Glyph::double_vertical))
+            << "the line stays inside the frame, row " << line_row;
     }
     EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
-    EXPECT_TRUE(screen().cursor_visible());
-    EXPECT_EQ(screen().cursor_row(), 20);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 // The result figures: the bare frequency, then per row the bare whole feet,
@@ -107,50 +108,51 @@ TEST_F(WireBeamTest, FigureLabelsAndTheDirectorLineOneBlankShorter) {
 TEST_F(WireBeamTest, SketchOfTheBeamBetweenItsSpreaders) {
     EXPECT_EQ(run_beam("14.2\r"), Outcome::script_ended);
 
-    expect_marks({// Frame and title (five leading blanks).
-                  {2, 2, glyph(201)},
-                  {22, 78, glyph(188)},
+    const std::string spreader = glyph(Glyph::right_half_block);
+    const std::string wire = glyph(Glyph::line_horizontal);
+    const auto wires = [](int count) { return repeat_glyph(count, Glyph::line_horizontal); };
+    const std::string side = glyph(Glyph::line_vertical);
+    const std::string arrow = glyph(Glyph::up_arrow);
+    const std::string edge = glyph(Glyph::double_horizontal);
+    expect_frame(2, 78, 2, 22);
+    expect_frame(5, 75, 14, 21);  // the figures' frame
+    expect_marks({// The title, with its five leading blanks.
                   {3, 26, "     -=- HF WIRE BEAM -=-"},
                   // Director with its end insulators, between the ropes to
                   // the spreaders.
-                  {4, 3, " " + glyph(222) + repeat_glyph(4, 196) + "O" + repeat_glyph(60, 196) + "O" + repeat_glyph(5, 196) + glyph(222) +
-                             " "},
-                  {5, 9, glyph(24)},
-                  {5, 40, glyph(24)},
-                  {5, 70, glyph(24)},
+                  {4, 3, " " + spreader + wires(4) + "O" + wires(60) + "O" + wires(5) + spreader + " "},
+                  {5, 9, arrow},
+                  {5, 40, arrow},
+                  {5, 70, arrow},
                   {6, 8, "ins."},
                   {6, 36, "director"},
                   {6, 69, "ins."},
                   // The spreaders, and the arrow to the left one's label.
-                  {8, 4, glyph(222) + " " + glyph(27) + "spreader"},
-                  {8, 76, glyph(222)},
+                  {8, 4, spreader + " " + glyph(Glyph::left_arrow) + "spreader"},
+                  {8, 76, spreader},
                   // Driven element: one rope each side, end insulators, legs
                   // with a gap before the centre insulator.
-                  {10, 4, glyph(222) + glyph(196) + "O" + repeat_glyph(30, 196) + " O-O-O" + repeat_glyph(31, 196) + "O" +
-                              glyph(196) + glyph(222)},
+                  {10, 4, spreader + wire + "O" + wires(30) + " O-O-O" + wires(31) + "O" + wire + spreader},
                   // The measures of legs A and B.
-                  {11, 6, glyph(179) + repeat_glyph(14, 196) + " A " + repeat_glyph(14, 196) + glyph(179) + "   " + glyph(179) +
-                              repeat_glyph(15, 196) + " B " + repeat_glyph(13, 196) + glyph(179)},
-                  {12, 6, glyph(24)},
+                  {11, 6, side + wires(14) + " A " + wires(14) + side + "   " + side + wires(15) + " B " +
+                              wires(13) + side},
+                  {12, 6, arrow},
                   {12, 21, "LEG"},
-                  {12, 40, glyph(24)},
+                  {12, 40, arrow},
                   {12, 58, "LEG"},
-                  {12, 74, glyph(24)},
+                  {12, 74, arrow},
                   {13, 5, "ins"},
                   {13, 36, "feed point"},
                   {13, 73, "ins"},
-                  // The figure frame.
-                  {14, 5, glyph(201)},
-                  {21, 75, glyph(188)},
                   // The again-question over the bottom edge.
-                  {22, 28, glyph(205) + " USE IT AGAIN  Y or N " + glyph(205)}});
+                  {22, 28, edge + " USE IT AGAIN  Y or N " + edge}});
     for (int spreader_row = 4; spreader_row <= 10; ++spreader_row) {
-        EXPECT_EQ(code(spreader_row, 4), 222) << spreader_row;
-        EXPECT_EQ(code(spreader_row, 76), 222) << spreader_row;
+        EXPECT_EQ(code(spreader_row, 4), code_of(Glyph::right_half_block)) << spreader_row;
+        EXPECT_EQ(code(spreader_row, 76), code_of(Glyph::right_half_block)) << spreader_row;
     }
-    EXPECT_EQ(foreground(10, 40), 7);
-    EXPECT_EQ(background(10, 40), 0);
-    EXPECT_EQ(foreground(17, 53), 7);
+    EXPECT_EQ(foreground(10, 40), code_of(Colour::light_grey));
+    EXPECT_EQ(background(10, 40), code_of(Colour::black));
+    EXPECT_EQ(foreground(17, 53), code_of(Colour::light_grey));
     EXPECT_FALSE(screen().cursor_visible());
 }
 
@@ -172,17 +174,16 @@ TEST_F(WireBeamTest, FrequencyOutsideTheBeamRangeBringsThePromptBack) {
     EXPECT_EQ(run_beam("2.99\r"), Outcome::script_ended);
     EXPECT_TRUE(on_help_page());
     EXPECT_EQ(text(20, 55, 4), "2.99") << "the earlier text stays until typed over";
-    EXPECT_EQ(code(22, 34), 205) << "no message";
+    EXPECT_EQ(code(22, 34), code_of(Glyph::double_horizontal)) << "no message";
     EXPECT_TRUE(backend.tones().empty());
-    EXPECT_EQ(screen().cursor_row(), 20);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_F(WireBeamTest, RefusedKeyShowsOutOfRangeAndStartsTheFieldAgain) {
     EXPECT_EQ(run_beam("1a"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_F(WireBeamTest, KeysBeforeARefusedKeyAreDropped) {
@@ -200,8 +201,7 @@ TEST_F(WireBeamTest, AgainQuestionAnswersOtherKeysWithTheWrongKeyTones) {
 TEST_F(WireBeamTest, YStartsAnotherPassFromTheHelpPage) {
     EXPECT_EQ(run_beam("14.2\ry"), Outcome::script_ended);
     EXPECT_TRUE(on_help_page());
-    EXPECT_EQ(screen().cursor_row(), 20);
-    EXPECT_EQ(screen().cursor_column(), 55);
+    EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_F(WireBeamTest, YRunsAgainAndNReturns) {

@@ -1,0 +1,277 @@
+// The wire designers' line commands: the title and figures each answers
+// with, that every figure is the very text its result screen shows, and the
+// arguments each refuses.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "designers/wire/double_zepp.h"
+#include "designers/wire/half_wave_dipole.h"
+#include "designers/wire/loop.h"
+#include "designers/wire/wire_beam.h"
+#include "support/console_fixture.h"
+
+namespace {
+
+using Places = std::vector<std::pair<int, int>>;
+using Lines = std::vector<std::pair<std::string, std::string>>;  // label, text
+
+// Where each result screen shows its figures, in the order of the answer's
+// lines: one place a figure, or the feet and the inches.
+const std::vector<Places> kPanelPlaces = {
+    {{15, 46}}, {{17, 20}, {17, 28}}, {{19, 20}, {19, 28}}, {{19, 50}, {19, 62}}};
+const std::vector<Places> kDeltaPlaces = {{{16, 46}}, {{18, 44}}, {{20, 52}}};
+const std::vector<Places> kBeamPlaces = {{{15, 46}}, {{17, 53}}, {{18, 53}}, {{19, 53}}, {{20, 53}}};
+
+// The length panel's lines: both legs show the same figure.
+Lines panel_lines(std::string frequency, std::string leg, std::string total) {
+    return {{"DESIGN FREQUENCY", std::move(frequency)}, {"A-LEG", leg}, {"B-LEG", leg},
+            {"TOTAL LENGTH", std::move(total)}};
+}
+
+Lines delta_lines(std::string frequency, std::string leg, std::string wire) {
+    return {{"DESIGN FREQUENCY", std::move(frequency)},
+            {"LENGTH OF LEGS 1,2,3", std::move(leg)},
+            {"THE LENGTH OF THE WIRE NEEDED IS", std::move(wire)}};
+}
+
+Lines beam_lines(std::string frequency, std::string leg, std::string spacing, std::string director) {
+    return {{"DESIGN FREQUENCY IS", std::move(frequency)},
+            {"THE LENGTH OF LEG-A IS", leg},
+            {"THE LENGTH OF LEG-B IS", leg},
+            {"THE SPACEING BETWEEN ELEMENTS IS", std::move(spacing)},
+            {"THE LENGTH OF THE DIRECTOR IS", std::move(director)}};
+}
+
+Lines lines_of(const FigureReport& report) {
+    Lines lines;
+    for (const FigureLine& line : report.lines) lines.emplace_back(line.label, line.text);
+    return lines;
+}
+
+// One command line, the keys that give the same inputs on the screen, and
+// the answer expected.
+struct CommandCase {
+    std::string name;
+    const LineCommand* command;
+    std::vector<std::string_view> arguments;
+    void (*entry)(ProgramVariables&);
+    std::string keys;
+    const std::vector<Places>* places;
+    std::string title;
+    Lines lines;
+};
+
+void PrintTo(const CommandCase& command_case, std::ostream* out) { *out << command_case.name; }
+
+class WireCommandTest : public ConsoleTest, public ::testing::WithParamInterface<CommandCase> {
+protected:
+    ProgramVariables variables;
+};
+
+TEST_P(WireCommandTest, AnswersWithTheTitleAndTheScreensFigures) {
+    const CommandCase& expected = GetParam();
+    const FigureReport report = expected.command->answer(expected.arguments);
+    EXPECT_EQ(report.title, expected.title);
+    EXPECT_EQ(lines_of(report), expected.lines);
+    EXPECT_EQ(dump(), std::string(TextScreen::scroll_rows, '\n')) << "the screen is left alone";
+    EXPECT_TRUE(backend.tones().empty());
+}
+
+TEST_P(WireCommandTest, EveryFigureStandsOnTheScreenWhereTheScreenShowsIt) {
+    const CommandCase& expected = GetParam();
+    const FigureReport report = expected.command->answer(expected.arguments);
+    backend.type(expected.keys);
+    ASSERT_EQ(run([&] { expected.entry(variables); }), Outcome::script_ended)
+        << "waits at the again-question";
+
+    const std::vector<Places>& places = *expected.places;
+    ASSERT_EQ(report.lines.size(), places.size());
+    for (std::size_t line = 0; line < places.size(); ++line) {
+        const auto [first_row, first_column] = places[line].front();
+        EXPECT_TRUE(shows_figure(report.lines[line].text, places[line]))
+            << report.lines[line].label << ": \"" << report.lines[line].text << "\"; row "
+            << first_row << " shows \"" << row(first_row) << "\" from column " << first_column;
+    }
+}
+
+std::string case_name(const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; }
+
+// The panel's edges: 468 ft and 0.234 ft, inches that show as 12.0 beside
+// unchanged feet.
+INSTANTIATE_TEST_SUITE_P(
+    Dipole, WireCommandTest,
+    ::testing::Values(
+        CommandCase{"At1", &kHalfWaveDipoleCommand, {"1"}, design_half_wave_dipole, "1\r",
+                    &kPanelPlaces, "Half-wave dipole: 1 MHz",
+                    panel_lines("   1.000 mhz.", "234 ft.  0.0 in.", "468 ft.  0.0 in.")},
+        CommandCase{"At14_2", &kHalfWaveDipoleCommand, {"14.2"}, design_half_wave_dipole, "14.2\r",
+                    &kPanelPlaces, "Half-wave dipole: 14.2 MHz",
+                    panel_lines("  14.200 mhz.", " 16 ft.  5.7 in.", " 32 ft. 11.5 in.")},
+        CommandCase{"At2000", &kHalfWaveDipoleCommand, {"2000"}, design_half_wave_dipole, "2000\r",
+                    &kPanelPlaces, "Half-wave dipole: 2000 MHz",
+                    panel_lines("2000.000 mhz.", "  0 ft.  1.4 in.", "  0 ft.  2.8 in.")},
+        CommandCase{"At1_2", &kHalfWaveDipoleCommand, {"1.2"}, design_half_wave_dipole, "1.2\r",
+                    &kPanelPlaces, "Half-wave dipole: 1.2 MHz",
+                    panel_lines("   1.200 mhz.", "194 ft. 12.0 in.", "389 ft. 12.0 in.")}),
+    case_name);
+
+// The range's ends, and the float constant of the extended zepp's legs.
+INSTANTIATE_TEST_SUITE_P(
+    DoubleZepp, WireCommandTest,
+    ::testing::Values(
+        CommandCase{"At1_8", &kDoubleZeppCommand, {"1.8"}, design_double_zepp, "1.8\r", &kPanelPlaces,
+                    "Double zepp: 1.8 MHz",
+                    panel_lines("   1.800 mhz.", "273 ft.  4.0 in.", "546 ft.  8.0 in.")},
+        CommandCase{"At30", &kDoubleZeppCommand, {"30"}, design_double_zepp, "30\r", &kPanelPlaces,
+                    "Double zepp: 30 MHz",
+                    panel_lines("  30.000 mhz.", " 16 ft.  4.8 in.", " 32 ft.  9.6 in.")}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedZepp, WireCommandTest,
+    ::testing::Values(
+        CommandCase{"At1_8", &kExtendedDoubleZeppCommand, {"1.8"}, design_extended_double_zepp,
+                    "1.8\r", &kPanelPlaces, "Extended double zepp: 1.8 MHz",
+                    panel_lines("   1.800 mhz.", "349 ft. 10.4 in.", "699 ft.  8.8 in.")},
+        CommandCase{"At30", &kExtendedDoubleZeppCommand, {"30"}, design_extended_double_zepp, "30\r",
+                    &kPanelPlaces, "Extended double zepp: 30 MHz",
+                    panel_lines("  30.000 mhz.", " 20 ft. 11.9 in.", " 41 ft. 11.8 in.")},
+        CommandCase{"At3_222", &kExtendedDoubleZeppCommand, {"3.222"}, design_extended_double_zepp,
+                    "3.222\r", &kPanelPlaces, "Extended double zepp: 3.222 MHz",
+                    panel_lines("   3.222 mhz.", "195 ft.  5.5 in.", "390 ft. 11.0 in.")}),
+    case_name);
+
+// A quad's total too wide for its template, a delta's bare feet that are
+// not, and a delta leg worked from the stored total.
+INSTANTIATE_TEST_SUITE_P(
+    Loop, WireCommandTest,
+    ::testing::Values(
+        CommandCase{"QuadAt1", &kLoopCommand, {"quad", "1"}, design_loop, "1\r2\r", &kPanelPlaces,
+                    "Quad or delta loop: quad, 1 MHz",
+                    panel_lines("   1.000 mhz.", "251 ft.  3.0 in.", "%1005 ft.  0.0 in.")},
+        CommandCase{"QuadAt14_2", &kLoopCommand, {"quad", "14.2"}, design_loop, "14.2\r2\r",
+                    &kPanelPlaces, "Quad or delta loop: quad, 14.2 MHz",
+                    panel_lines("  14.200 mhz.", " 17 ft.  8.3 in.", " 70 ft.  9.3 in.")},
+        CommandCase{"DeltaAt1", &kLoopCommand, {"delta", "1"}, design_loop, "1\r1\r", &kDeltaPlaces,
+                    "Quad or delta loop: delta, 1 MHz",
+                    delta_lines(" 1.000 mhz.", " 335  ft.  0.0 in.", " 1005  ft.  0.0 in.")},
+        CommandCase{"DeltaAt14_2", &kLoopCommand, {"delta", "14.2"}, design_loop, "14.2\r1\r",
+                    &kDeltaPlaces, "Quad or delta loop: delta, 14.2 MHz",
+                    delta_lines("14.200 mhz.", " 23  ft.  7.1 in.", " 70  ft.  9.3 in.")},
+        CommandCase{"DeltaAt1_063", &kLoopCommand, {"delta", "1.063"}, design_loop, "1.063\r1\r",
+                    &kDeltaPlaces, "Quad or delta loop: delta, 1.063 MHz",
+                    delta_lines(" 1.063 mhz.", " 315  ft.  1.8 in.", " 945  ft.  5.3 in.")}),
+    case_name);
+
+// The range's ends, and a director whose 5 % is stored before it is taken
+// off.
+INSTANTIATE_TEST_SUITE_P(
+    WireBeam, WireCommandTest,
+    ::testing::Values(
+        CommandCase{"At3", &kWireBeamCommand, {"3"}, design_wire_beam, "3\r", &kBeamPlaces,
+                    "HF wire beam: 3 MHz",
+                    beam_lines(" 3  MHZ.", " 78  ft.  0  in.", " 39  ft.  0  in.", " 148  ft. 2  in.")},
+        CommandCase{"At14_2", &kWireBeamCommand, {"14.2"}, design_wire_beam, "14.2\r", &kBeamPlaces,
+                    "HF wire beam: 14.2 MHz",
+                    beam_lines(" 14.2  MHZ.", " 16  ft.  5  in.", " 8  ft.  2  in.", " 31  ft. 3  in.")},
+        CommandCase{"At30", &kWireBeamCommand, {"30"}, design_wire_beam, "30\r", &kBeamPlaces,
+                    "HF wire beam: 30 MHz",
+                    beam_lines(" 30  MHZ.", " 7  ft.  9  in.", " 3  ft.  10  in.", " 14  ft. 9  in.")},
+        CommandCase{"At4_104", &kWireBeamCommand, {"4.104"}, design_wire_beam, "4.104\r",
+                    &kBeamPlaces, "HF wire beam: 4.104 MHz",
+                    beam_lines(" 4.104  MHZ.", " 57  ft.  0  in.", " 28  ft.  6  in.",
+                               " 108  ft. 4  in.")}),
+    case_name);
+
+// Arguments a command refuses: with its message, or (none) as a wrong
+// count that shows the usage.
+struct RefusedCase {
+    std::string name;
+    const LineCommand* command;
+    std::vector<std::string_view> arguments;
+    std::optional<std::string> message;
+};
+
+void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.name; }
+
+class WireCommandRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(WireCommandRefusalTest, RefusesWithItsMessage) {
+    const RefusedCase& refused = GetParam();
+    const std::span<const std::string_view> arguments(refused.arguments);
+    if (!refused.message) {
+        EXPECT_THROW(refused.command->answer(arguments), WrongArgumentCount);
+        return;
+    }
+    try {
+        refused.command->answer(arguments);
+        ADD_FAILURE() << "answered";
+    } catch (const BadArgument& bad) {
+        EXPECT_EQ(bad.message, *refused.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WireCommandRefusalTest,
+    ::testing::Values(
+        RefusedCase{"DipoleBelowItsRange", &kHalfWaveDipoleCommand, {"0.99"},
+                    "frequency: 0.99 is out of range (1 to 2000 MHz)"},
+        RefusedCase{"DipoleAboveItsRange", &kHalfWaveDipoleCommand, {"2000.01"},
+                    "frequency: 2000.01 is out of range (1 to 2000 MHz)"},
+        RefusedCase{"DipoleWord", &kHalfWaveDipoleCommand, {"abc"},
+                    "frequency: \"abc\" is not a number (1 to 2000 MHz)"},
+        // The slash that ends a number in the field is no part of one here.
+        RefusedCase{"DipoleSlash", &kHalfWaveDipoleCommand, {"14/2"},
+                    "frequency: \"14/2\" is not a number (1 to 2000 MHz)"},
+        RefusedCase{"DipoleNoArgument", &kHalfWaveDipoleCommand, {}, std::nullopt},
+        RefusedCase{"DipoleTwoArguments", &kHalfWaveDipoleCommand, {"14.2", "7"}, std::nullopt},
+        // 1.79 and 31 pass the shared frequency prompt but not a zepp.
+        RefusedCase{"DoubleZeppBelowItsRange", &kDoubleZeppCommand, {"1.79"},
+                    "frequency: 1.79 is out of range (1.8 to 30 MHz)"},
+        RefusedCase{"DoubleZeppAboveItsRange", &kDoubleZeppCommand, {"31"},
+                    "frequency: 31 is out of range (1.8 to 30 MHz)"},
+        RefusedCase{"ExtendedZeppAboveItsRange", &kExtendedDoubleZeppCommand, {"30.01"},
+                    "frequency: 30.01 is out of range (1.8 to 30 MHz)"},
+        RefusedCase{"ExtendedZeppNegative", &kExtendedDoubleZeppCommand, {"-5"},
+                    "frequency: \"-5\" is not a number (1.8 to 30 MHz)"},
+        RefusedCase{"ExtendedZeppNoArgument", &kExtendedDoubleZeppCommand, {}, std::nullopt},
+        RefusedCase{"LoopAboveItsRange", &kLoopCommand, {"quad", "31"},
+                    "frequency: 31 is out of range (1 to 30 MHz)"},
+        RefusedCase{"LoopShape", &kLoopCommand, {"square", "14.2"},
+                    "shape: \"square\" is not quad or delta"},
+        // The screen reads the frequency first, so it is named first.
+        RefusedCase{"LoopShapeAndFrequency", &kLoopCommand, {"square", "0.5"},
+                    "frequency: 0.5 is out of range (1 to 30 MHz)"},
+        RefusedCase{"LoopArgumentsSwapped", &kLoopCommand, {"14.2", "delta"},
+                    "frequency: \"delta\" is not a number (1 to 30 MHz)"},
+        RefusedCase{"LoopWithoutShape", &kLoopCommand, {"14.2"}, std::nullopt},
+        RefusedCase{"WireBeamBelowItsRange", &kWireBeamCommand, {"2.99"},
+                    "frequency: 2.99 is out of range (3 to 30 MHz)"},
+        RefusedCase{"WireBeamEmpty", &kWireBeamCommand, {""},
+                    "frequency: \"\" is not a number (3 to 30 MHz)"},
+        RefusedCase{"WireBeamTwoArguments", &kWireBeamCommand, {"14.2", "14.2"}, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+// The names and usages the command line and its help listing go by.
+TEST(WireCommandNames, AreTheSubcommandsWithTheirUsage) {
+    const std::vector<std::pair<const LineCommand*, std::pair<std::string_view, std::string_view>>>
+        commands = {{&kHalfWaveDipoleCommand, {"dipole", "FREQUENCY_MHZ"}},
+                    {&kDoubleZeppCommand, {"double-zepp", "FREQUENCY_MHZ"}},
+                    {&kExtendedDoubleZeppCommand, {"extended-zepp", "FREQUENCY_MHZ"}},
+                    {&kLoopCommand, {"loop", "quad|delta FREQUENCY_MHZ"}},
+                    {&kWireBeamCommand, {"wire-beam", "FREQUENCY_MHZ"}}};
+    for (const auto& [command, usage] : commands) {
+        EXPECT_EQ(command->name, usage.first);
+        EXPECT_EQ(command->arguments, usage.second) << usage.first;
+        EXPECT_FALSE(command->summary.empty()) << usage.first;
+    }
+}
+
+}  // namespace
