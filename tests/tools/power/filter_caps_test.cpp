@@ -16,7 +16,7 @@ class FilterCapsTest : public ConsoleTest {
 protected:
     Outcome run_tool(std::string_view keys) {
         backend.type(keys);
-        return run([&] { filter_caps_tool(load_resistance, volts, amperes); });
+        return run([&] { filter_caps_tool(variables); });
     }
     // The result row from column 15 to the inner frame's inside edge
     // (column 75), trailing blanks cut.
@@ -30,10 +30,18 @@ protected:
                console.screen().cursor_column() == column;
     }
 
-    // The menus' variables: the tool writes the first and leaves the others.
-    float load_resistance = 7;
-    float volts = 13.5f;
-    float amperes = 2.5f;
+    // The menus' variables: the tool writes the load resistance and leaves
+    // the others.
+    ProgramVariables variables;
+    float& load_resistance = variables.load_resistance;
+    float& volts = variables.volts;
+    float& amperes = variables.amperes;
+
+    FilterCapsTest() {
+        load_resistance = 7;
+        volts = 13.5f;
+        amperes = 2.5f;
+    }
 };
 
 TEST_F(FilterCapsTest, InputScreen) {

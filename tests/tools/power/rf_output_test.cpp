@@ -39,7 +39,7 @@ class RfOutputTest : public ConsoleTest {
 protected:
     Outcome run_tool(std::string_view keys) {
         backend.type(keys);
-        return run([&] { rf_output_tool(volts, amperes); });
+        return run([&] { rf_output_tool(variables); });
     }
     // The text from the column to the result frame's inside edge (column
     // 69), trailing blanks cut.
@@ -54,8 +54,14 @@ protected:
     }
 
     // The menus' variables, with values an earlier run left.
-    float volts = 5;
-    float amperes = 5;
+    ProgramVariables variables;
+    float& volts = variables.volts;
+    float& amperes = variables.amperes;
+
+    RfOutputTest() {
+        volts = 5;
+        amperes = 5;
+    }
 };
 
 TEST_F(RfOutputTest, ExplanationAndItsQuestion) {
