@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/glyphs.h"
 #include "support/console_fixture.h"
 #include "tools/power/filter_caps.h"
 
@@ -20,15 +21,7 @@ protected:
     }
     // The result row from column 15 to the inner frame's inside edge
     // (column 75), trailing blanks cut.
-    std::string result(int row) const {
-        std::string line = text(row, 15, 61);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
-    bool waits_in_field(int row, int column) const {
-        return console.screen().cursor_visible() && console.screen().cursor_row() == row &&
-               console.screen().cursor_column() == column;
-    }
+    std::string result(int row) const { return trimmed_text(row, 15, 61); }
 
     // The menus' variables: the tool writes the load resistance and leaves
     // the others.
@@ -47,19 +40,18 @@ protected:
 TEST_F(FilterCapsTest, InputScreen) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 35, 11), "FILTER CAPS");
     EXPECT_EQ(text(6, 10, 61), "This will figure the restive load to be drawn from your power");
     EXPECT_EQ(text(8, 10, 60), "filter caps needed ( Rl = Eout/amps ----- c = 5/6.28*60*Rl )");
     for (int line = 6; line <= 12; ++line) {
         EXPECT_NE(text(line, 10, 10), std::string(10, ' ')) << "seven explanation lines, row " << line;
-        EXPECT_EQ(code(line, 78), 186) << "the text stays inside the frame, row " << line;
+        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
+            << "the text stays inside the frame, row " << line;
     }
     EXPECT_EQ(text(14, 15, 42), " Where   Eout = transformer output voltage");
     EXPECT_EQ(text(15, 15, 48), "         amps = amperage to be drawn from supply");
-    EXPECT_EQ(code(17, 10), 201);
-    EXPECT_EQ(code(21, 70), 188);
+    expect_frame(10, 70, 17, 21);
     EXPECT_EQ(text(18, 15, 44), "What is the transformer output in volts --> ");
     EXPECT_EQ(text(20, 15, 44), "What is the max amperage to be drawn    --> ");
     EXPECT_TRUE(waits_in_field(18, 60));
@@ -133,14 +125,10 @@ TEST_F(FilterCapsTest, ResultFigures) {
 
 TEST_F(FilterCapsTest, ResultScreenFramesAndQuestion) {
     EXPECT_EQ(run_tool("300\r.5\r"), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
-    EXPECT_EQ(code(3, 4), 201);
-    EXPECT_EQ(code(21, 76), 188);
-    EXPECT_EQ(code(16, 20), 201);
-    EXPECT_EQ(code(20, 60), 188);
-    EXPECT_EQ(code(17, 22), 201);
-    EXPECT_EQ(code(19, 58), 188);
+    expect_frame(2, 78, 2, 22);
+    expect_frame(4, 76, 3, 21);
+    expect_frame(20, 60, 16, 20);
+    expect_frame(22, 58, 17, 19);
     EXPECT_EQ(text(18, 32, 17), "DO ANOTHER Y or N");
     EXPECT_EQ(result(4), "") << "the input screen was cleared";
     EXPECT_FALSE(console.screen().cursor_visible());
@@ -191,7 +179,7 @@ TEST_F(FilterCapsTest, FieldLengthsAndRefusedKeys) {
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("3v"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
-    EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
+    EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(18, 60));
 }
 

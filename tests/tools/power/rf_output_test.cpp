@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/glyphs.h"
 #include "support/console_fixture.h"
 #include "tools/power/amplifier_class.h"
 #include "tools/power/rf_output.h"
@@ -44,13 +45,7 @@ protected:
     // The text from the column to the result frame's inside edge (column
     // 69), trailing blanks cut.
     std::string inside(int row, int column) const {
-        std::string line = text(row, column, 70 - column);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
-    bool waits_in_field(int row, int column) const {
-        return console.screen().cursor_visible() && console.screen().cursor_row() == row &&
-               console.screen().cursor_column() == column;
+        return trimmed_text(row, column, 70 - column);
     }
 
     // The menus' variables, with values an earlier run left.
@@ -66,13 +61,13 @@ protected:
 
 TEST_F(RfOutputTest, ExplanationAndItsQuestion) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 20, 41), "THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP");
     EXPECT_EQ(text(6, 10, 60), "BELOW YOU WILL FIND A DEFINTION OF THE THREE MAIN CLASSES OF");
     for (int line : {6, 7, 9, 10, 11, 12, 14, 15, 17, 18}) {
         EXPECT_NE(text(line, 10, 10), std::string(10, ' ')) << "row " << line;
-        EXPECT_EQ(code(line, 78), 186) << "the text stays inside the frame, row " << line;
+        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
+            << "the text stays inside the frame, row " << line;
     }
     for (int line : {8, 13, 16}) {
         EXPECT_EQ(text(line, 3, 75), std::string(75, ' ')) << "row " << line;
@@ -177,7 +172,7 @@ TEST_F(RfOutputTest, FiguresForEachClass) {
 TEST_F(RfOutputTest, ClassCLineCoversThePepFigure) {
     EXPECT_EQ(run_tool("Y13.8\r20\rC\r"), Outcome::script_ended);
     EXPECT_EQ(text(18, 15, 55), "MODE IS NONLINEAR THERE WILL BE NO 'PEP' RF-OUTPUT     ");
-    EXPECT_EQ(code(18, 70), 186);
+    EXPECT_EQ(code(18, 70), code_of(Glyph::double_vertical));
 }
 
 TEST_F(RfOutputTest, ResultsAreDrawnOverTheInputScreen) {
@@ -186,17 +181,14 @@ TEST_F(RfOutputTest, ResultsAreDrawnOverTheInputScreen) {
     EXPECT_EQ(text(4, 57, 4), "13.8");
     EXPECT_EQ(text(8, 17, 40), kClassPrompt);
     EXPECT_EQ(text(8, 57, 1), "B");
-    EXPECT_EQ(code(10, 10), 201);
-    EXPECT_EQ(code(10, 70), 187);
-    EXPECT_EQ(code(20, 10), 200);
-    EXPECT_EQ(code(20, 70), 188);
+    expect_frame(10, 70, 10, 20);
     EXPECT_EQ(text(22, 30, 22), " USE IT AGAIN  Y or N ");
 }
 
 TEST_F(RfOutputTest, LowerCaseClassIsRefused) {
     EXPECT_EQ(run_tool("Y13.8\r20\ra"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 14), " TURN CAPS ON ");
-    EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
+    EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(8, 57));
 
     backend = ScriptedBackend{};
