@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/palette.h"
 #include "console/scripted_backend.h"
 
 // Something expected on the screen at (row, column): a text or glyphs.
@@ -53,6 +54,11 @@ protected:
 
     ScriptedBackend backend;
     Console console{backend};
+
+    // Checks each mark's text at its place, and that every cell of it is
+    // drawn in the colours.
+    void expect_marks_in_colours(const std::vector<Mark>& marks, Colour foreground_colour,
+                                 Colour background_colour) const;
 };
 
 // The tone patterns as recorded frequencies.

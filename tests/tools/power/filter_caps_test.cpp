@@ -1,6 +1,7 @@
-// The filter capacitor tool: its input screen, the voltage and current
-// fields with their range limits, the figures of the result screen, the
-// load resistance it leaves for the menus, and the again-question.
+// The filter capacitor tool: its figures, its input screen, the voltage and
+// current fields with their range limits, the figures of the result screen,
+// the load resistance it leaves for the menus, the colours it draws in, and
+// the again-question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +9,41 @@
 #include <vector>
 
 #include "console/glyphs.h"
+#include "console/palette.h"
 #include "support/console_fixture.h"
 #include "tools/power/filter_caps.h"
 
 namespace {
+
+struct CapsFigureCase {
+    float output_volts;
+    float amperes;
+    float load_resistance;
+    float capacitance;
+    float double_capacitance;
+    float low_value;
+    float high_value;
+};
+
+TEST(FilterCapsFigures, CapacitanceAndItsDoubleAreCutToWholeMicrofarads) {
+    const CapsFigureCase cases[] = {
+        {300, 0.5f, 600, 22.1160641f, 44.2321281f, 22, 44},
+        {4000, 0.09f, 44444.4414f, 0.298566878f, 0.597133756f, 0, 0},
+        // c evaluates just below 23049 and is stored as 23049 before it is
+        // cut down and doubled.
+        {4.03f, 7, 0.57571429f, 23049, 46098, 23049, 46098},
+    };
+    for (const CapsFigureCase& c : cases) {
+        const FilterCapsFigures figures = filter_caps_figures(c.output_volts, c.amperes);
+        EXPECT_EQ(figures.output_volts, c.output_volts);
+        EXPECT_EQ(figures.amperes, c.amperes);
+        EXPECT_EQ(figures.load_resistance, c.load_resistance) << c.output_volts;
+        EXPECT_EQ(figures.capacitance, c.capacitance) << c.output_volts;
+        EXPECT_EQ(figures.double_capacitance, c.double_capacitance) << c.output_volts;
+        EXPECT_EQ(figures.low_value, c.low_value) << c.output_volts;
+        EXPECT_EQ(figures.high_value, c.high_value) << c.output_volts;
+    }
+}
 
 class FilterCapsTest : public ConsoleTest {
 protected:
@@ -181,6 +213,37 @@ TEST_F(FilterCapsTest, FieldLengthsAndRefusedKeys) {
     EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(18, 60));
+}
+
+// The tool sets no colour of its own: both screens keep the colours the
+// menu left.
+TEST_F(FilterCapsTest, ScreensKeepTheColoursInForce) {
+    const auto run_in_cyan = [&](std::string_view keys) {
+        backend = ScriptedBackend{};
+        backend.type(keys);
+        return run([&] {
+            set_colours(Colour::cyan, Colour::blue);  // as a menu might leave them
+            filter_caps_tool(variables);
+        });
+    };
+    const std::string corner = glyph(Glyph::double_top_left);
+
+    EXPECT_EQ(run_in_cyan(""), Outcome::script_ended);
+    expect_marks_in_colours({{2, 2, corner},
+                             {4, 35, "FILTER CAPS"},
+                             {6, 10, "This will figure the restive load"},
+                             {14, 15, " Where   Eout = transformer output voltage"},
+                             {17, 10, corner},
+                             {18, 15, "What is the transformer output in volts --> "}},
+                            Colour::cyan, Colour::blue);
+
+    EXPECT_EQ(run_in_cyan("300\r.5\r"), Outcome::script_ended);
+    expect_marks_in_colours({{2, 2, corner},
+                             {3, 4, corner},
+                             {6, 15, "Transformer output voltage is ---->  300  volts"},
+                             {16, 20, corner},
+                             {18, 32, "DO ANOTHER Y or N"}},
+                            Colour::cyan, Colour::blue);
 }
 
 TEST_F(FilterCapsTest, AgainStartsAtTheInputScreenAndNoReturns) {

@@ -1,7 +1,7 @@
-// The RF output tool: the explanation and its question, the three fields and
-// how the class field is read again, the class table, the figures for each
-// class, what it leaves in the menus' voltage and current, and the
-// again-question.
+// The RF output tool: the class table and the figures, the explanation and
+// its question, the three fields and how the class field is read again, the
+// figures for each class, what it leaves in the menus' voltage and current,
+// the colours it draws in, and the again-question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/glyphs.h"
+#include "console/palette.h"
 #include "support/console_fixture.h"
 #include "tools/power/amplifier_class.h"
 #include "tools/power/rf_output.h"
@@ -33,6 +34,39 @@ TEST(AmplifierClass, LooksUpTheTypedLetter) {
 
     for (const char* typed : {"", " ", "a", "D", "AB"}) {
         EXPECT_EQ(find_amplifier_class(typed), nullptr) << '"' << typed << '"';
+    }
+}
+
+struct RfFigureCase {
+    float volts;
+    float amperes;
+    const char* letter;
+    float rms_exact;
+    float rms_shown;
+    float dc_input;
+    float pep;
+};
+
+TEST(RfOutputFigures, OutputsByClass) {
+    const RfFigureCase cases[] = {
+        {13.8f, 20, "A", 110.400002f, 110, 276, 156},
+        {13.8f, 20, "B", 182.160004f, 182, 276, 257},
+        // A nonlinear class has no peak envelope power (292 W otherwise).
+        {13.8f, 20, "C", 207, 207, 276, 0},
+        // Volts * amperes * efficiency is rounded once, to 21; the DC input
+        // on its own is just below 52.5.
+        {2.1f, 25, "A", 21, 21, 52.4999962f, 29},
+        {0, 0, "B", 0, 0, 0, 0},
+    };
+    for (const RfFigureCase& c : cases) {
+        const AmplifierClassRow* amplifier = find_amplifier_class(c.letter);
+        ASSERT_NE(amplifier, nullptr);
+        const RfOutputFigures figures = rf_output_figures(c.volts, c.amperes, *amplifier);
+        EXPECT_EQ(figures.amplifier, amplifier);
+        EXPECT_EQ(figures.rms_exact, c.rms_exact) << c.volts << " V " << c.letter;
+        EXPECT_EQ(figures.rms_shown, c.rms_shown) << c.volts << " V " << c.letter;
+        EXPECT_EQ(figures.dc_input, c.dc_input) << c.volts << " V " << c.letter;
+        EXPECT_EQ(figures.pep, c.pep) << c.volts << " V " << c.letter;
     }
 }
 
@@ -227,6 +261,36 @@ TEST_F(RfOutputTest, FieldLengths) {
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("Yx"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
+}
+
+// The tool sets no colour of its own: the explanation, the input screen
+// and the results keep the colours the menu left.
+TEST_F(RfOutputTest, ScreensKeepTheColoursInForce) {
+    const auto run_in_cyan = [&](std::string_view keys) {
+        backend = ScriptedBackend{};
+        backend.type(keys);
+        return run([&] {
+            set_colours(Colour::cyan, Colour::blue);  // as a menu might leave them
+            rf_output_tool(variables);
+        });
+    };
+    const std::string corner = glyph(Glyph::double_top_left);
+
+    EXPECT_EQ(run_in_cyan(""), Outcome::script_ended);
+    expect_marks_in_colours({{2, 2, corner},
+                             {4, 20, "THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP"},
+                             {18, 10, "ABOUT 75% EFFICIENT (CW, RTTY, SSTV, FM)."},
+                             {20, 31, "USE PROGRAM Y OR N"}},
+                            Colour::cyan, Colour::blue);
+
+    EXPECT_EQ(run_in_cyan("Y13.8\r20\rA\r"), Outcome::script_ended);
+    expect_marks_in_colours({{4, 17, kVoltagePrompt},
+                             {10, 10, corner},
+                             {12, 20, "THESE FIGURES ARE FOR CLASS AB1or2 OPERATION"},
+                             {16, 15, "YOUR EXPECTED 'RMS' RF-OUTPUT ------>  110  WATTS"},
+                             {18, 15, "YOUR EXPECTED 'PEP' RF-OUTPUT ------>  156  WATTS"},
+                             {22, 30, " USE IT AGAIN  Y or N "}},
+                            Colour::cyan, Colour::blue);
 }
 
 TEST_F(RfOutputTest, AgainStartsAtTheInputScreenAndNoReturns) {
