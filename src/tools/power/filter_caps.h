@@ -1,8 +1,9 @@
 // Power-supply filter capacitors: the figures for a transformer's output
-// voltage and the current drawn from the supply, and the tool behind the
-// tools menu.
+// voltage and the current drawn from the supply, the tool behind the tools
+// menu, and its command-line answer.
 #pragma once
 
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 
 struct FilterCapsFigures {
@@ -23,3 +24,6 @@ FilterCapsFigures filter_caps_figures(float output_volts, float amperes);
 // The tool behind the tools menu. Of the program's variables it writes the
 // load resistance, on every pass, and nothing else.
 void filter_caps_tool(ProgramVariables& variables);
+
+// filter-caps VOLTS AMPERES
+extern const LineCommand kFilterCapsCommand;

@@ -1,8 +1,10 @@
 // RF output of an amplifier: the figures for a DC voltage under load, a
-// current and a class of operation, and the tool behind the tools menu.
+// current and a class of operation, the tool behind the tools menu, and its
+// command-line answer.
 #pragma once
 
 #include "tools/power/amplifier_class.h"
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 
 struct RfOutputFigures {
@@ -19,3 +21,6 @@ RfOutputFigures rf_output_figures(float volts, float amperes, const AmplifierCla
 // The tool behind the tools menu. Of the program's variables it writes the
 // voltage and the current, on every pass, and nothing else.
 void rf_output_tool(ProgramVariables& variables);
+
+// rf-output VOLTS AMPERES AB|B|C
+extern const LineCommand kRfOutputCommand;
