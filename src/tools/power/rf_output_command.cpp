@@ -1,6 +1,8 @@
 // The RF output on the command line: the DC voltage under load, the current
 // and the class, in the order the input screen asks for them, and the
 // results' figures as a report.
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,13 +12,17 @@
 
 namespace {
 
-// The class by its name; the class field takes "A" for class AB, but "A"
-// alone would read as a class of its own here.
-constexpr std::string_view kClassNames[] = {"AB", "B", "C"};
-constexpr std::string_view kClassLetters[] = {"A", "B", "C"};
+// The class by its own name: the class field takes "A" for class AB, but
+// "A" alone would read as a class of its own here.
+const AmplifierClassRow& class_argument(std::string_view text) {
+    std::array<std::string_view, AmplifierClass.size()> names{};
+    std::transform(AmplifierClass.begin(), AmplifierClass.end(), names.begin(),
+                   [](const AmplifierClassRow& row) { return row.name; });
+    return AmplifierClass[choice_argument(text, "class", names)];
+}
 
 // The largest values the voltage field (5 characters) and the current field
-// (3 characters) can take; neither field has a lower limit than 0.
+// (3 characters) can take. Neither has a lower limit: an empty field is 0.
 constexpr float kMostVolts = 99999;
 constexpr float kMostAmperes = 999;
 
@@ -24,8 +30,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 3);
     const float volts = number_argument(arguments[0], "voltage", 0, kMostVolts, "V");
     const float amperes = number_argument(arguments[1], "current", 0, kMostAmperes, "A");
-    const std::size_t class_index = choice_argument(arguments[2], "class", kClassNames);
-    const AmplifierClassRow& amplifier = *find_amplifier_class(kClassLetters[class_index]);
+    const AmplifierClassRow& amplifier = class_argument(arguments[2]);
 
     const RfOutputFigures figures = rf_output_figures(volts, amperes, amplifier);
     FigureReport report;
