@@ -10,6 +10,8 @@
 #include "designers/wire/loop.h"
 #include "designers/wire/wire_beam.h"
 #include "shell/line_mode.h"
+#include "tools/power/filter_caps.h"
+#include "tools/power/rf_output.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ constexpr std::array kCommands{
     &kCubicalQuadCommand,
     &kVerticalCommand,
     &kReducedDipoleCommand,
+    &kFilterCapsCommand,
+    &kRfOutputCommand,
 };
 
 }  // namespace

@@ -32,7 +32,20 @@ std::string bound_text(float bound) {
     return text;
 }
 
+std::string_view without_trailing(std::string_view text, std::string_view characters) {
+    const std::size_t last = text.find_last_not_of(characters);
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
 }  // namespace
+
+std::string figure_label(std::string_view screen_label) {
+    const std::size_t first = screen_label.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const std::string_view unpadded = without_trailing(screen_label.substr(first), " ");
+    const std::string_view unarrowed = without_trailing(unpadded, "-=>");
+    return std::string(without_trailing(unarrowed, " "));
+}
 
 float number_argument(std::string_view text, std::string_view name, float low, float high,
                       std::string_view unit) {

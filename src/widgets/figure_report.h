@@ -40,6 +40,12 @@ struct LineCommand {
     FigureReport (*answer)(std::span<const std::string_view> arguments);
 };
 
+// A figure's label for the report, from the label the result screen writes
+// beside it: without its leading blanks, its trailing arrow ("->", "=>",
+// "------>") and the blanks around it. " The Full Length is --------->"
+// gives "The Full Length is", "REF =>" gives "REF".
+std::string figure_label(std::string_view screen_label);
+
 // Reads a numeric argument: the whole text must be a number (digits with at
 // most one "."), and its value, stored as float, must lie in low..high.
 // Otherwise BadArgument, whose message names the argument, shows what was

@@ -135,3 +135,18 @@ bool ConsoleTest::shows_figure(std::string_view figure_text,
     }
     return false;
 }
+
+void ConsoleTest::expect_marks_in_colours(const std::vector<Mark>& marks,
+                                          Colour foreground_colour,
+                                          Colour background_colour) const {
+    expect_marks(marks);
+    for (const Mark& mark : marks) {
+        for (int column = mark.column; column < mark.column + static_cast<int>(mark.text.size());
+             ++column) {
+            EXPECT_EQ(foreground(mark.row, column), code_of(foreground_colour))
+                << "at row " << mark.row << ", column " << column;
+            EXPECT_EQ(background(mark.row, column), code_of(background_colour))
+                << "at row " << mark.row << ", column " << column;
+        }
+    }
+}

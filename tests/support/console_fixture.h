@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/palette.h"
 #include "console/scripted_backend.h"
 
 // Something expected on the screen at (row, column): a text or glyphs.
@@ -62,6 +63,11 @@ protected:
     // the part at the first place and the part at the second.
     bool shows_figure(std::string_view figure_text,
                       const std::vector<std::pair<int, int>>& places) const;
+
+    // Checks each mark's text at its place, and that every cell of it is
+    // drawn in the colours.
+    void expect_marks_in_colours(const std::vector<Mark>& marks, Colour foreground_colour,
+                                 Colour background_colour) const;
 };
 
 // The tone patterns as recorded frequencies.

@@ -12,7 +12,6 @@
 #include "console/arithmetic.h"
 #include "console/console.h"
 #include "console/number_writing.h"
-#include "designers/beam/figure_label.h"
 #include "designers/beam/length_figure.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"

@@ -61,8 +61,3 @@ const std::array<PlanFigure, 10> kPlanFigures = {{
      Ending::line_break},
 }};
 
-std::string_view report_label(std::string_view label) {
-    const std::size_t first = label.find_first_not_of(' ');
-    const std::size_t last = label.find_last_not_of(" ->");
-    return label.substr(first, last - first + 1);
-}

@@ -24,6 +24,3 @@ extern const std::array<PlanFigure, 1> kPlansHeading;
 // The figure lines below the sketch, top to bottom.
 extern const std::array<PlanFigure, 10> kPlanFigures;
 
-// The label as the report names it: without the leading blank and the
-// arrow ("--------->", "->") that points at the figure.
-std::string_view report_label(std::string_view label);

@@ -44,7 +44,7 @@ std::size_t size_argument(std::string_view text) {
 void add_lines(std::span<const PlanFigure> figures, const ReducedDipolePlan& plan,
                FigureReport& report) {
     for (const PlanFigure& figure : figures) {
-        report.lines.push_back({std::string(report_label(figure.label)), figure.text(plan)});
+        report.lines.push_back({figure_label(figure.label), figure.text(plan)});
     }
 }
 

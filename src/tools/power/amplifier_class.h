@@ -8,6 +8,7 @@
 
 struct AmplifierClassRow {
     std::string_view letter;      // as typed in the class field
+    std::string_view name;        // the class's own name, as the command line takes it
     float efficiency;
     std::string_view class_text;  // shown in the results heading
     bool has_pep;                 // false for the nonlinear class C

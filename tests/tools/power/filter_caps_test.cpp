@@ -1,57 +1,89 @@
-// The filter capacitor tool: its input screen, the voltage and current
-// fields with their range limits, the figures of the result screen, the
-// load resistance it leaves for the menus, and the again-question.
+// The filter capacitor tool: its figures, its input screen, the voltage and
+// current fields with their range limits, the figures of the result screen,
+// the load resistance it leaves for the menus, the colours it draws in, and
+// the again-question.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/glyphs.h"
+#include "console/palette.h"
 #include "support/console_fixture.h"
 #include "tools/power/filter_caps.h"
 
 namespace {
 
+struct CapsFigureCase {
+    float output_volts;
+    float amperes;
+    float load_resistance;
+    float capacitance;
+    float double_capacitance;
+    float low_value;
+    float high_value;
+};
+
+TEST(FilterCapsFigures, CapacitanceAndItsDoubleAreCutToWholeMicrofarads) {
+    const CapsFigureCase cases[] = {
+        {300, 0.5f, 600, 22.1160641f, 44.2321281f, 22, 44},
+        {4000, 0.09f, 44444.4414f, 0.298566878f, 0.597133756f, 0, 0},
+        // c evaluates just below 23049 and is stored as 23049 before it is
+        // cut down and doubled.
+        {4.03f, 7, 0.57571429f, 23049, 46098, 23049, 46098},
+    };
+    for (const CapsFigureCase& c : cases) {
+        const FilterCapsFigures figures = filter_caps_figures(c.output_volts, c.amperes);
+        EXPECT_EQ(figures.output_volts, c.output_volts);
+        EXPECT_EQ(figures.amperes, c.amperes);
+        EXPECT_EQ(figures.load_resistance, c.load_resistance) << c.output_volts;
+        EXPECT_EQ(figures.capacitance, c.capacitance) << c.output_volts;
+        EXPECT_EQ(figures.double_capacitance, c.double_capacitance) << c.output_volts;
+        EXPECT_EQ(figures.low_value, c.low_value) << c.output_volts;
+        EXPECT_EQ(figures.high_value, c.high_value) << c.output_volts;
+    }
+}
+
 class FilterCapsTest : public ConsoleTest {
 protected:
     Outcome run_tool(std::string_view keys) {
         backend.type(keys);
-        return run([&] { filter_caps_tool(load_resistance, volts, amperes); });
+        return run([&] { filter_caps_tool(variables); });
     }
     // The result row from column 15 to the inner frame's inside edge
     // (column 75), trailing blanks cut.
-    std::string result(int row) const {
-        std::string line = text(row, 15, 61);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
-    bool waits_in_field(int row, int column) const {
-        return console.screen().cursor_visible() && console.screen().cursor_row() == row &&
-               console.screen().cursor_column() == column;
-    }
+    std::string result(int row) const { return trimmed_text(row, 15, 61); }
 
-    // The menus' variables: the tool writes the first and leaves the others.
-    float load_resistance = 7;
-    float volts = 13.5f;
-    float amperes = 2.5f;
+    // The menus' variables: the tool writes the load resistance and leaves
+    // the others.
+    ProgramVariables variables;
+    float& load_resistance = variables.load_resistance;
+    float& volts = variables.volts;
+    float& amperes = variables.amperes;
+
+    FilterCapsTest() {
+        load_resistance = 7;
+        volts = 13.5f;
+        amperes = 2.5f;
+    }
 };
 
 TEST_F(FilterCapsTest, InputScreen) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
 
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 35, 11), "FILTER CAPS");
     EXPECT_EQ(text(6, 10, 61), "This will figure the restive load to be drawn from your power");
     EXPECT_EQ(text(8, 10, 60), "filter caps needed ( Rl = Eout/amps ----- c = 5/6.28*60*Rl )");
     for (int line = 6; line <= 12; ++line) {
         EXPECT_NE(text(line, 10, 10), std::string(10, ' ')) << "seven explanation lines, row " << line;
-        EXPECT_EQ(code(line, 78), 186) << "the text stays inside the frame, row " << line;
+        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
+            << "the text stays inside the frame, row " << line;
     }
     EXPECT_EQ(text(14, 15, 42), " Where   Eout = transformer output voltage");
     EXPECT_EQ(text(15, 15, 48), "         amps = amperage to be drawn from supply");
-    EXPECT_EQ(code(17, 10), 201);
-    EXPECT_EQ(code(21, 70), 188);
+    expect_frame(10, 70, 17, 21);
     EXPECT_EQ(text(18, 15, 44), "What is the transformer output in volts --> ");
     EXPECT_EQ(text(20, 15, 44), "What is the max amperage to be drawn    --> ");
     EXPECT_TRUE(waits_in_field(18, 60));
@@ -125,14 +157,10 @@ TEST_F(FilterCapsTest, ResultFigures) {
 
 TEST_F(FilterCapsTest, ResultScreenFramesAndQuestion) {
     EXPECT_EQ(run_tool("300\r.5\r"), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
-    EXPECT_EQ(code(3, 4), 201);
-    EXPECT_EQ(code(21, 76), 188);
-    EXPECT_EQ(code(16, 20), 201);
-    EXPECT_EQ(code(20, 60), 188);
-    EXPECT_EQ(code(17, 22), 201);
-    EXPECT_EQ(code(19, 58), 188);
+    expect_frame(2, 78, 2, 22);
+    expect_frame(4, 76, 3, 21);
+    expect_frame(20, 60, 16, 20);
+    expect_frame(22, 58, 17, 19);
     EXPECT_EQ(text(18, 32, 17), "DO ANOTHER Y or N");
     EXPECT_EQ(result(4), "") << "the input screen was cleared";
     EXPECT_FALSE(console.screen().cursor_visible());
@@ -183,8 +211,39 @@ TEST_F(FilterCapsTest, FieldLengthsAndRefusedKeys) {
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("3v"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
-    EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
+    EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(18, 60));
+}
+
+// The tool sets no colour of its own: both screens keep the colours the
+// menu left.
+TEST_F(FilterCapsTest, ScreensKeepTheColoursInForce) {
+    const auto run_in_cyan = [&](std::string_view keys) {
+        backend = ScriptedBackend{};
+        backend.type(keys);
+        return run([&] {
+            set_colours(Colour::cyan, Colour::blue);  // as a menu might leave them
+            filter_caps_tool(variables);
+        });
+    };
+    const std::string corner = glyph(Glyph::double_top_left);
+
+    EXPECT_EQ(run_in_cyan(""), Outcome::script_ended);
+    expect_marks_in_colours({{2, 2, corner},
+                             {4, 35, "FILTER CAPS"},
+                             {6, 10, "This will figure the restive load"},
+                             {14, 15, " Where   Eout = transformer output voltage"},
+                             {17, 10, corner},
+                             {18, 15, "What is the transformer output in volts --> "}},
+                            Colour::cyan, Colour::blue);
+
+    EXPECT_EQ(run_in_cyan("300\r.5\r"), Outcome::script_ended);
+    expect_marks_in_colours({{2, 2, corner},
+                             {3, 4, corner},
+                             {6, 15, "Transformer output voltage is ---->  300  volts"},
+                             {16, 20, corner},
+                             {18, 32, "DO ANOTHER Y or N"}},
+                            Colour::cyan, Colour::blue);
 }
 
 TEST_F(FilterCapsTest, AgainStartsAtTheInputScreenAndNoReturns) {

@@ -1,13 +1,15 @@
-// The RF output tool: the explanation and its question, the three fields and
-// how the class field is read again, the class table, the figures for each
-// class, what it leaves in the menus' voltage and current, and the
-// again-question.
+// The RF output tool: the class table and the figures, the explanation and
+// its question, the three fields and how the class field is read again, the
+// figures for each class, what it leaves in the menus' voltage and current,
+// the colours it draws in, and the again-question.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/glyphs.h"
+#include "console/palette.h"
 #include "support/console_fixture.h"
 #include "tools/power/amplifier_class.h"
 #include "tools/power/rf_output.h"
@@ -35,38 +37,71 @@ TEST(AmplifierClass, LooksUpTheTypedLetter) {
     }
 }
 
+struct RfFigureCase {
+    float volts;
+    float amperes;
+    const char* letter;
+    float rms_exact;
+    float rms_shown;
+    float dc_input;
+    float pep;
+};
+
+TEST(RfOutputFigures, OutputsByClass) {
+    const RfFigureCase cases[] = {
+        {13.8f, 20, "A", 110.400002f, 110, 276, 156},
+        {13.8f, 20, "B", 182.160004f, 182, 276, 257},
+        // A nonlinear class has no peak envelope power (292 W otherwise).
+        {13.8f, 20, "C", 207, 207, 276, 0},
+        // Volts * amperes * efficiency is rounded once, to 21; the DC input
+        // on its own is just below 52.5.
+        {2.1f, 25, "A", 21, 21, 52.4999962f, 29},
+        {0, 0, "B", 0, 0, 0, 0},
+    };
+    for (const RfFigureCase& c : cases) {
+        const AmplifierClassRow* amplifier = find_amplifier_class(c.letter);
+        ASSERT_NE(amplifier, nullptr);
+        const RfOutputFigures figures = rf_output_figures(c.volts, c.amperes, *amplifier);
+        EXPECT_EQ(figures.amplifier, amplifier);
+        EXPECT_EQ(figures.rms_exact, c.rms_exact) << c.volts << " V " << c.letter;
+        EXPECT_EQ(figures.rms_shown, c.rms_shown) << c.volts << " V " << c.letter;
+        EXPECT_EQ(figures.dc_input, c.dc_input) << c.volts << " V " << c.letter;
+        EXPECT_EQ(figures.pep, c.pep) << c.volts << " V " << c.letter;
+    }
+}
+
 class RfOutputTest : public ConsoleTest {
 protected:
     Outcome run_tool(std::string_view keys) {
         backend.type(keys);
-        return run([&] { rf_output_tool(volts, amperes); });
+        return run([&] { rf_output_tool(variables); });
     }
     // The text from the column to the result frame's inside edge (column
     // 69), trailing blanks cut.
     std::string inside(int row, int column) const {
-        std::string line = text(row, column, 70 - column);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        return line;
-    }
-    bool waits_in_field(int row, int column) const {
-        return console.screen().cursor_visible() && console.screen().cursor_row() == row &&
-               console.screen().cursor_column() == column;
+        return trimmed_text(row, column, 70 - column);
     }
 
     // The menus' variables, with values an earlier run left.
-    float volts = 5;
-    float amperes = 5;
+    ProgramVariables variables;
+    float& volts = variables.volts;
+    float& amperes = variables.amperes;
+
+    RfOutputTest() {
+        volts = 5;
+        amperes = 5;
+    }
 };
 
 TEST_F(RfOutputTest, ExplanationAndItsQuestion) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 20, 41), "THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP");
     EXPECT_EQ(text(6, 10, 60), "BELOW YOU WILL FIND A DEFINTION OF THE THREE MAIN CLASSES OF");
     for (int line : {6, 7, 9, 10, 11, 12, 14, 15, 17, 18}) {
         EXPECT_NE(text(line, 10, 10), std::string(10, ' ')) << "row " << line;
-        EXPECT_EQ(code(line, 78), 186) << "the text stays inside the frame, row " << line;
+        EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
+            << "the text stays inside the frame, row " << line;
     }
     for (int line : {8, 13, 16}) {
         EXPECT_EQ(text(line, 3, 75), std::string(75, ' ')) << "row " << line;
@@ -171,7 +206,7 @@ TEST_F(RfOutputTest, FiguresForEachClass) {
 TEST_F(RfOutputTest, ClassCLineCoversThePepFigure) {
     EXPECT_EQ(run_tool("Y13.8\r20\rC\r"), Outcome::script_ended);
     EXPECT_EQ(text(18, 15, 55), "MODE IS NONLINEAR THERE WILL BE NO 'PEP' RF-OUTPUT     ");
-    EXPECT_EQ(code(18, 70), 186);
+    EXPECT_EQ(code(18, 70), code_of(Glyph::double_vertical));
 }
 
 TEST_F(RfOutputTest, ResultsAreDrawnOverTheInputScreen) {
@@ -180,17 +215,14 @@ TEST_F(RfOutputTest, ResultsAreDrawnOverTheInputScreen) {
     EXPECT_EQ(text(4, 57, 4), "13.8");
     EXPECT_EQ(text(8, 17, 40), kClassPrompt);
     EXPECT_EQ(text(8, 57, 1), "B");
-    EXPECT_EQ(code(10, 10), 201);
-    EXPECT_EQ(code(10, 70), 187);
-    EXPECT_EQ(code(20, 10), 200);
-    EXPECT_EQ(code(20, 70), 188);
+    expect_frame(10, 70, 10, 20);
     EXPECT_EQ(text(22, 30, 22), " USE IT AGAIN  Y or N ");
 }
 
 TEST_F(RfOutputTest, LowerCaseClassIsRefused) {
     EXPECT_EQ(run_tool("Y13.8\r20\ra"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 14), " TURN CAPS ON ");
-    EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
+    EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(8, 57));
 
     backend = ScriptedBackend{};
@@ -229,6 +261,36 @@ TEST_F(RfOutputTest, FieldLengths) {
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("Yx"), Outcome::script_ended);
     EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
+}
+
+// The tool sets no colour of its own: the explanation, the input screen
+// and the results keep the colours the menu left.
+TEST_F(RfOutputTest, ScreensKeepTheColoursInForce) {
+    const auto run_in_cyan = [&](std::string_view keys) {
+        backend = ScriptedBackend{};
+        backend.type(keys);
+        return run([&] {
+            set_colours(Colour::cyan, Colour::blue);  // as a menu might leave them
+            rf_output_tool(variables);
+        });
+    };
+    const std::string corner = glyph(Glyph::double_top_left);
+
+    EXPECT_EQ(run_in_cyan(""), Outcome::script_ended);
+    expect_marks_in_colours({{2, 2, corner},
+                             {4, 20, "THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP"},
+                             {18, 10, "ABOUT 75% EFFICIENT (CW, RTTY, SSTV, FM)."},
+                             {20, 31, "USE PROGRAM Y OR N"}},
+                            Colour::cyan, Colour::blue);
+
+    EXPECT_EQ(run_in_cyan("Y13.8\r20\rA\r"), Outcome::script_ended);
+    expect_marks_in_colours({{4, 17, kVoltagePrompt},
+                             {10, 10, corner},
+                             {12, 20, "THESE FIGURES ARE FOR CLASS AB1or2 OPERATION"},
+                             {16, 15, "YOUR EXPECTED 'RMS' RF-OUTPUT ------>  110  WATTS"},
+                             {18, 15, "YOUR EXPECTED 'PEP' RF-OUTPUT ------>  156  WATTS"},
+                             {22, 30, " USE IT AGAIN  Y or N "}},
+                            Colour::cyan, Colour::blue);
 }
 
 TEST_F(RfOutputTest, AgainStartsAtTheInputScreenAndNoReturns) {
