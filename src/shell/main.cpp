@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     if (!command_line.start) return print_and_end(command_line);
 
     std::string problem;
-    std::unique_ptr<TerminalBackend> terminal = TerminalBackend::open(problem);
+    std::unique_ptr<TerminalBackend> terminal = TerminalBackend::open(problem, command_line.tones);
     if (!terminal) {
         std::fprintf(stderr, "antenna-calc: %s\n", problem.c_str());
         return 1;

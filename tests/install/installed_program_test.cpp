@@ -104,7 +104,7 @@ TEST(InstalledFiles, AreWhereTheyBelong) {
 // Help, version and usage errors need no terminal (a pipe, a package
 // build); anything that starts the program goes on to need one.
 TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
-    const std::string usage = "Usage: antenna-calc [--help] [--version]\n";
+    const std::string usage = "Usage: antenna-calc [--sound=auto|device|bell|off] [--help] [--version]\n";
     const std::string no_terminal = "antenna-calc: standard input and output must be a terminal\n";
     struct Case {
         std::vector<std::string> arguments;
@@ -116,6 +116,8 @@ TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
         {{}, 1, "", no_terminal},
         {{"--help"}, 0, usage, ""},
         {{"--version"}, 0, "antenna-calc " ANTENNA_CALC_VERSION "\n", ""},
+        {{"--sound=off"}, 1, "", no_terminal},
+        {{"--sound=loud"}, 2, "", usage},
         {{"-x"}, 2, "", usage},
         {{"dipole", "14.2"}, 2, "", usage},
     };
@@ -141,21 +143,34 @@ TEST(InstalledProgram, HelpThatCannotBeWrittenIsAnError) {
     EXPECT_NE(finished.error.find("antenna-calc: cannot write"), std::string::npos) << finished.error;
 }
 
-// The help, the manual page and the README name the same options.
+// The help, the manual page and the README name the same options and
+// sound choices (each as it is spelt there).
 TEST(InstalledProgram, HelpManualAndReadmeAgreeOnTheOptions) {
     const std::string help = run_without_terminal({"--help"}).output;
     const std::string manual = file_text(MANUAL_SOURCE);
     const std::string readme = file_text(README_PATH);
     ASSERT_FALSE(manual.empty());
     ASSERT_FALSE(readme.empty());
-    for (const char* option : {"--help", "--version"}) {
-        SCOPED_TRACE(option);
-        EXPECT_NE(help.find(option), std::string::npos);
-        // The manual page's source spells a minus sign "\-".
-        std::string in_manual;
-        for (const char* c = option; *c != '\0'; ++c) in_manual += *c == '-' ? std::string("\\-") : std::string(1, *c);
-        EXPECT_NE(manual.find(in_manual), std::string::npos) << in_manual;
-        EXPECT_NE(readme.find(option), std::string::npos);
+    struct Named {
+        const char* in_help;
+        const char* in_manual;
+        const char* in_readme;
+    };
+    const Named names[] = {
+        {"-h, --help", ".BR \\-h \", \" \\-\\-help", "--help        # (or -h)"},
+        {"-V, --version", ".BR \\-V \", \" \\-\\-version", "--version     # (or -V)"},
+        {"--sound=WHEN", ".BI \\-\\-sound= when", "--sound=WHEN"},
+        {"auto    ", ".B auto\n", "- `auto`"},
+        {"device  ", ".B device\n", "- `device`"},
+        {"bell    ", ".B bell\n", "- `bell`"},
+        {"off     ", ".B off\n", "- `off`"},
+        {"ANTENNA_CALC_SOUND", ".B ANTENNA_CALC_SOUND\n", "`ANTENNA_CALC_SOUND`"},
+    };
+    for (const Named& name : names) {
+        SCOPED_TRACE(name.in_help);
+        EXPECT_NE(help.find(name.in_help), std::string::npos);
+        EXPECT_NE(manual.find(name.in_manual), std::string::npos) << name.in_manual;
+        EXPECT_NE(readme.find(name.in_readme), std::string::npos) << name.in_readme;
     }
 }
 
