@@ -18,6 +18,20 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libasound is loaded only when tones are to sound on the device, and the
+# bell stands in without it: recommended, not depended on. Named as the
+# package that holds it here (libasound2, libasound2t64 where time_t moved
+# to 64 bits).
+set(ASOUND_PACKAGE libasound2)
+find_program(DPKG_QUERY dpkg-query)
+if(DPKG_QUERY)
+  execute_process(COMMAND ${DPKG_QUERY} -S "*/libasound.so.2"
+                  OUTPUT_VARIABLE ASOUND_OWNER ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(ASOUND_OWNER MATCHES "^([a-z0-9.+-]+)(:[a-z0-9]+)?: ")
+    set(ASOUND_PACKAGE ${CMAKE_MATCH_1})
+  endif()
+endif()
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${ASOUND_PACKAGE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

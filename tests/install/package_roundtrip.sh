@@ -12,9 +12,15 @@ trap 'status=$?; [ $status -eq 0 ] || cat "$log" >&2; rm -rf "$work"' EXIT
 deb=$(ls "$work"/out/antenna-calc_*.deb)
 
 info=$(dpkg-deb --info "$deb")
-for field in "Package: antenna-calc" "Section: hamradio" "Maintainer:" "Depends:" "Description:"; do
+for field in "Package: antenna-calc" "Section: hamradio" "Maintainer:" "Depends:" "Recommends: libasound2" \
+    "Description:"; do
     grep -q "$field" <<<"$info" || { echo "package lacks '$field'" >&2; exit 1; }
 done
+# The sound library is loaded when needed, so the package only recommends it.
+if grep '^ Depends:' <<<"$info" | grep -q libasound; then
+    echo "package depends on libasound: $(grep '^ Depends:' <<<"$info")" >&2
+    exit 1
+fi
 
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"

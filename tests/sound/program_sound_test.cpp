@@ -2,14 +2,18 @@
 // pseudo-terminal, its sound device faked by ALSA's file plugin (which
 // writes what it plays to a WAV file), a wrong key on MainMenu and its
 // pattern of tones (300 Hz for 3 ticks, then 500 Hz for 2). What each
-// choice writes to the device, how many bells it rings, and that the
-// pattern keeps its timing whichever way it is heard.
+// choice writes to the device, how many bells it rings, whether libasound
+// is loaded at all (the process's memory map), that the pattern keeps its
+// timing whichever way it is heard, and (under valgrind, where installed)
+// that a session with the device leaves no memory lost.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,14 @@ constexpr double kTick = 1.0 / 18.2;
 
 double seconds_now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// libasound is in the process's memory map.
+bool maps_libasound(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    return text.str().find("libasound") != std::string::npos;
 }
 
 class ProgramSoundTest : public ::testing::Test {
@@ -54,19 +66,23 @@ protected:
 struct Session {
     int bells = 0;
     double wrong_key_to_wire_menu = 0;  // seconds
+    bool libasound_at_main_menu = true;
+    bool libasound_after_the_tones = false;
     bool ended_at_the_exit_screen = false;
 };
 
-Session run_wrong_key_session(PtySession& program) {
+Session run_wrong_key_session(PtySession& program, double seconds = 5) {
     Session session;
-    if (!program.wait_for_text(5, 34, "- MAIN MENU - ")) return session;
+    if (!program.wait_for_text(5, 34, "- MAIN MENU - ", seconds)) return session;
+    session.libasound_at_main_menu = maps_libasound(program.pid());
     const double typed = seconds_now();
     program.type("91");
-    if (!program.wait_for_text(5, 34, "- MAIN MENU  3 -")) return session;
+    if (!program.wait_for_text(5, 34, "- MAIN MENU  3 -", seconds)) return session;
     session.wrong_key_to_wire_menu = seconds_now() - typed;
     program.settle(0.5);  // the second tone ends and the device comes to rest
+    session.libasound_after_the_tones = maps_libasound(program.pid());
     program.type("77");
-    const auto ending = program.wait_for_end();
+    const auto ending = program.wait_for_end(seconds);
     session.ended_at_the_exit_screen = ending && ending->exited && ending->status == 0;
     session.bells = program.bells();
     return session;
@@ -92,6 +108,9 @@ TEST_F(ProgramSoundTest, EachChoiceSendsTheTonesWhereItSays) {
         {"ANTENNA_CALC_SOUND=bell", {}, {"ANTENNA_CALC_SOUND=bell"}, 2, false},
         {"ANTENNA_CALC_SOUND=off", {}, {"ANTENNA_CALC_SOUND=off"}, 0, false},
         {"--sound=device over ANTENNA_CALC_SOUND=off", {"--sound=device"}, {"ANTENNA_CALC_SOUND=off"}, 0, true},
+        // A libasound.so.2 that has none of the functions, found first: as
+        // on a machine without the library, the bell rings, silently.
+        {"auto, local, libasound unusable", {}, {"LD_LIBRARY_PATH=" LIBRARY_WITHOUT_FUNCTIONS_DIRECTORY}, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +123,8 @@ TEST_F(ProgramSoundTest, EachChoiceSendsTheTonesWhereItSays) {
         }
         EXPECT_TRUE(session.ended_at_the_exit_screen);
         EXPECT_EQ(session.bells, c.bells) << "one bell per tone, or none";
+        EXPECT_FALSE(session.libasound_at_main_menu) << "start-up does not load the sound library";
+        EXPECT_EQ(session.libasound_after_the_tones, c.device_written) << "loaded only to use the device";
         EXPECT_GE(session.wrong_key_to_wire_menu, 3 * kTick - 0.005) << "the first tone keeps its length";
         ASSERT_EQ(std::filesystem::exists(recording_), c.device_written);
         if (!c.device_written) continue;
@@ -117,6 +138,34 @@ TEST_F(ProgramSoundTest, EachChoiceSendsTheTonesWhereItSays) {
         EXPECT_NEAR(measured.tones[0].end - measured.tones[0].start, 3 * kTick, 0.005);
         EXPECT_NEAR(measured.tones[1].end - measured.tones[1].start, 2 * kTick, 0.005);
     }
+}
+
+// libasound keeps its parsed configuration in a cache of its own; the
+// program frees it with the device, so a session that played tones on the
+// device ends with nothing definitely or possibly lost.
+TEST_F(ProgramSoundTest, ASessionWithTheDeviceLeavesNoMemoryLost) {
+    const std::string valgrind = VALGRIND_PATH;
+    if (valgrind.empty()) GTEST_SKIP() << "valgrind is not installed";
+    const std::filesystem::path log = directory_ / "valgrind.log";
+    Launch under_valgrind = launch({}, {});
+    under_valgrind.run_under = {valgrind,
+                                "--leak-check=full",
+                                "--show-leak-kinds=definite,possible",
+                                "--errors-for-leak-kinds=definite,possible",
+                                "--error-exitcode=99",
+                                "--log-file=" + log.string()};
+    Session session;
+    {
+        PtySession program(under_valgrind);
+        session = run_wrong_key_session(program, 60);
+    }
+    std::ifstream log_file(log);
+    std::ostringstream log_text;
+    log_text << log_file.rdbuf();
+    EXPECT_TRUE(session.ended_at_the_exit_screen) << "status 99: valgrind found errors or leaks\n" << log_text.str();
+    EXPECT_TRUE(session.libasound_after_the_tones);
+    EXPECT_TRUE(std::filesystem::exists(recording_)) << "the device was used";
+    EXPECT_NE(log_text.str().find("possibly lost: 0 bytes"), std::string::npos) << log_text.str();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 // Where the tones go. Whichever it is, the tone queue keeps their timing,
 // so the program behaves the same with each.
 enum class ToneOutput {
-    device,  // the sound device; the bell when it does not open or stops working
+    device,  // the sound device, opened by the first tone; the bell when it does not open or stops working
     bell,    // one ring of the terminal bell per tone
     silent,  // nothing at all
 };

@@ -339,10 +339,9 @@ void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
     }
 }
 
-// Once, with standard error held: the sound device if one opens, else the
-// bell. Not before the first screen is out: libasound reads its
-// configuration and a writer thread starts, which would hold the first
-// screen back by milliseconds.
+// Once, with standard error held, as the command line chose. Choosing costs
+// nothing: the sound device is opened (and libasound loaded) only by the
+// first tone.
 void CursesTerminal::open_tone_sink() {
     if (!tone_sink_) tone_sink_ = choose_tone_sink(tone_output_, [] { beep(); });
 }
