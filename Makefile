@@ -9,8 +9,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-# What the program needs built: itself and its manual page.
-PROGRAM_TARGETS = antenna-calc manual_page
+# What the program needs built: itself and its documents (the compressed
+# manual page).
+PROGRAM_TARGETS = antenna-calc documents
 
 all: build
 
@@ -59,9 +60,10 @@ fuzz: test-deps
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# A Debian package of the program in $(BUILD_DIR).
-package: package-deps build
-	cd $(BUILD_DIR) && cpack -G DEB
+# A Debian package of the program in $(BUILD_DIR): built apart, in
+# $(BUILD_DIR)/package, with Debian's build flags (see the script).
+package: package-deps
+	JOBS=$(JOBS) bash scripts/build-package.sh $(BUILD_DIR)/package $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

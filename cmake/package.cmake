@@ -1,20 +1,22 @@
-# The Debian package, built by CPack (`make package`).
+# The Debian package, built by CPack (`make package`, through
+# scripts/build-package.sh).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME antenna-calc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "antenna-calc developers <antenna-calc@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "antenna-calc developers <antenna-calc@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "antenna and feed-line design calculator for radio amateurs")
+# The extended description, which CPack puts under the synopsis above and
+# indents by one space.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "antenna and feed-line design calculator for radio amateurs
- A full-screen, keyboard-driven calculator for an 80x25 text terminal.
- It designs wire antennas (half-wave dipole, double and extended double
- zepp, quad or delta loop, HF wire beam), a five-element Yagi, a
- two-element cubical quad, quarter- and five-eighths-wave verticals with
- their feed-point coil, and a reduced-size dipole with loading coils.
- Its tools cover quarter-wave coax transformers, quarter-wave matching
- sections, ladder-line and coax impedance, line loss and ERP, power-supply
- filter capacitors and the RF output of an amplifier.")
+    "A full-screen, keyboard-driven calculator for an 80x25 colour text
+terminal. It designs wire antennas (half-wave dipole, double and extended
+double zepp, quad or delta loop, HF wire beam), a five-element Yagi, a
+two-element cubical quad, quarter- and five-eighths-wave verticals with
+their feed-point coil, and a reduced-size dipole with loading coils. Its
+tools cover quarter-wave coax transformers, quarter-wave matching sections,
+ladder-line and coax impedance, line loss and ERP, power-supply filter
+capacitors and the RF output of an amplifier.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
