@@ -1,4 +1,5 @@
-# Install rules: the program, its manual page and its documents. With
+# Install rules: the program, its manual page, its desktop entry and its
+# documents. With
 # ANTENNA_DEBIAN_PACKAGE (the package build of scripts/build-package.sh) the
 # documents are those Debian asks for: the machine-readable copyright file
 # in place of the licence, the changelog, and the lintian overrides.
@@ -62,6 +63,12 @@ if(TARGET antenna-calc)
   endif()
 endif()
 install(FILES ${MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Desktop menus list the program with the other hamradio tools; it opens in
+# a terminal.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/antenna-calc.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/antenna-calc.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 if(ANTENNA_DEBIAN_PACKAGE)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
                 ${PROJECT_BINARY_DIR}/packaging/changelog.gz

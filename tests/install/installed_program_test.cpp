@@ -99,6 +99,22 @@ TEST(InstalledFiles, AreWhereTheyBelong) {
                 is_file(kStage + "/usr/local/share/man/man1/antenna-calc.1"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/README.md"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/LICENSE"));
+    EXPECT_TRUE(is_file(kStage + "/usr/local/share/icons/hicolor/scalable/apps/antenna-calc.svg"));
+}
+
+// The desktop entry opens the program in a terminal and files it with the
+// hamradio tools.
+TEST(InstalledFiles, DesktopEntryRunsTheProgramInATerminal) {
+    const std::string entry = file_text(kStage + "/usr/local/share/applications/antenna-calc.desktop");
+    ASSERT_FALSE(entry.empty());
+    for (const char* line : {"\nExec=antenna-calc\n", "\nTerminal=true\n", "\nIcon=antenna-calc\n"}) {
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(entry.find("\nComment="), std::string::npos);
+    const std::size_t categories = entry.find("\nCategories=");
+    ASSERT_NE(categories, std::string::npos);
+    EXPECT_NE(entry.substr(categories, entry.find('\n', categories + 1) - categories).find("HamRadio;"),
+              std::string::npos);
 }
 
 // Help, version and usage errors need no terminal (a pipe, a package

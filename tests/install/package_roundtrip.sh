@@ -53,6 +53,8 @@ installed=(
     usr/share/doc/antenna-calc/copyright
     usr/share/doc/antenna-calc/changelog.gz
     usr/share/doc/antenna-calc/README.md
+    usr/share/applications/antenna-calc.desktop
+    usr/share/icons/hicolor/scalable/apps/antenna-calc.svg
 )
 for file in "${installed[@]}"; do
     test -f "$root/$file" || { echo "the package does not install $file" >&2; exit 1; }
