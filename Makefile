@@ -41,13 +41,15 @@ test: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Measures the program against the floor programs in a pseudo-terminal and
-# prints the table and the verdict (a benchmark: nothing fails on it).
-# `make bench ROUNDS=15` for steadier medians (7 at least).
+# Measures the program against the two floor programs (C++ and plain C) in
+# a pseudo-terminal and prints the table and the verdict (a benchmark:
+# nothing fails on it). `make bench ROUNDS=15` for steadier medians (7 at
+# least).
 ROUNDS ?= 7
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target antenna-calc menu_bench
-	./$(BUILD_DIR)/bench/menu_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-menus $(ROUNDS)
+	./$(BUILD_DIR)/bench/menu_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-menus \
+		./$(BUILD_DIR)/bench/floor-menus-c $(ROUNDS)
 
 # Runs the key-stream fuzzer (built with clang in $(BUILD_DIR)/fuzz) for
 # FUZZ_SECONDS, unseeded; what it finds lands in $(BUILD_DIR)/fuzz/findings.

@@ -3,7 +3,8 @@
 # Debian's build flags (dpkg-buildflags with every hardening feature:
 # fortify, stack protector, relro, bindnow), in a build directory of its
 # own, installed as the package lays its files out and packed by CPack.
-# The system's shared libraries stay linked as they are.
+# The system's shared libraries stay linked as they are, the C++ runtime
+# too (the development build links that one in).
 #
 # Usage: build-package.sh BUILD_DIR OUTPUT_DIR
 #   BUILD_DIR   the package build's own directory (kept, so a second build
@@ -31,6 +32,7 @@ cmake -S "$source_dir" -B "$build_dir" \
     -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     -DBUILD_TESTING=OFF \
     -DANTENNA_BENCH=OFF \
+    -DANTENNA_STATIC_CXX_RUNTIME=OFF \
     -DANTENNA_DEBIAN_PACKAGE=ON >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target antenna-calc documents
 mkdir -p "$output_dir"

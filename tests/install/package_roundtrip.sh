@@ -19,6 +19,11 @@ for field in "Package: antenna-calc" "Section: hamradio" "Maintainer:" "Depends:
     "Description:"; do
     grep -q "$field" <<<"$info" || { echo "package lacks '$field'" >&2; exit 1; }
 done
+# The package links the system's C++ runtime, as Debian asks.
+grep '^ Depends:' <<<"$info" | grep -q 'libstdc++6' || {
+    echo "package does not depend on libstdc++6: $(grep '^ Depends:' <<<"$info")" >&2
+    exit 1
+}
 # The sound library is loaded when needed, so the package only recommends it.
 if grep '^ Depends:' <<<"$info" | grep -q libasound; then
     echo "package depends on libasound: $(grep '^ Depends:' <<<"$info")" >&2
