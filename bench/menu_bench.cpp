@@ -1,11 +1,13 @@
-// `make bench`: runs the program and the floor program in turn (A B A B ...)
-// in an 80x25 pseudo-terminal read by libvterm, and prints one table of
-// medians and ranges over all samples, with each figure as a ratio to the
-// floor, then a verdict against the targets: start-up, bytes of the first
-// frame and of the MainMenu to WireMenu change, key-to-screen latency, CPU
-// and wakeups while waiting 5 s at MainMenu, and peak resident memory.
+// `make bench`: runs the program and two floor programs in turn (A B C A B C
+// ...) in an 80x25 pseudo-terminal read by libvterm, and prints one table
+// of medians and ranges over all samples, with each figure as a ratio to
+// both floors, then a verdict against the targets, which are set against
+// the plain C floor (the lean limit): start-up, bytes of the first frame and
+// of the MainMenu to WireMenu change, key-to-screen latency, CPU and wakeups
+// while waiting 5 s at MainMenu, and peak resident memory. The C++ floor's
+// ratios show what the C++ runtime alone costs.
 //
-// Usage: menu_bench PROGRAM FLOOR [ROUNDS]   (7 rounds at least)
+// Usage: menu_bench PROGRAM CXX_FLOOR C_FLOOR [ROUNDS]   (7 rounds at least)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -141,28 +143,31 @@ std::string figure_text(const Summary& s, int decimals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [ROUNDS]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM CXX_FLOOR C_FLOOR [ROUNDS]\n", argv[0]);
         return 2;
     }
     const std::string program = argv[1];
-    const std::string floor = argv[2];
-    const int rounds = std::max(7, argc > 3 ? std::atoi(argv[3]) : 7);
+    const std::string cxx_floor = argv[2];
+    const std::string c_floor = argv[3];
+    const int rounds = std::max(7, argc > 4 ? std::atoi(argv[4]) : 7);
 
-    std::printf("Measuring %s against the floor %s in an 80x25 pseudo-terminal: %d rounds, each one run of\n"
-                "each (5 s waiting at MainMenu, %d changes to WireMenu and back) and %d more starts of each,\n"
-                "taken in turn; about %.0f s.\n",
-                program.c_str(), floor.c_str(), rounds, key_presses_per_round, starts_per_round - 1,
-                rounds * 2 * (idle_seconds + 2.0));
+    std::printf("Measuring %s against the floors %s (C++) and %s (C)\n"
+                "in an 80x25 pseudo-terminal: %d rounds, each one run of each (5 s waiting at MainMenu,\n"
+                "%d changes to WireMenu and back) and %d more starts of each, taken in turn; about %.0f s.\n",
+                program.c_str(), cxx_floor.c_str(), c_floor.c_str(), rounds, key_presses_per_round,
+                starts_per_round - 1, rounds * 3 * (idle_seconds + 2.0));
     std::fflush(stdout);
-    Samples ours, floors;
+    Samples ours, cxx_floors, c_floors;
     try {
         for (int round = 1; round <= rounds; ++round) {
             measure_run(program, ours);
-            measure_run(floor, floors);
+            measure_run(cxx_floor, cxx_floors);
+            measure_run(c_floor, c_floors);
             for (int start = 1; start < starts_per_round; ++start) {
                 measure_quick_start(program, ours);
-                measure_quick_start(floor, floors);
+                measure_quick_start(cxx_floor, cxx_floors);
+                measure_quick_start(c_floor, c_floors);
             }
             std::printf("  round %d of %d done\n", round, rounds);
             std::fflush(stdout);
@@ -172,11 +177,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Targets against the plain C floor.
     const std::vector<Row> table = {
         {"start-up to full MainMenu (ms)", &Samples::startup_ms, 2, {1.4, Ceiling::none, 0, "<= 1.4x"}},
         {"start-up: CPU (ms)", &Samples::startup_cpu_ms, 3, {}},
         {"first frame (bytes)", &Samples::first_frame_bytes, 0, {1.0, Ceiling::none, 0, "<= 1.0x"}},
-        {"MainMenu to WireMenu (bytes)", &Samples::change_bytes, 0, {1.3, Ceiling::none, 0, "<= 1.3x"}},
+        {"MainMenu to WireMenu (bytes)", &Samples::change_bytes, 0, {1.0, Ceiling::none, 0, "<= 1.0x"}},
         {"key to screen (ms)", &Samples::key_to_screen_ms, 3, {1.5, Ceiling::median_below, 1.0, "<= 1.5x, < 1 ms"}},
         {"idle 5 s: CPU (ms)", &Samples::idle_cpu_ms, 3, {}},
         {"idle 5 s: CPU ticks", &Samples::idle_ticks, 0, {0, Ceiling::every_run_at_most, 0, "0"}},
@@ -185,17 +191,21 @@ int main(int argc, char** argv) {
         {"peak resident memory (KiB)", &Samples::peak_kib, 0, {1.7, Ceiling::none, 0, "<= 1.7x"}},
     };
 
-    std::printf("\n%-31s %-26s %-26s %6s  %-16s %s\n", "median [min-max]", "antenna-calc", "floor", "ratio",
-                "target", "verdict");
+    std::printf("\n%-31s %-24s %-24s %-24s %6s %6s  %-16s %s\n", "median [min-max]", "antenna-calc", "C++ floor",
+                "C floor", "xC++", "xC", "target (xC)", "verdict");
     std::vector<std::string> missed;
     int targets = 0;
     for (const Row& row : table) {
         const Summary a = summarise(ours.*row.field);
-        const Summary b = summarise(floors.*row.field);
-        char ratio_text[16] = "-";
-        const bool has_ratio = b.median > 0;
-        const double ratio = has_ratio ? a.median / b.median : 0;
-        if (has_ratio) std::snprintf(ratio_text, sizeof ratio_text, "%.2f", ratio);
+        const Summary b = summarise(cxx_floors.*row.field);
+        const Summary c = summarise(c_floors.*row.field);
+        const auto ratio_text = [](double ours_median, double floor_median) {
+            char text[16] = "-";
+            if (floor_median > 0) std::snprintf(text, sizeof text, "%.3f", ours_median / floor_median);
+            return std::string(text);
+        };
+        const bool has_ratio = c.median > 0;
+        const double ratio = has_ratio ? a.median / c.median : 0;
 
         const Target& target = row.target;
         const bool has_target = target.max_ratio > 0 || target.ceiling != Ceiling::none;
@@ -209,11 +219,13 @@ int main(int argc, char** argv) {
             ++targets;
             if (!met) missed.push_back(row.name);
         }
-        std::printf("%-31s %-26s %-26s %6s  %-16s %s\n", row.name, figure_text(a, row.decimals).c_str(),
-                    figure_text(b, row.decimals).c_str(), ratio_text, row.target.text, verdict);
+        std::printf("%-31s %-24s %-24s %-24s %6s %6s  %-16s %s\n", row.name, figure_text(a, row.decimals).c_str(),
+                    figure_text(b, row.decimals).c_str(), figure_text(c, row.decimals).c_str(),
+                    ratio_text(a.median, b.median).c_str(), ratio_text(a.median, c.median).c_str(), row.target.text,
+                    verdict);
     }
 
-    std::printf("\nVerdict: ");
+    std::printf("\nVerdict against the C floor: ");
     if (missed.empty()) {
         std::printf("all %d targets met.\n", targets);
     } else {

@@ -1,32 +1,60 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing:
-# with apt-get when run as root, otherwise prints the exact command.
+# Installs the Debian packages a make target needs, when missing: with
+# apt-get when run as root, otherwise prints the exact command.
+#
+# Usage: install-deps.sh [program|package|test]
+#   program  building and running the program (make, make run, make install)
+#   package  the above and the Debian packaging tools (make package)
+#   test     everything the tests, the benchmark and the fuzzer use (make test)
 set -euo pipefail
 
-packages=(
-    # the build
+set_name=${1:-test}
+
+program=(
     g++
     cmake
     make
     pkg-config
+    gzip
     libncurses-dev
     libasound2-dev
-    # the tests: unit tests, the terminal emulator the end-to-end runs read
-    # the program through, the fuzzer's compiler and runtime, the manual page
-    # lint and the package round trip
+)
+package=(
+    # dpkg-buildflags (the hardening flags of the package build) and
+    # dpkg-shlibdeps (its dependencies)
+    dpkg-dev
+)
+tests=(
+    # unit tests, the terminal emulator the end-to-end runs read the program
+    # through, the benchmark's plain C floor, the fuzzer's compiler and
+    # runtime, the manual page lint, the package round trip and its checks,
+    # and the leak check of a session with the sound device
     libgtest-dev
     libvterm-dev
+    gcc
     clang
     libclang-rt-dev
     groff-base
-    dpkg-dev
     fakeroot
+    lintian
+    desktop-file-utils
+    valgrind
 )
 
+case "$set_name" in
+    program) packages=("${program[@]}") ;;
+    package) packages=("${program[@]}" "${package[@]}") ;;
+    test) packages=("${program[@]}" "${package[@]}" "${tests[@]}") ;;
+    *)
+        echo "usage: $0 [program|package|test]" >&2
+        exit 2
+        ;;
+esac
+
 missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
+for name in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$name")
     fi
 done
 

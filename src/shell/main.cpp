@@ -1,15 +1,47 @@
-// Start-up: opens the terminal, runs the menus, and gives the terminal back
-// however the program ends.
+// Start-up: reads the command line, opens the terminal, runs the menus, and
+// gives the terminal back however the program ends.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"
 #include "shell/menus.h"
+#include "shell/options.h"
 
-int main() {
+#ifndef ANTENNA_CALC_VERSION
+#error "the build defines ANTENNA_CALC_VERSION, the project's version"
+#endif
+
+namespace {
+
+// Help, version and usage errors, with no terminal needed. A failed write
+// (standard output closed or full) is an error too, as for any command.
+int print_and_end(const CommandLine& command_line) {
+    std::fputs(command_line.standard_output.c_str(), stdout);
+    std::fputs(command_line.standard_error.c_str(), stderr);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "antenna-calc: cannot write to standard output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return command_line.exit_status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLine command_line =
+        read_command_line(arguments, [](const char* name) -> const char* { return std::getenv(name); },
+                          ANTENNA_CALC_VERSION);
+    if (!command_line.start) return print_and_end(command_line);
+
     std::string problem;
-    std::unique_ptr<TerminalBackend> terminal = TerminalBackend::open(problem);
+    std::unique_ptr<TerminalBackend> terminal = TerminalBackend::open(problem, command_line.tones);
     if (!terminal) {
         std::fprintf(stderr, "antenna-calc: %s\n", problem.c_str());
         return 1;

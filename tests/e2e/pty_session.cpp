@@ -116,13 +116,22 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
 
     std::vector<char*> environment;
     for (const std::string& entry : launch.environment) environment.push_back(const_cast<char*>(entry.c_str()));
-    // An empty sound configuration: no device opens, so every tone rings the
-    // terminal bell the tests count, on machines with sound hardware too.
+    // An empty sound configuration unless the test gives its own: no device
+    // opens, so every tone rings the terminal bell the tests count, on
+    // machines with sound hardware too.
     static char no_sound_device[] = "ALSA_CONFIG_PATH=/dev/null";
-    environment.push_back(no_sound_device);
+    bool sound_configured = false;
+    for (const std::string& entry : launch.environment) sound_configured |= entry.starts_with("ALSA_CONFIG_PATH=");
+    if (!sound_configured) environment.push_back(no_sound_device);
     environment.push_back(nullptr);
-    char program[] = ANTENNA_CALC_PATH;
-    char* arguments[] = {program, nullptr};
+    std::vector<std::string> command = launch.run_under;
+    command.push_back(ANTENNA_CALC_PATH);
+    command.insert(command.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<char*> argument_list;
+    for (std::string& word : command) argument_list.push_back(word.data());
+    argument_list.push_back(nullptr);
+    char* program = argument_list[0];
+    char** arguments = argument_list.data();
 
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");

@@ -26,6 +26,11 @@ struct Launch {
     // Run the program as a job of a small shell, in its own process group in
     // the foreground, so that Ctrl-Z stops it as it would under a real shell.
     bool as_job = false;
+    // The program's arguments, after its name.
+    std::vector<std::string> arguments = {};
+    // A command the program runs under (its full path first, then its own
+    // arguments), such as a memory checker; empty: the program runs itself.
+    std::vector<std::string> run_under = {};
 };
 
 struct Ending {

@@ -1,15 +1,91 @@
-// The staged installation: every file where it belongs, and the installed
-// program starts in a terminal, shows the main menu and ends on "7".
+// The staged installation: every file where it belongs, the installed
+// program's command line answered without a terminal, and the program
+// starts in a terminal, shows the main menu and ends on "7".
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
 namespace {
 
 const std::string kStage = INSTALL_STAGE;
+const std::string kProgram = ANTENNA_CALC_PATH;
+
+// One run with no terminal at all: standard input from /dev/null, standard
+// output and error to pipes (or output to `output_file`).
+struct Finished {
+    int status = -1;  // exit status; -1 when it did not exit by itself
+    std::string output;
+    std::string error;
+};
+
+Finished run_without_terminal(const std::vector<std::string>& arguments, const char* output_file = nullptr) {
+    int output_pipe[2];
+    int error_pipe[2];
+    if (pipe(output_pipe) != 0 || pipe(error_pipe) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int input = open("/dev/null", O_RDONLY);
+        const int output = output_file != nullptr ? open(output_file, O_WRONLY) : output_pipe[1];
+        dup2(input, STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(error_pipe[1], STDERR_FILENO);
+        for (int fd = 3; fd < 256; ++fd) close(fd);
+        std::vector<char*> argv;
+        std::string program = kProgram;
+        argv.push_back(program.data());
+        std::vector<std::string> words = arguments;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        char term[] = "TERM=xterm-256color";
+        char* environment[] = {term, nullptr};
+        execve(program.c_str(), argv.data(), environment);
+        _exit(127);
+    }
+    close(output_pipe[1]);
+    close(error_pipe[1]);
+    Finished finished;
+    pollfd watched[2] = {{output_pipe[0], POLLIN, 0}, {error_pipe[0], POLLIN, 0}};
+    int open_pipes = 2;
+    while (open_pipes > 0 && poll(watched, 2, 5000) > 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched[i].fd < 0 || watched[i].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t got = read(watched[i].fd, buffer, sizeof buffer);
+            if (got <= 0) {
+                close(watched[i].fd);
+                watched[i].fd = -1;
+                --open_pipes;
+                continue;
+            }
+            (i == 0 ? finished.output : finished.error).append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    for (const pollfd& watch : watched) {
+        if (watch.fd >= 0) close(watch.fd);
+    }
+    int status = 0;
+    if (open_pipes > 0) kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) finished.status = WEXITSTATUS(status);
+    return finished;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 bool is_file(const std::string& path, bool executable = false) {
     struct stat info {};
@@ -23,6 +99,95 @@ TEST(InstalledFiles, AreWhereTheyBelong) {
                 is_file(kStage + "/usr/local/share/man/man1/antenna-calc.1"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/README.md"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/LICENSE"));
+    EXPECT_TRUE(is_file(kStage + "/usr/local/share/icons/hicolor/scalable/apps/antenna-calc.svg"));
+}
+
+// The desktop entry opens the program in a terminal and files it with the
+// hamradio tools.
+TEST(InstalledFiles, DesktopEntryRunsTheProgramInATerminal) {
+    const std::string entry = file_text(kStage + "/usr/local/share/applications/antenna-calc.desktop");
+    ASSERT_FALSE(entry.empty());
+    for (const char* line : {"\nExec=antenna-calc\n", "\nTerminal=true\n", "\nIcon=antenna-calc\n"}) {
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(entry.find("\nComment="), std::string::npos);
+    const std::size_t categories = entry.find("\nCategories=");
+    ASSERT_NE(categories, std::string::npos);
+    EXPECT_NE(entry.substr(categories, entry.find('\n', categories + 1) - categories).find("HamRadio;"),
+              std::string::npos);
+}
+
+// Help, version and usage errors need no terminal (a pipe, a package
+// build); anything that starts the program goes on to need one.
+TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
+    const std::string usage = "Usage: antenna-calc [--sound=auto|device|bell|off] [--help] [--version]\n";
+    const std::string no_terminal = "antenna-calc: standard input and output must be a terminal\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string output_starts_with;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, 1, "", no_terminal},
+        {{"--help"}, 0, usage, ""},
+        {{"--version"}, 0, "antenna-calc " ANTENNA_CALC_VERSION "\n", ""},
+        {{"--sound=off"}, 1, "", no_terminal},
+        {{"--sound=loud"}, 2, "", usage},
+        {{"-x"}, 2, "", usage},
+        {{"dipole", "14.2"}, 2, "", usage},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments) shown += "[" + argument + "] ";
+        SCOPED_TRACE(shown);
+        const Finished finished = run_without_terminal(c.arguments);
+        EXPECT_EQ(finished.status, c.status);
+        EXPECT_EQ(finished.output.substr(0, c.output_starts_with.size()), c.output_starts_with);
+        if (c.output_starts_with.empty()) {
+            EXPECT_EQ(finished.output, "");
+        }
+        EXPECT_EQ(finished.error, c.error);
+    }
+    EXPECT_EQ(run_without_terminal({"--version"}).output, "antenna-calc " ANTENNA_CALC_VERSION "\n")
+        << "one line";
+}
+
+TEST(InstalledProgram, HelpThatCannotBeWrittenIsAnError) {
+    const Finished finished = run_without_terminal({"--help"}, "/dev/full");
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_NE(finished.error.find("antenna-calc: cannot write"), std::string::npos) << finished.error;
+}
+
+// The help, the manual page and the README name the same options and
+// sound choices (each as it is spelt there).
+TEST(InstalledProgram, HelpManualAndReadmeAgreeOnTheOptions) {
+    const std::string help = run_without_terminal({"--help"}).output;
+    const std::string manual = file_text(MANUAL_SOURCE);
+    const std::string readme = file_text(README_PATH);
+    ASSERT_FALSE(manual.empty());
+    ASSERT_FALSE(readme.empty());
+    struct Named {
+        const char* in_help;
+        const char* in_manual;
+        const char* in_readme;
+    };
+    const Named names[] = {
+        {"-h, --help", ".BR \\-h \", \" \\-\\-help", "--help        # (or -h)"},
+        {"-V, --version", ".BR \\-V \", \" \\-\\-version", "--version     # (or -V)"},
+        {"--sound=WHEN", ".BI \\-\\-sound= when", "--sound=WHEN"},
+        {"auto    ", ".B auto\n", "- `auto`"},
+        {"device  ", ".B device\n", "- `device`"},
+        {"bell    ", ".B bell\n", "- `bell`"},
+        {"off     ", ".B off\n", "- `off`"},
+        {"ANTENNA_CALC_SOUND", ".B ANTENNA_CALC_SOUND\n", "`ANTENNA_CALC_SOUND`"},
+    };
+    for (const Named& name : names) {
+        SCOPED_TRACE(name.in_help);
+        EXPECT_NE(help.find(name.in_help), std::string::npos);
+        EXPECT_NE(manual.find(name.in_manual), std::string::npos) << name.in_manual;
+        EXPECT_NE(readme.find(name.in_readme), std::string::npos) << name.in_readme;
+    }
 }
 
 TEST(InstalledProgram, StartsAtTheMainMenuAndEndsOnSeven) {

@@ -12,7 +12,6 @@
 // appended to the stream at once, with no gap.
 #include "console/sound/alsa_tone_sink.h"
 
-#include <alsa/asoundlib.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/sound/alsa_library.h"
 #include "console/sound/square_wave.h"
 #include "console/sound/tone_train.h"
 
@@ -61,7 +61,7 @@ std::chrono::steady_clock::time_point time_point_of(double seconds) {
 
 class AlsaToneSink final : public ToneSink {
 public:
-    explicit AlsaToneSink(std::unique_ptr<ToneSink>& fallback);
+    AlsaToneSink(const AlsaLibrary& alsa, std::unique_ptr<ToneSink>& fallback);
     ~AlsaToneSink() override;
     AlsaToneSink(const AlsaToneSink&) = delete;
     AlsaToneSink& operator=(const AlsaToneSink&) = delete;
@@ -73,11 +73,14 @@ private:
     // The writer thread and what it does.
     void run(std::promise<bool>& opened);
     bool open_device();
+    bool set_up_device(snd_pcm_hw_params_t* hardware, snd_pcm_sw_params_t* software);
+    void release_configuration();
     bool begin_run();
     void end_run();
     bool write_tone(const TrainedTone& tone);
     bool write_frames(const std::int16_t* mono, snd_pcm_uframes_t frames);
 
+    const AlsaLibrary& alsa_;
     std::unique_ptr<ToneSink> fallback_;
     bool opened_ = false;
     std::optional<ToneTrain> train_;  // the program thread's, under mutex_
@@ -99,7 +102,7 @@ private:
     std::thread writer_;
 };
 
-AlsaToneSink::AlsaToneSink(std::unique_ptr<ToneSink>& fallback) {
+AlsaToneSink::AlsaToneSink(const AlsaLibrary& alsa, std::unique_ptr<ToneSink>& fallback) : alsa_(alsa) {
     // The writer takes no signals: they stay with the program thread, whose
     // handlers (the terminal's, and those of the terminal library) expect to
     // run there. Threads a sound-server plugin starts inside libasound
@@ -148,6 +151,7 @@ void AlsaToneSink::start_tone(int frequency_hz, float ticks) {
 
 void AlsaToneSink::run(std::promise<bool>& opened) {
     const bool device_open = open_device();
+    if (!device_open) release_configuration();
     opened.set_value(device_open);
     if (!device_open) return;
 
@@ -190,67 +194,81 @@ void AlsaToneSink::run(std::promise<bool>& opened) {
         }
     }
     lock.unlock();
-    snd_pcm_drop(pcm_);
-    snd_pcm_close(pcm_);
+    alsa_.pcm_drop(pcm_);
+    alsa_.pcm_close(pcm_);
     pcm_ = nullptr;
+    release_configuration();
 }
 
+// libasound parses its configuration files once and keeps the result in a
+// cache of its own for the whole process. The sink is its only user: once
+// the device is closed, or did not open, the cache goes too, so nothing of
+// it is left at exit.
+void AlsaToneSink::release_configuration() { alsa_.config_update_free_global(); }
+
 bool AlsaToneSink::open_device() {
-    snd_lib_error_set_handler(ignore_alsa_message);
+    alsa_.lib_error_set_handler(ignore_alsa_message);
     // Non-blocking, so a device another program holds does not hold us up.
-    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    if (alsa_.pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         pcm_ = nullptr;
         return false;
     }
     snd_pcm_hw_params_t* hardware = nullptr;
     snd_pcm_sw_params_t* software = nullptr;
-    snd_pcm_hw_params_alloca(&hardware);
-    snd_pcm_sw_params_alloca(&software);
+    const bool usable = alsa_.pcm_hw_params_malloc(&hardware) >= 0 && alsa_.pcm_sw_params_malloc(&software) >= 0 &&
+                        set_up_device(hardware, software);
+    if (hardware != nullptr) alsa_.pcm_hw_params_free(hardware);
+    if (software != nullptr) alsa_.pcm_sw_params_free(software);
+    if (!usable) {
+        alsa_.pcm_close(pcm_);
+        pcm_ = nullptr;
+    }
+    return usable;
+}
+
+bool AlsaToneSink::set_up_device(snd_pcm_hw_params_t* hardware, snd_pcm_sw_params_t* software) {
     unsigned rate = kWantedSampleRate;
     unsigned channels = 1;
     unsigned buffer_time = kBufferMicroseconds;
     unsigned period_time = kPeriodMicroseconds;
-    bool usable = snd_pcm_hw_params_any(pcm_, hardware) >= 0 &&
-                  snd_pcm_hw_params_set_access(pcm_, hardware, SND_PCM_ACCESS_RW_INTERLEAVED) >= 0 &&
-                  snd_pcm_hw_params_set_format(pcm_, hardware, SND_PCM_FORMAT_S16) >= 0;
+    bool usable = alsa_.pcm_hw_params_any(pcm_, hardware) >= 0 &&
+                  alsa_.pcm_hw_params_set_access(pcm_, hardware, SND_PCM_ACCESS_RW_INTERLEAVED) >= 0 &&
+                  alsa_.pcm_hw_params_set_format(pcm_, hardware, SND_PCM_FORMAT_S16) >= 0;
     if (usable) {
         // Wishes only: the device may choose its own rate, channels and sizes.
-        snd_pcm_hw_params_set_rate_resample(pcm_, hardware, 1);
-        usable = snd_pcm_hw_params_set_channels_near(pcm_, hardware, &channels) >= 0 &&
-                 snd_pcm_hw_params_set_rate_near(pcm_, hardware, &rate, nullptr) >= 0;
+        alsa_.pcm_hw_params_set_rate_resample(pcm_, hardware, 1);
+        usable = alsa_.pcm_hw_params_set_channels_near(pcm_, hardware, &channels) >= 0 &&
+                 alsa_.pcm_hw_params_set_rate_near(pcm_, hardware, &rate, nullptr) >= 0;
     }
     if (usable) {
-        snd_pcm_hw_params_set_buffer_time_near(pcm_, hardware, &buffer_time, nullptr);
-        snd_pcm_hw_params_set_period_time_near(pcm_, hardware, &period_time, nullptr);
-        usable = snd_pcm_hw_params(pcm_, hardware) >= 0 && snd_pcm_hw_params_get_rate(hardware, &rate, nullptr) >= 0 &&
-                 snd_pcm_hw_params_get_channels(hardware, &channels) >= 0 && rate > 0 && channels > 0;
+        alsa_.pcm_hw_params_set_buffer_time_near(pcm_, hardware, &buffer_time, nullptr);
+        alsa_.pcm_hw_params_set_period_time_near(pcm_, hardware, &period_time, nullptr);
+        usable = alsa_.pcm_hw_params(pcm_, hardware) >= 0 &&
+                 alsa_.pcm_hw_params_get_rate(hardware, &rate, nullptr) >= 0 &&
+                 alsa_.pcm_hw_params_get_channels(hardware, &channels) >= 0 && rate > 0 && channels > 0;
     }
     if (usable) {
         // Sound starts with the first samples written.
-        usable = snd_pcm_sw_params_current(pcm_, software) >= 0 &&
-                 snd_pcm_sw_params_set_start_threshold(pcm_, software, 1) >= 0 &&
-                 snd_pcm_sw_params(pcm_, software) >= 0 && snd_pcm_nonblock(pcm_, 0) >= 0;
+        usable = alsa_.pcm_sw_params_current(pcm_, software) >= 0 &&
+                 alsa_.pcm_sw_params_set_start_threshold(pcm_, software, 1) >= 0 &&
+                 alsa_.pcm_sw_params(pcm_, software) >= 0 && alsa_.pcm_nonblock(pcm_, 0) >= 0;
     }
-    if (!usable) {
-        snd_pcm_close(pcm_);
-        pcm_ = nullptr;
-        return false;
-    }
+    if (!usable) return false;
     sample_rate_ = rate;
     channels_ = channels;
     return true;
 }
 
 bool AlsaToneSink::begin_run() {
-    const snd_pcm_state_t state = snd_pcm_state(pcm_);
-    if (state != SND_PCM_STATE_PREPARED && snd_pcm_prepare(pcm_) < 0) return false;
+    const snd_pcm_state_t state = alsa_.pcm_state(pcm_);
+    if (state != SND_PCM_STATE_PREPARED && alsa_.pcm_prepare(pcm_) < 0) return false;
     const std::vector<std::int16_t> lead(static_cast<std::size_t>(kLeadSeconds * sample_rate_), 0);
     return write_frames(lead.data(), lead.size());
 }
 
 // Lets the device play what it holds, then rest.
 void AlsaToneSink::end_run() {
-    if (snd_pcm_drain(pcm_) < 0) snd_pcm_drop(pcm_);
+    if (alsa_.pcm_drain(pcm_) < 0) alsa_.pcm_drop(pcm_);
 }
 
 bool AlsaToneSink::write_tone(const TrainedTone& tone) {
@@ -281,10 +299,10 @@ bool AlsaToneSink::write_frames(const std::int16_t* mono, snd_pcm_uframes_t fram
     }
     while (frames > 0) {
         if (stop_now_) return false;
-        const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, samples, frames);
+        const snd_pcm_sframes_t written = alsa_.pcm_writei(pcm_, samples, frames);
         if (written < 0) {
             // An underrun (the program was late) or a suspend: start again.
-            if (snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) return false;
+            if (alsa_.pcm_recover(pcm_, static_cast<int>(written), 1) < 0) return false;
             continue;
         }
         frames -= static_cast<snd_pcm_uframes_t>(written);
@@ -296,7 +314,9 @@ bool AlsaToneSink::write_frames(const std::int16_t* mono, snd_pcm_uframes_t fram
 }  // namespace
 
 std::unique_ptr<ToneSink> open_alsa_tone_sink(std::unique_ptr<ToneSink>& fallback) {
-    auto sink = std::make_unique<AlsaToneSink>(fallback);
+    const AlsaLibrary* alsa = alsa_library();
+    if (alsa == nullptr) return nullptr;
+    auto sink = std::make_unique<AlsaToneSink>(*alsa, fallback);
     if (!sink->opened()) return nullptr;
     return sink;
 }

@@ -6,7 +6,14 @@
 
 #include "console/sound/tone_sink.h"
 
-// The sound device when one opens; otherwise the bell that `ring_bell`
-// rings (silence when it is empty). A device that stops working later hands
-// its tones to the bell from then on. Prints nothing.
-std::unique_ptr<ToneSink> choose_tone_sink(std::function<void()> ring_bell);
+// Where the tones go. Whichever it is, the tone queue keeps their timing,
+// so the program behaves the same with each.
+enum class ToneOutput {
+    device,  // the sound device, opened by the first tone; the bell when it does not open or stops working
+    bell,    // one ring of the terminal bell per tone
+    silent,  // nothing at all
+};
+
+// The sink for `output`. The bell is what `ring_bell` rings (silence when it
+// is empty). Prints nothing.
+std::unique_ptr<ToneSink> choose_tone_sink(ToneOutput output, std::function<void()> ring_bell);

@@ -70,7 +70,7 @@ chtype line_drawing_character(LineGlyph line) {
 
 class CursesTerminal final : public TerminalBackend {
 public:
-    CursesTerminal() = default;
+    explicit CursesTerminal(ToneOutput tones) : tone_output_(tones) {}
     ~CursesTerminal() override { restore_terminal(); }
 
     // Starts curses; on failure says why in `problem` and returns false.
@@ -106,6 +106,7 @@ private:
     termios original_settings_{};
     std::optional<SignalWatch> signals_;
     std::optional<HeldOutput> held_stderr_;
+    ToneOutput tone_output_;
     std::unique_ptr<ToneSink> tone_sink_;
     std::deque<std::string> keys_;  // the keyboard buffer
     bool utf8_ = false;
@@ -384,12 +385,11 @@ void CursesTerminal::sleep_until(double time, const TextScreen& screen) {
     }
 }
 
-// Once, with standard error held: the sound device if one opens, else the
-// bell. Not before the first screen is out: libasound reads its
-// configuration and a writer thread starts, which would hold the first
-// screen back by milliseconds.
+// Once, with standard error held, as the command line chose. Choosing costs
+// nothing: the sound device is opened (and libasound loaded) only by the
+// first tone.
 void CursesTerminal::open_tone_sink() {
-    if (!tone_sink_) tone_sink_ = choose_tone_sink([] { beep(); });
+    if (!tone_sink_) tone_sink_ = choose_tone_sink(tone_output_, [] { beep(); });
 }
 
 void CursesTerminal::start_tone(int frequency_hz, float ticks) {
@@ -510,8 +510,8 @@ void CursesTerminal::finish(const TextScreen& screen, bool leave_screen) {
 
 }  // namespace
 
-std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& problem) {
-    auto terminal = std::make_unique<CursesTerminal>();
+std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& problem, ToneOutput tones) {
+    auto terminal = std::make_unique<CursesTerminal>(tones);
     if (!terminal->start(problem)) return nullptr;
     return terminal;
 }

@@ -8,15 +8,17 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/sound/tone_sink_choice.h"
 
 class TextScreen;
 
 class TerminalBackend : public Backend {
 public:
-    // Opens the terminal on standard input and output. When it cannot (not
-    // a terminal, TERM unset, dumb or unknown), returns null and puts one
-    // line saying what the program needs into `problem`.
-    static std::unique_ptr<TerminalBackend> open(std::string& problem);
+    // Opens the terminal on standard input and output, with the tones going
+    // to `tones`. When it cannot (not a terminal, TERM unset, dumb or
+    // unknown), returns null and puts one line saying what the program needs
+    // into `problem`.
+    static std::unique_ptr<TerminalBackend> open(std::string& problem, ToneOutput tones);
 
     // Gives the terminal back. When `leave_screen` is true the final screen
     // stays readable in the terminal after the program ends (exit screen,

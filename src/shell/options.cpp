@@ -1,0 +1,117 @@
+// Reading the command line: --help, --version, the sound choice, and a
+// usage error for anything else.
+#include "shell/options.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kUsageLine = "Usage: antenna-calc [--sound=auto|device|bell|off] [--help] [--version]\n";
+
+constexpr std::string_view kHelp =
+    "A full-screen, keyboard-driven antenna and feed-line design calculator\n"
+    "for radio amateurs, in an 80x25 colour text terminal.\n"
+    "\n"
+    "      --sound=WHEN   how the tones are heard:\n"
+    "                       auto    the sound device; the terminal bell in a\n"
+    "                               remote (ssh) session or when the device\n"
+    "                               fails (the default)\n"
+    "                       device  the sound device; the bell when it fails\n"
+    "                       bell    the terminal bell\n"
+    "                       off     nothing\n"
+    "  -h, --help         print this help and exit\n"
+    "  -V, --version      print the version and exit\n"
+    "\n"
+    "ANTENNA_CALC_SOUND=WHEN in the environment chooses too; --sound wins.\n"
+    "The manual: man antenna-calc\n";
+
+constexpr std::string_view kSoundVariable = "ANTENNA_CALC_SOUND";
+
+enum class SoundChoice { automatic, device, bell, off };
+
+std::optional<SoundChoice> sound_choice(std::string_view word) {
+    if (word == "auto") return SoundChoice::automatic;
+    if (word == "device") return SoundChoice::device;
+    if (word == "bell") return SoundChoice::bell;
+    if (word == "off") return SoundChoice::off;
+    return std::nullopt;
+}
+
+// Set and not empty: an emptied variable reads as one that is not there.
+bool is_set(const EnvironmentLookup& environment, const char* name) {
+    const char* value = environment(name);
+    return value != nullptr && *value != '\0';
+}
+
+ToneOutput tone_output(SoundChoice choice, bool remote_session) {
+    switch (choice) {
+    case SoundChoice::automatic: return remote_session ? ToneOutput::bell : ToneOutput::device;
+    case SoundChoice::device: return ToneOutput::device;
+    case SoundChoice::bell: return ToneOutput::bell;
+    case SoundChoice::off: return ToneOutput::silent;
+    }
+    return ToneOutput::device;
+}
+
+CommandLine printed(std::string_view output) {
+    CommandLine line;
+    line.standard_output = output;
+    return line;
+}
+
+CommandLine usage_error(std::string_view message = kUsageLine) {
+    CommandLine line;
+    line.standard_error = message;
+    line.exit_status = 2;
+    return line;
+}
+
+}  // namespace
+
+CommandLine read_command_line(const std::vector<std::string_view>& arguments, const EnvironmentLookup& environment,
+                              std::string_view version) {
+    std::optional<SoundChoice> sound;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        const bool option = argument.size() > 1 && argument.front() == '-';
+        if (!option || argument == "--") {
+            // The first word that is not an option (or the word after "--")
+            // names a command, and the words after it are that command's.
+            // No command exists yet.
+            const std::size_t command = argument == "--" ? at + 1 : at;
+            if (command < arguments.size()) return usage_error();
+            break;
+        }
+        if (argument == "--help" || argument == "-h") return printed(std::string(kUsageLine) + std::string(kHelp));
+        if (argument == "--version" || argument == "-V") {
+            return printed("antenna-calc " + std::string(version) + "\n");
+        }
+        constexpr std::string_view sound_option = "--sound";
+        if (argument.starts_with(sound_option)) {
+            std::optional<std::string_view> value;
+            if (argument.size() == sound_option.size()) {
+                if (at + 1 < arguments.size()) value = arguments[++at];
+            } else if (argument[sound_option.size()] == '=') {
+                value = argument.substr(sound_option.size() + 1);
+            }
+            if (!value) return usage_error();
+            sound = sound_choice(*value);
+            if (!sound) return usage_error();
+            continue;
+        }
+        return usage_error();
+    }
+    if (!sound && is_set(environment, kSoundVariable.data())) {
+        const std::string_view value = environment(kSoundVariable.data());
+        sound = sound_choice(value);
+        if (!sound) {
+            return usage_error("antenna-calc: " + std::string(kSoundVariable) + " is \"" + std::string(value) +
+                               "\", not auto, device, bell or off\n");
+        }
+    }
+    const bool remote_session = is_set(environment, "SSH_CONNECTION") || is_set(environment, "SSH_TTY");
+    CommandLine line;
+    line.start = true;
+    line.tones = tone_output(sound.value_or(SoundChoice::automatic), remote_session);
+    return line;
+}
