@@ -444,13 +444,15 @@ void CursesTerminal::draw_cell(int row, int column, const Cell& cell) {
 }
 
 void CursesTerminal::show_cursor_of(const TextScreen& screen) {
-    // Column 81 (past the end of the row) still shows the cursor in column 80.
-    const int column = std::min(screen.cursor_column(), TextScreen::columns);
-    move(screen.cursor_row() - 1, column - 1);
+    // A hidden cursor is left where the drawing ended: moving it would cost
+    // bytes on every screen change for nothing the user sees.
     if (!screen.cursor_visible()) {
         if (cursor_state_ != 0) cursor_state_ = curs_set(0) == ERR ? -1 : 0;
         return;
     }
+    // Column 81 (past the end of the row) still shows the cursor in column 80.
+    const int column = std::min(screen.cursor_column(), TextScreen::columns);
+    move(screen.cursor_row() - 1, column - 1);
     if (set_cursor_shape_ != nullptr) {
         // The terminal can set the shape: a normal cursor of block shape.
         if (cursor_state_ != 1) cursor_state_ = curs_set(1) == ERR ? -1 : 1;
