@@ -1,7 +1,6 @@
 // Running a command-line answer and printing it.
 #include "shell/line_mode.h"
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -30,14 +29,9 @@ void print_command_usage(const LineCommand& command, std::ostream& out) {
 }
 
 void print_command_list(std::ostream& out) {
-    std::size_t width = 0;
     for (const LineCommand* command : line_commands()) {
-        width = std::max(width, command->name.size() + 1 + command->arguments.size());
-    }
-    for (const LineCommand* command : line_commands()) {
-        std::string usage = std::string(command->name) + ' ' + std::string(command->arguments);
-        usage.resize(width, ' ');
-        out << "  " << usage << "  " << command->summary << '\n';
+        out << "  " << command->name << ' ' << command->arguments << "\n      " << command->summary
+            << '\n';
     }
 }
 

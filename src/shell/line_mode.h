@@ -24,6 +24,6 @@ int run_line_command(const LineCommand& command, std::span<const std::string_vie
 // "usage: antenna-calc NAME ARGUMENTS"
 void print_command_usage(const LineCommand& command, std::ostream& out);
 
-// The list of commands for --help: one line each, name, arguments and
-// summary.
+// The list of commands for --help: each with its arguments on one line and
+// what it answers on the next.
 void print_command_list(std::ostream& out);

@@ -1,15 +1,18 @@
-// Start-up: reads the command line, opens the terminal, runs the menus, and
-// gives the terminal back however the program ends.
+// Start-up: reads the command line; answers a command of the line mode, or
+// opens the terminal, runs the menus, and gives the terminal back however
+// the program ends.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"
+#include "shell/line_mode.h"
 #include "shell/menus.h"
 #include "shell/options.h"
 
@@ -38,6 +41,17 @@ int main(int argc, char** argv) {
     const CommandLine command_line =
         read_command_line(arguments, [](const char* name) -> const char* { return std::getenv(name); },
                           ANTENNA_CALC_VERSION);
+    if (command_line.command != nullptr) {
+        // A command-line answer: no terminal, no sound, plain lines.
+        std::ostringstream output;
+        std::ostringstream errors;
+        CommandLine answered;
+        answered.exit_status =
+            run_line_command(*command_line.command, command_line.command_arguments, output, errors);
+        answered.standard_output = output.str();
+        answered.standard_error = errors.str();
+        return print_and_end(answered);
+    }
     if (!command_line.start) return print_and_end(command_line);
 
     std::string problem;

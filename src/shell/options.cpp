@@ -3,10 +3,14 @@
 #include "shell/options.h"
 
 #include <optional>
+#include <sstream>
+
+#include "shell/line_mode.h"
 
 namespace {
 
-constexpr std::string_view kUsageLine = "Usage: antenna-calc [--sound=auto|device|bell|off] [--help] [--version]\n";
+constexpr std::string_view kUsageLine =
+    "Usage: antenna-calc [--sound=WHEN] [--help] [--version] [COMMAND ARGUMENT...]\n";
 
 constexpr std::string_view kHelp =
     "A full-screen, keyboard-driven antenna and feed-line design calculator\n"
@@ -23,7 +27,19 @@ constexpr std::string_view kHelp =
     "  -V, --version      print the version and exit\n"
     "\n"
     "ANTENNA_CALC_SOUND=WHEN in the environment chooses too; --sound wins.\n"
-    "The manual: man antenna-calc\n";
+    "\n"
+    "A command prints the figures of one designer or tool as plain lines,\n"
+    "without the terminal: antenna-calc dipole 14.2\n";
+
+constexpr std::string_view kManual = "\nThe manual: man antenna-calc\n";
+
+// The usage, the options, the commands with their arguments, the manual.
+std::string help_text() {
+    std::ostringstream commands;
+    print_command_list(commands);
+    return std::string(kUsageLine) + std::string(kHelp) + "\nCommands:\n" + commands.str() +
+           std::string(kManual);
+}
 
 constexpr std::string_view kSoundVariable = "ANTENNA_CALC_SOUND";
 
@@ -77,12 +93,17 @@ CommandLine read_command_line(const std::vector<std::string_view>& arguments, co
         if (!option || argument == "--") {
             // The first word that is not an option (or the word after "--")
             // names a command, and the words after it are that command's.
-            // No command exists yet.
-            const std::size_t command = argument == "--" ? at + 1 : at;
-            if (command < arguments.size()) return usage_error();
-            break;
+            const std::size_t word = argument == "--" ? at + 1 : at;
+            if (word >= arguments.size()) break;
+            const LineCommand* command = find_line_command(arguments[word]);
+            if (command == nullptr) return usage_error();
+            CommandLine line;
+            line.command = command;
+            line.command_arguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(word) + 1,
+                                          arguments.end());
+            return line;
         }
-        if (argument == "--help" || argument == "-h") return printed(std::string(kUsageLine) + std::string(kHelp));
+        if (argument == "--help" || argument == "-h") return printed(help_text());
         if (argument == "--version" || argument == "-V") {
             return printed("antenna-calc " + std::string(version) + "\n");
         }

@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "console/sound/tone_sink_choice.h"
+#include "widgets/figure_report.h"
 
 // What main() does with the command line: start the program with its tones
-// going to `tones`, or print the texts and end with the status (help,
-// version, a usage error).
+// going to `tones`, answer one command of the line mode with its
+// arguments, or print the texts and end with the status (help, version, a
+// usage error).
 struct CommandLine {
     bool start = false;
     ToneOutput tones = ToneOutput::device;
+    const LineCommand* command = nullptr;
+    std::vector<std::string_view> command_arguments;
     std::string standard_output;
     std::string standard_error;
     int exit_status = 0;
@@ -27,8 +31,8 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 
 // Reads the arguments after the program's name; `version` is what
 // --version prints after the name. Options come first; the first word that
-// is not an option would name a command, with the words after it as that
-// command's own.
+// is not an option names a command of the line mode, with the words after
+// it as that command's own.
 //
 // The sound choice is --sound=WHEN (or --sound WHEN), else
 // ANTENNA_CALC_SOUND, else auto: the sound device in a local session, the

@@ -120,7 +120,7 @@ TEST(InstalledFiles, DesktopEntryRunsTheProgramInATerminal) {
 // Help, version and usage errors need no terminal (a pipe, a package
 // build); anything that starts the program goes on to need one.
 TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
-    const std::string usage = "Usage: antenna-calc [--sound=auto|device|bell|off] [--help] [--version]\n";
+    const std::string usage = "Usage: antenna-calc [--sound=WHEN] [--help] [--version] [COMMAND ARGUMENT...]\n";
     const std::string no_terminal = "antenna-calc: standard input and output must be a terminal\n";
     struct Case {
         std::vector<std::string> arguments;

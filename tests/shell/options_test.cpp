@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kUsage = "Usage: antenna-calc [--sound=auto|device|bell|off] [--help] [--version]\n";
+const std::string kUsage = "Usage: antenna-calc [--sound=WHEN] [--help] [--version] [COMMAND ARGUMENT...]\n";
 
 using Environment = std::map<std::string, std::string>;
 
@@ -59,9 +59,9 @@ TEST(CommandLineTest, WhatEachCommandLineDoes) {
         {{"--helpful"}, false, 2, "", kUsage},
         {{"-"}, false, 2, "", kUsage},
         {{""}, false, 2, "", kUsage},
-        {{"dipole"}, false, 2, "", kUsage},
-        {{"dipole", "14.2"}, false, 2, "", kUsage},
-        {{"--sound=off", "dipole"}, false, 2, "", kUsage},
+        // A word that names no command.
+        {{"dipoles"}, false, 2, "", kUsage},
+        {{"--sound=off", "frequency", "14.2"}, false, 2, "", kUsage},
         // "--" ends the options; a word after it is not an option even
         // when it looks like one.
         {{"--"}, true, 0, "", ""},
@@ -80,6 +80,33 @@ TEST(CommandLineTest, WhatEachCommandLineDoes) {
             EXPECT_EQ(line.standard_output, "");
         }
         EXPECT_EQ(line.standard_error, c.error);
+    }
+}
+
+// The first word that is not an option names a command; the words after it
+// are the command's own, options or not.
+TEST(CommandLineTest, ACommandTakesTheWordsAfterIt) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string_view command;
+        std::vector<std::string_view> command_arguments;
+    };
+    const Case cases[] = {
+        {{"dipole", "14.2"}, "dipole", {"14.2"}},
+        {{"dipole"}, "dipole", {}},
+        {{"--sound=off", "loop", "quad", "7"}, "loop", {"quad", "7"}},
+        {{"--", "dipole", "--help"}, "dipole", {"--help"}},
+        {{"yagi", "14.2", "--version"}, "yagi", {"14.2", "--version"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.arguments));
+        const CommandLine line = read(c.arguments);
+        EXPECT_FALSE(line.start);
+        ASSERT_NE(line.command, nullptr);
+        EXPECT_EQ(line.command->name, c.command);
+        EXPECT_EQ(line.command_arguments, c.command_arguments);
+        EXPECT_EQ(line.standard_output, "");
+        EXPECT_EQ(line.standard_error, "");
     }
 }
 
@@ -138,7 +165,8 @@ TEST(CommandLineTest, ARefusedSoundVariableIsAUsageErrorThatNamesIt) {
 TEST(CommandLineTest, HelpNamesEveryOptionAndTheManual) {
     const std::string help = read({"--help"}).standard_output;
     for (const char* part : {"antenna", "calculator", "--help", "-h,", "--version", "-V,", "--sound=WHEN", "auto",
-                             "device", "bell", "off", "ssh", "ANTENNA_CALC_SOUND", "man antenna-calc"}) {
+                             "device", "bell", "off", "ssh", "ANTENNA_CALC_SOUND", "man antenna-calc",
+                             "  dipole FREQUENCY_MHZ\n", "  loop quad|delta FREQUENCY_MHZ\n"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::size_t line_start = 0;
