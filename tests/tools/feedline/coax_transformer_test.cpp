@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/menus.h"
-#include "shell/program_variables.h"
+#include "widgets/program_variables.h"
 #include "support/console_fixture.h"
 #include "tools/feedline/coax_table.h"
 #include "tools/feedline/coax_transformer.h"
@@ -21,15 +21,16 @@ class CoaxTransformerTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { coax_transformer_tool(frequency, velocity_factor, coax_name, feet, inches); });
+        return run([&] { coax_transformer_tool(variables); });
     }
 
     // The program-wide variables, as ToolsMenu holds them for the whole run.
-    float frequency = 0;
-    float velocity_factor = 0;
-    std::string coax_name;
-    float feet = 0;
-    float inches = 0;
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
+    float& velocity_factor = variables.velocity_factor;
+    std::string& coax_name = variables.coax_name;
+    float& feet = variables.quarter_wave_feet;
+    float& inches = variables.quarter_wave_inches;
 };
 
 TEST_F(CoaxTransformerTest, HelpPageThenContinueQuestion) {

@@ -44,13 +44,20 @@ class LineImpedanceTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { line_impedance_tool(frequency, gauge, ladder_line_impedance, spacing); });
+        return run([&] { line_impedance_tool(variables); });
     }
     // Program-wide variables, with values an earlier run might have left.
-    float frequency = 7;
-    float gauge = 99;
-    float ladder_line_impedance = 999;
-    float spacing = 99;
+    LineImpedanceTest() {
+        frequency = 7;
+        gauge = 99;
+        ladder_line_impedance = 999;
+        spacing = 99;
+    }
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
+    float& gauge = variables.wire_gauge;
+    float& ladder_line_impedance = variables.ladder_line_impedance;
+    float& spacing = variables.line_spacing;
 };
 
 TEST_F(LineImpedanceTest, FirstScreenAsksForTheWireCalculator) {

@@ -23,7 +23,7 @@ class LineLossTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { line_loss_tool(frequency); });
+        return run([&] { line_loss_tool(variables); });
     }
 
     // The answer screen, label and figure as they stand on each line.
@@ -36,7 +36,9 @@ protected:
                 text(10, 46, 30), text(12, 46, 30), text(14, 46, 28), text(19, 25, 27)};
     }
 
-    float frequency = 14.2f;
+    LineLossTest() { frequency = 14.2f; }
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
 };
 
 TEST_F(LineLossTest, FirstScreenAsksWhetherTheTableIsNeeded) {

@@ -17,9 +17,11 @@ class QMatchTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { q_match_tool(frequency); });
+        return run([&] { q_match_tool(variables); });
     }
-    float frequency = 14.2f;
+    QMatchTest() { frequency = 14.2f; }
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
 };
 
 TEST_F(QMatchTest, HelpPageWithTheInputPanelOnIt) {
