@@ -1,7 +1,11 @@
 // Quarter-wave coax transformer: the cut length of an electrical quarter
-// wave of coax, for a cable from CoaxTable or a typed velocity factor.
+// wave of coax, for a cable from CoaxTable or a typed velocity factor. The
+// screen and the command-line answer take the figures from
+// quarter_wave_figures and their texts from result_texts.
 #include "tools/feedline/coax_transformer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -103,6 +107,16 @@ void draw_result(const ResultTexts& texts) {
     write_line_at(kLengthCaption.row, kInchesColumn, texts.inches);
 }
 
+// A typed velocity factor names no cable, and the screen shows none: the
+// answer then has no cable line.
+std::vector<FigureLine> report_lines(const ResultTexts& texts) {
+    std::vector<FigureLine> lines;
+    if (!texts.cable_name.empty()) lines.push_back({figure_label(kCableCaption.text), texts.cable_name});
+    lines.push_back({figure_label(kFactorCaption.text), texts.velocity_factor});
+    lines.push_back({figure_label(kLengthCaption.text), joined_parts(texts.feet, texts.inches)});
+    return lines;
+}
+
 void show_help_page() {
     show_text_page("ELECTRICAL 1/4 WAVE",
                    {" Odd quarter wavelengths  of coax can be used to match your load to the",
@@ -168,6 +182,52 @@ void read_design_frequency(float& design_frequency) {
     }
 }
 
+// The command line names a cable by its type, the result name up to its
+// first blank ("RG8/U", "RG11/U-foam"), in either case.
+std::string_view cable_type(const CoaxCable& cable) {
+    return cable.result_name.substr(0, cable.result_name.find(' '));
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+// The cable by its number as the selection screen takes it (11: none, a
+// velocity factor follows) or by its type.
+const CoaxCable* cable_argument(std::string_view text) {
+    if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return cable_number(round_int(number_argument(text, "cable", 1, kNotOnTheListNumber, "")));
+    }
+    std::string types;
+    for (const CoaxCable& cable : CoaxTable) {
+        if (same_ignoring_case(text, cable_type(cable))) return &cable;
+        types += (types.empty() ? "" : ", ") + std::string(cable_type(cable));
+    }
+    throw BadArgument{"cable: \"" + std::string(text) +
+                      "\" is neither a number from 1 to 11 nor a cable type (" + types + ")"};
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    if (arguments.size() != 2 && arguments.size() != 3) throw WrongArgumentCount{};
+    const CoaxCable* cable = cable_argument(arguments[0]);
+    expect_argument_count(arguments, cable != nullptr ? 2 : 3);
+    std::string title = "Quarter-wave coax transformer: cable " + std::string(arguments[0]);
+    float velocity_factor = 0;
+    if (cable != nullptr) {
+        velocity_factor = cable->velocity_factor;
+    } else {
+        velocity_factor = number_argument(arguments[1], "velocity factor", 0.09f, 0.99f, "");
+        title += ", velocity factor " + std::string(arguments[1]);
+    }
+    const float frequency = number_argument(arguments.back(), "frequency", 1, 1500, "MHz");
+    title += ", " + std::string(arguments.back()) + " MHz";
+    const std::string_view name = cable != nullptr ? cable->result_name : std::string_view{};
+    const QuarterWaveFigures figures = quarter_wave_figures(velocity_factor, frequency);
+    return {title, report_lines(result_texts(name, velocity_factor, figures))};
+}
+
 }  // namespace
 
 QuarterWaveFigures quarter_wave_figures(float velocity_factor, float frequency_mhz) {
@@ -194,3 +254,7 @@ void coax_transformer_tool(ProgramVariables& variables) {
         if (!ask_yes_no("ANOTHER  Y  OR  N  >>>>>", 19, 28)) return;
     }
 }
+
+const LineCommand kCoaxTransformerCommand{
+    "coax-transformer", "CABLE FREQUENCY_MHZ | 11 VELOCITY_FACTOR FREQUENCY_MHZ",
+    "cut length of a quarter wave of coax; CABLE is 1 to 10 or a type such as RG8/U", answer};

@@ -2,7 +2,8 @@
 // line, 138 log10(shield / inner conductor) for air-spaced coax. The
 // conductor may come from a wire gauge looked up first. Both kinds of line
 // are read and shown by one runner from a description of the kind's
-// screen.
+// screen; the command-line answer takes its figure and texts from the same
+// functions.
 #include "tools/feedline/line_impedance.h"
 
 #include <array>
@@ -57,9 +58,13 @@ struct DimensionField {
     float high;
 };
 
-// What sets the two kinds of line apart on the screen.
+// What sets the two kinds of line apart on the screen and on the command
+// line.
 struct LineScreen {
     LineKind kind;
+    std::string_view design_name;  // for the command-line title
+    std::string_view outer_name;
+    std::string_view inner_name;
     PlacedText erase_question;
     std::array<ScreenItem, 4> outer_step;  // drawn again before every try
     DimensionField outer;
@@ -73,6 +78,9 @@ struct LineScreen {
 
 constexpr LineScreen kLadderLine{
     .kind = LineKind::ladder,
+    .design_name = "Ladder-line impedance",
+    .outer_name = "spacing",
+    .inner_name = "radius",
     .erase_question = {14, 15, blanks(23), Ending::none},
     .outer_step = {PlacedText{8, 15, blanks(56), Ending::none}, PlacedText{12, 15, blanks(58), Ending::none},
                    PlacedText{6, 24, "FIGURE IMPEDANCE FOR LADDER LINE", Ending::none},
@@ -88,6 +96,9 @@ constexpr LineScreen kLadderLine{
 
 constexpr LineScreen kCoaxLine{
     .kind = LineKind::coax,
+    .design_name = "Coax impedance",
+    .outer_name = "shield",
+    .inner_name = "inner conductor",
     .erase_question = {14, 15, blanks(27), Ending::none},
     .outer_step = {PlacedText{8, 15, blanks(61), Ending::none}, PlacedText{12, 15, blanks(60), Ending::none},
                    PlacedText{6, 30, "- FIGURE COAX LINE -", Ending::none},
@@ -100,6 +111,8 @@ constexpr LineScreen kCoaxLine{
     .result_column = 57,
     .again_prompt = "USE AGAIN  Y  or  N  >>>>>",
 };
+
+const LineScreen& screen_of(LineKind kind) { return kind == LineKind::ladder ? kLadderLine : kCoaxLine; }
 
 // A gauge looked up with the wire calculator, and its conductor radius.
 struct GaugeWire {
@@ -189,6 +202,72 @@ LineFigures run_line(const LineScreen& line, const std::optional<GaugeWire>& gau
     return figures;
 }
 
+std::string without_blanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// The inner argument: a dimension in inches, or "gauge:" and a whole gauge
+// from 8 to 30.
+struct InnerArgument {
+    float inches;                    // the radius or inner diameter taken
+    std::optional<GaugeWire> gauge;  // when given as a gauge
+    std::string_view given;          // the dimension or gauge as given
+};
+
+InnerArgument inner_argument(const LineScreen& line, std::string_view text) {
+    constexpr std::string_view gauge_prefix = "gauge:";
+    if (!text.starts_with(gauge_prefix)) {
+        const float inches = number_argument(text, line.inner_name, line.inner.low, line.inner.high, "in");
+        return {inches, std::nullopt, text};
+    }
+    const std::string_view typed = text.substr(gauge_prefix.size());
+    GaugeWire wire{number_argument(typed, "gauge", 8, 30, ""), 0};
+    if (floor_int(wire.gauge) != wire.gauge) {
+        throw BadArgument{"gauge: " + std::string(typed) + " is not a whole gauge (8 to 30)"};
+    }
+    gauge_radius(wire.gauge, wire.radius_inches);
+    return {conductor_from_gauge(line.kind, wire.radius_inches), wire, typed};
+}
+
+// A pair the screen would read again is refused, saying why.
+void refuse_unless_a_line(const LineScreen& line, float outer, const InnerArgument& inner,
+                          std::string_view outer_text) {
+    if (makes_a_line(line.kind, outer, inner.inches)) return;
+    const std::string inner_text = without_blanks(number_text(inner.inches)) + " in";
+    if (line.kind == LineKind::ladder) {
+        throw BadArgument{"spacing: " + std::string(outer_text) + " in is not more than twice the radius (" +
+                          inner_text + "): the wires would touch"};
+    }
+    throw BadArgument{"inner conductor: " + inner_text + " is not narrower than the shield (" +
+                      std::string(outer_text) + " in)"};
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 3);
+    constexpr std::string_view kinds[] = {"ladder", "coax"};
+    const LineKind kind =
+        choice_argument(arguments[0], "line", kinds) == 0 ? LineKind::ladder : LineKind::coax;
+    const LineScreen& line = screen_of(kind);
+    const float outer = number_argument(arguments[1], line.outer_name, line.outer.low, line.outer.high, "in");
+    const InnerArgument inner = inner_argument(line, arguments[2]);
+    refuse_unless_a_line(line, outer, inner, arguments[1]);
+
+    FigureReport report{std::string(line.design_name) + ": " + std::string(line.outer_name) + " " +
+                            std::string(arguments[1]) + " in, ",
+                        {}};
+    if (inner.gauge) {
+        report.title += "gauge " + std::string(inner.given);
+        const GaugeConductorTexts texts = gauge_conductor_texts(inner.inches, inner.gauge->gauge);
+        report.lines.push_back({figure_label(line.inner_prompt.text), joined_parts(texts.size, texts.gauge)});
+    } else {
+        report.title += std::string(line.inner_name) + " " + std::string(inner.given) + " in";
+    }
+    report.lines.push_back({figure_label(line.result_caption.text),
+                            impedance_text(line_figures(kind, outer, inner.inches))});
+    return report;
+}
+
 }  // namespace
 
 float conductor_from_gauge(LineKind kind, float gauge_radius_inches) {
@@ -218,3 +297,7 @@ void line_impedance_tool(ProgramVariables& variables) {
         if (!ask_yes_no(line.again_prompt, 23, 27)) return;
     }
 }
+
+const LineCommand kLineImpedanceCommand{
+    "line-impedance", "ladder|coax OUTER_IN INNER_IN|gauge:GAUGE",
+    "impedance of ladder line (spacing, radius) or coax (shield, inner conductor), in inches", answer};

@@ -1,6 +1,8 @@
-// Ladder-line and coax impedance tool: the screens and the line figures.
+// Ladder-line and coax impedance tool: the screens, the line figures and
+// the command-line answer.
 #pragma once
 
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 
 enum class LineKind { ladder, coax };
@@ -27,3 +29,6 @@ LineFigures line_figures(LineKind kind, float outer_inches, float inner_inches);
 // Writes wire_gauge (when a gauge is looked up), line_spacing (the spacing
 // or the shield diameter) and ladder_line_impedance (ladder line only).
 void line_impedance_tool(ProgramVariables& variables);
+
+// line-impedance ladder|coax OUTER_IN INNER_IN|gauge:GAUGE
+extern const LineCommand kLineImpedanceCommand;

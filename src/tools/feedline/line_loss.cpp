@@ -1,8 +1,10 @@
 // Line loss and ERP: the loss of a feed line, typed in dB per 100 ft or
 // interpolated from losses read off LossTable, then the power that reaches
-// the antenna and the effective radiated power.
+// the antenna and the effective radiated power. The answer screen and the
+// command-line answer read one table of rows, so they show the same texts.
 #include "tools/feedline/line_loss.h"
 
+#include <limits>
 #include <string>
 
 #include "console/arithmetic.h"
@@ -187,6 +189,95 @@ ErpInputs read_erp_inputs() {
     return inputs;
 }
 
+// --- The command line ---
+
+std::string without_blanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// Listed frequencies count in whole MHz, as on the table screen.
+float listed_frequency_argument(std::string_view text, std::string_view name) {
+    const std::string accepted = " (1 to 1000 MHz, counted in whole MHz)";
+    float typed = 0;
+    try {
+        typed = number_argument(text, name, 0, std::numeric_limits<float>::max(), "MHz");
+    } catch (const BadArgument&) {
+        throw BadArgument{std::string(name) + ": \"" + std::string(text) + "\" is not a number" + accepted};
+    }
+    const float listed = floor_int(typed);
+    if (listed < 1 || listed > 1000) {
+        throw BadArgument{std::string(name) + ": " + std::string(text) + " is out of range" + accepted};
+    }
+    return listed;
+}
+
+float loss_argument(std::string_view text, std::string_view name) {
+    return number_argument(text, name, 0.01f, 20, "dB per 100 ft");
+}
+
+// The decided refusals of the table form: equal listed frequencies, and a
+// reading the table screen would read again.
+float table_loss_argument(std::span<const std::string_view> arguments, TableReading& reading) {
+    reading.operating_frequency = number_argument(arguments[0], "operating frequency", 0.5f, 5000, "MHz");
+    reading.lower_frequency = listed_frequency_argument(arguments[1], "lower listed frequency");
+    reading.higher_frequency = listed_frequency_argument(arguments[2], "higher listed frequency");
+    if (reading.higher_frequency == reading.lower_frequency) {
+        throw BadArgument{"higher listed frequency: " + std::string(arguments[2]) + " counts as " +
+                          without_blanks(number_text(reading.higher_frequency)) +
+                          " MHz, the same as the lower one: there is nothing to interpolate between"};
+    }
+    reading.lower_loss = loss_argument(arguments[3], "loss at the lower frequency");
+    reading.higher_loss = loss_argument(arguments[4], "loss at the higher frequency");
+    const float loss = interpolated_loss(reading);
+    if (!reading_is_kept(loss)) {
+        throw BadArgument{"table reading: the loss comes to " + without_blanks(number_text(loss)) +
+                          " dB per 100 ft, outside 0.01 to 38.5 dB per 100 ft"};
+    }
+    return loss;
+}
+
+ErpInputs erp_arguments(std::span<const std::string_view> arguments) {
+    return {number_argument(arguments[0], "power", 0.5f, 2500, "W"),
+            number_argument(arguments[1], "length", 10, 1000, "ft"),
+            number_argument(arguments[2], "gain", 0, 30, "dB")};
+}
+
+std::string erp_title(std::span<const std::string_view> arguments) {
+    return std::string(arguments[0]) + " W, " + std::string(arguments[1]) + " ft, gain " +
+           std::string(arguments[2]) + " dB";
+}
+
+// A typed loss asks no operating frequency: its line is left out.
+FigureReport answer(std::span<const std::string_view> arguments) {
+    const bool from_table = arguments.size() == 8;
+    if (!from_table) expect_argument_count(arguments, 4);
+    TableReading reading;
+    float loss = 0;
+    std::string title = "Line loss and ERP: ";
+    if (from_table) {
+        loss = table_loss_argument(arguments, reading);
+        title += std::string(arguments[0]) + " MHz, listed " + std::string(arguments[1]) + " and " +
+                 std::string(arguments[2]) + " MHz at " + std::string(arguments[3]) + " and " +
+                 std::string(arguments[4]) + " dB per 100 ft, ";
+    } else {
+        loss = loss_argument(arguments[0], "loss");
+        title += "loss " + std::string(arguments[0]) + " dB per 100 ft, ";
+    }
+    const auto erp_part = arguments.last(3);
+    const ErpInputs inputs = erp_arguments(erp_part);
+    const LineLossFigures figures =
+        line_loss_figures(loss, inputs.transmitter_power, inputs.feedline_feet, inputs.antenna_gain);
+    const Answers answers = answers_of(reading.operating_frequency, loss, inputs, figures);
+
+    FigureReport report{title + erp_title(erp_part), {}};
+    for (const AnswerRow& row : kAnswerRows) {
+        if (!from_table && row.value == &Answers::operating_frequency) continue;
+        report.lines.push_back({figure_label(row.caption.text), answer_text(row, answers)});
+    }
+    return report;
+}
+
 }  // namespace
 
 float interpolated_loss(const TableReading& reading) {
@@ -237,3 +328,9 @@ void line_loss_tool(ProgramVariables& /*variables*/) {
         if (!ask_yes_no("DO IT AGAIN  Y  or  N  >>>>>", 23, 26)) return;
     }
 }
+
+const LineCommand kLineLossCommand{
+    "line-loss",
+    "LOSS_DB_PER_100FT POWER_W LENGTH_FT GAIN_DB | OPERATING_MHZ LOWER_MHZ HIGHER_MHZ LOWER_LOSS "
+    "HIGHER_LOSS POWER_W LENGTH_FT GAIN_DB",
+    "feed-line loss and ERP from a typed loss (4 arguments) or a table reading (8)", answer};

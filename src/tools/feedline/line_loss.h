@@ -1,6 +1,8 @@
-// Line loss and ERP tool: the screens and the loss and power figures.
+// Line loss and ERP tool: the screens, the loss and power figures and the
+// command-line answer.
 #pragma once
 
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 
 // What is read off LossTable: the operating frequency, the two listed
@@ -33,3 +35,8 @@ LineLossFigures line_loss_figures(float loss_per_100_feet, float transmitter_pow
 
 // Reads no program variable.
 void line_loss_tool(ProgramVariables& variables);
+
+// line-loss LOSS_DB_PER_100FT POWER_W LENGTH_FT GAIN_DB, or the table form
+// OPERATING_MHZ LOWER_MHZ HIGHER_MHZ LOWER_LOSS HIGHER_LOSS POWER_W
+// LENGTH_FT GAIN_DB (told apart by the count).
+extern const LineCommand kLineLossCommand;

@@ -1,6 +1,7 @@
 // Quarter-wave matching section (Q match): the characteristic impedance a
 // quarter-wave section needs to join an antenna to a line, the geometric
-// mean of the two impedances.
+// mean of the two impedances. The screen and the command-line answer take
+// the figure from q_match_figures and its text from section_text.
 #include "tools/feedline/q_match.h"
 
 #include <string>
@@ -52,6 +53,16 @@ void show_help_page() {
                     ""});
 }
 
+FigureReport answer(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float antenna_impedance = number_argument(arguments[0], "antenna impedance", 1, 2000, "ohms");
+    const float line_impedance = number_argument(arguments[1], "line impedance", 1, 999, "ohms");
+    const QMatchFigures figures = q_match_figures(antenna_impedance, line_impedance);
+    return {"Quarter-wave matching section: antenna " + std::string(arguments[0]) + " ohms, line " +
+                std::string(arguments[1]) + " ohms",
+            {{figure_label(kSectionCaption.text), section_text(figures)}}};
+}
+
 }  // namespace
 
 QMatchFigures q_match_figures(float antenna_impedance, float line_impedance) {
@@ -75,3 +86,6 @@ void q_match_tool(ProgramVariables& /*variables*/) {
         if (!ask_yes_no(" AGAIN  Y  OR  N  >>>>> ", 22, 29)) return;
     }
 }
+
+const LineCommand kQMatchCommand{"q-match", "ANTENNA_OHMS LINE_OHMS",
+                                 "impedance of a quarter-wave matching section", answer};

@@ -1,6 +1,8 @@
-// Quarter-wave matching section tool: the screen and its figure.
+// Quarter-wave matching section tool: the screen, its figure and its
+// command-line answer.
 #pragma once
 
+#include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
 
 // The impedance a quarter-wave section needs between the antenna and the
@@ -13,3 +15,6 @@ QMatchFigures q_match_figures(float antenna_impedance, float line_impedance);
 
 // Reads no program variable.
 void q_match_tool(ProgramVariables& variables);
+
+// q-match ANTENNA_OHMS LINE_OHMS
+extern const LineCommand kQMatchCommand;
