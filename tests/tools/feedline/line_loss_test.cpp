@@ -329,7 +329,8 @@ TEST_F(LineLossTest, RefusedCharacterShowsNumbersOnlyAtRow23Column34) {
 
 TEST_F(LineLossTest, OnTheTableScreenTheErrorTextLiesOnTheFrameInCyan) {
     EXPECT_EQ(run_tool("Y1a"), Outcome::script_ended);
-    EXPECT_EQ(text(23, 33, 14), glyph(Glyph::double_horizontal) + "NUMBERS ONLY" + glyph(Glyph::double_horizontal));
+    const std::string edge = glyph(Glyph::double_horizontal);
+    EXPECT_EQ(text(23, 33, 14), edge + "NUMBERS ONLY" + edge);
     EXPECT_EQ(foreground(23, 34), code_of(Colour::cyan));
 }
 
