@@ -1,86 +1,123 @@
 // Quarter-wave coax transformer: the cut length of an electrical quarter
-// wave of coax, for a cable from CoaxTable or a typed velocity factor.
+// wave of coax, for a cable from CoaxTable or a typed velocity factor. The
+// screen and the command-line answer take the figures from
+// quarter_wave_figures and their texts from result_texts.
 #include "tools/feedline/coax_transformer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "console/arithmetic.h"
 #include "console/console.h"
-#include "console/number_writing.h"
+#include "console/number_text.h"
 #include "tools/feedline/coax_table.h"
-#include "widgets/box.h"
-#include "widgets/units.h"
+#include "tools/feedline/result_text.h"
 #include "widgets/field_editor.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
+#include "widgets/screen_table.h"
 #include "widgets/text_page.h"
+#include "widgets/units.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-void draw_selection_screen() {
-    clear_screen();
-    draw_box(4, 76, 4, 22);
-    draw_box(14, 66, 6, 20);
-    write_line_at(3, 29, "- SELECT COAX BY NUMBER -");
-    for (int entry = 1; entry <= 10; ++entry) {
-        // The two-digit entry 10 starts one column further left, so its
-        // text lines up with the others.
-        write_line_at(7 + entry, entry < 10 ? 20 : 19, CoaxTable[static_cast<std::size_t>(entry - 1)].list_line);
-    }
-    move_cursor(18, 19);
-    write_line("11.)   ---- NOT ON THIS LIST ----");
+// The frame around both yes/no questions.
+constexpr ScreenItem kQuestionFrame[] = {Frame{10, 70, 18, 20}};
+
+constexpr ScreenItem kSelectionScreen[] = {
+    Frame{4, 76, 4, 22},
+    Frame{14, 66, 6, 20},
+    PlacedText{3, 29, "- SELECT COAX BY NUMBER -"},
+    PlacedText{8, 20, CoaxTable[0].list_line},
+    PlacedText{9, 20, CoaxTable[1].list_line},
+    PlacedText{10, 20, CoaxTable[2].list_line},
+    PlacedText{11, 20, CoaxTable[3].list_line},
+    PlacedText{12, 20, CoaxTable[4].list_line},
+    PlacedText{13, 20, CoaxTable[5].list_line},
+    PlacedText{14, 20, CoaxTable[6].list_line},
+    PlacedText{15, 20, CoaxTable[7].list_line},
+    PlacedText{16, 20, CoaxTable[8].list_line},
+    // The two-digit entries start one column further left, so their texts
+    // line up with the others.
+    PlacedText{17, 19, CoaxTable[9].list_line},
+    PlacedText{18, 19, "11.)   ---- NOT ON THIS LIST ----"},
+};
+constexpr int kNotOnTheListNumber = 11;
+
+// Drawn again before every try.
+constexpr ScreenItem kSelectionPrompt[] = {
+    PlacedText{23, 31, "SELECTION ->  "},
+    GlyphRun{23, 48, 50, Glyph::left_triangle},
+};
+// Digits only: the selection is a whole number.
+constexpr FieldSpec kSelectionField{.row = 23, .column = 48, .max_length = 2, .low_code = '0',
+                                    .high_code = '9', .error_text = "NUMBERS ONLY"};
+
+// The markers are drawn once: a factor out of range is read again behind
+// what was typed.
+constexpr ScreenItem kVelocityScreen[] = {
+    Frame{5, 75, 5, 19},
+    PlacedText{11, 28, "- ENTER VELOCITY FACTOR -"},
+    PlacedText{13, 30, "DECIMAL FORM ->  "},
+    GlyphRun{13, 47, 50, Glyph::left_triangle},
+};
+constexpr MarkedField kVelocityField{.row = 13, .first_column = 47, .last_column = 50,
+                                     .max_length = 3, .error_at = {22, 32}};
+
+constexpr ScreenItem kFrequencyScreen[] = {
+    Frame{2, 78, 2, 22},
+    PlacedText{8, 13, "ENTER DESIGN FREQUENCY ->  "},
+};
+constexpr MarkedField kFrequencyField{.row = 8, .first_column = 40, .last_column = 48, .max_length = 8};
+
+// The result is written over the frequency screen: the frame, the prompt
+// and the typed frequency stay in view.
+constexpr PlacedText kResultTitle{4, 25, "- 1/4 WAVE ELECTRICAL TRANSFORMER -"};
+constexpr PlacedText kCableCaption{10, 13, "TYPE COAX              ->  ", Ending::none};
+constexpr PlacedText kFactorCaption{12, 13, "VELOCITY FACTOR        ->  ", Ending::none};
+constexpr PlacedText kLengthCaption{14, 13, "1/4 WAVE TRANSFORMER   ->  "};
+constexpr int kFigureColumn = 40;  // the name, the factor and the feet
+constexpr int kInchesColumn = 51;
+
+// What the result screen writes behind its captions.
+struct ResultTexts {
+    std::string cable_name;
+    std::string velocity_factor;
+    std::string feet;
+    std::string inches;
+};
+
+ResultTexts result_texts(std::string_view cable_name, float velocity_factor,
+                         const QuarterWaveFigures& figures) {
+    return {std::string(cable_name), number_text(velocity_factor), format_number("### ft.", figures.feet),
+            format_number("##.# in.", figures.inches)};
 }
 
-// Reads the selection until it is 1 to 11. Only digits are allowed here.
-int read_selection() {
-    const MarkedField selection{23, 48, 50, 2, "NUMBERS ONLY", {22, 34}};
-    for (;;) {
-        write_line_at(23, 31, "SELECTION ->  ");
-        draw_field_markers(selection);
-        const std::string typed = edit_field({23, 48, 2, 48, 57, "NUMBERS ONLY"});
-        const float number = store(parse_number(typed));
-        if (number >= 1 && number <= 11) return round_int(number);
-    }
+void draw_result(const ResultTexts& texts) {
+    draw_text(kResultTitle);
+    draw_text(kCableCaption);
+    write_line_at(kCableCaption.row, kFigureColumn, texts.cable_name);
+    draw_text(kFactorCaption);
+    write_line_at(kFactorCaption.row, kFigureColumn, texts.velocity_factor);
+    draw_text(kLengthCaption);
+    write_line_at(kLengthCaption.row, kFigureColumn, texts.feet);
+    write_line_at(kLengthCaption.row, kInchesColumn, texts.inches);
 }
 
-// The velocity factor of a cable not in the table. The markers are drawn
-// once; a value out of range is simply read again behind what was typed.
-float read_velocity_factor() {
-    clear_screen();
-    draw_box(5, 75, 5, 19);
-    write_line_at(11, 28, "- ENTER VELOCITY FACTOR -");
-    write_line_at(13, 30, "DECIMAL FORM ->  ");
-    const MarkedField factor{13, 47, 50, 3, "NUMBERS ONLY", {22, 32}};
-    draw_field_markers(factor);
-    for (;;) {
-        const float typed = read_field_value(factor);
-        if (typed >= 0.09f && typed <= 0.99f) return typed;
-    }
+// A typed velocity factor names no cable, and the screen shows none: the
+// answer then has no cable line.
+std::vector<FigureLine> report_lines(const ResultTexts& texts) {
+    std::vector<FigureLine> lines;
+    if (!texts.cable_name.empty()) lines.push_back({figure_label(kCableCaption.text), texts.cable_name});
+    lines.push_back({figure_label(kFactorCaption.text), texts.velocity_factor});
+    lines.push_back({figure_label(kLengthCaption.text), joined_parts(texts.feet, texts.inches)});
+    return lines;
 }
 
-// The frequency screen; every typed value lands in design_frequency at
-// once, and only 1 to 1500 MHz leaves the field.
-void read_design_frequency(float& design_frequency) {
-    clear_screen();
-    draw_box(2, 78, 2, 22);
-    write_line_at(8, 13, "ENTER DESIGN FREQUENCY ->  ");
-    const MarkedField frequency{8, 40, 48, 8};
-    for (;;) {
-        draw_field_markers(frequency);
-        design_frequency = read_field_value(frequency);
-        if (design_frequency >= 1 && design_frequency <= 1500) return;
-    }
-}
-
-}  // namespace
-
-void coax_transformer_tool(ProgramVariables& variables) {
-    float& design_frequency = variables.design_frequency;
-    float& velocity_factor = variables.velocity_factor;
-    std::string& coax_name = variables.coax_name;
-    float& length_feet = variables.quarter_wave_feet;
-    float& length_inches = variables.quarter_wave_inches;
+void show_help_page() {
     show_text_page("ELECTRICAL 1/4 WAVE",
                    {" Odd quarter wavelengths  of coax can be used to match your load to the",
                     "range of your tuner without changing the match at the feed point.",
@@ -92,48 +129,132 @@ void coax_transformer_tool(ProgramVariables& variables) {
                     "frequency (the centre of the band).",
                     "For coax not on the list, enter its velocity factor when asked.",
                     ""});
-    draw_box(10, 70, 18, 20);
+}
+
+const CoaxCable* cable_number(int number) {
+    return number == kNotOnTheListNumber ? nullptr : &CoaxTable[static_cast<std::size_t>(number - 1)];
+}
+
+// Reads the selection until it is 1 to 11: the cable, or none for the
+// entry "NOT ON THIS LIST".
+const CoaxCable* read_selection() {
+    clear_screen();
+    draw_screen(kSelectionScreen);
+    for (;;) {
+        draw_screen(kSelectionPrompt);
+        const float number = store(parse_number(edit_field(kSelectionField)));
+        if (number >= 1 && number <= kNotOnTheListNumber) return cable_number(round_int(number));
+    }
+}
+
+float read_velocity_factor() {
+    clear_screen();
+    draw_screen(kVelocityScreen);
+    for (;;) {
+        const float typed = read_field_value(kVelocityField);
+        if (typed >= 0.09f && typed <= 0.99f) return typed;
+    }
+}
+
+// Stores the chosen cable's velocity factor and name, or a typed factor
+// (coax_name then keeps the last cable chosen from the table). Returns the
+// name the result shows: none for a typed factor.
+std::string_view choose_cable(ProgramVariables& variables) {
+    const CoaxCable* cable = read_selection();
+    if (cable == nullptr) {
+        variables.velocity_factor = read_velocity_factor();
+        return {};
+    }
+    variables.velocity_factor = cable->velocity_factor;
+    variables.coax_name = cable->result_name;
+    return cable->result_name;
+}
+
+// Every typed value lands in design_frequency at once, and only 1 to
+// 1500 MHz leaves the field.
+void read_design_frequency(float& design_frequency) {
+    clear_screen();
+    draw_screen(kFrequencyScreen);
+    for (;;) {
+        draw_field_markers(kFrequencyField);
+        design_frequency = read_field_value(kFrequencyField);
+        if (design_frequency >= 1 && design_frequency <= 1500) return;
+    }
+}
+
+// The command line names a cable by its type, the result name up to its
+// first blank ("RG8/U", "RG11/U-foam"), in either case.
+std::string_view cable_type(const CoaxCable& cable) {
+    return cable.result_name.substr(0, cable.result_name.find(' '));
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+// The cable by its number as the selection screen takes it (11: none, a
+// velocity factor follows) or by its type.
+const CoaxCable* cable_argument(std::string_view text) {
+    if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return cable_number(round_int(number_argument(text, "cable", 1, kNotOnTheListNumber, "")));
+    }
+    std::string types;
+    for (const CoaxCable& cable : CoaxTable) {
+        if (same_ignoring_case(text, cable_type(cable))) return &cable;
+        types += (types.empty() ? "" : ", ") + std::string(cable_type(cable));
+    }
+    throw BadArgument{"cable: \"" + std::string(text) +
+                      "\" is neither a number from 1 to 11 nor a cable type (" + types + ")"};
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    if (arguments.size() != 2 && arguments.size() != 3) throw WrongArgumentCount{};
+    const CoaxCable* cable = cable_argument(arguments[0]);
+    expect_argument_count(arguments, cable != nullptr ? 2 : 3);
+    std::string title = "Quarter-wave coax transformer: cable " + std::string(arguments[0]);
+    float velocity_factor = 0;
+    if (cable != nullptr) {
+        velocity_factor = cable->velocity_factor;
+    } else {
+        velocity_factor = number_argument(arguments[1], "velocity factor", 0.09f, 0.99f, "");
+        title += ", velocity factor " + std::string(arguments[1]);
+    }
+    const float frequency = number_argument(arguments.back(), "frequency", 1, 1500, "MHz");
+    title += ", " + std::string(arguments.back()) + " MHz";
+    const std::string_view name = cable != nullptr ? cable->result_name : std::string_view{};
+    const QuarterWaveFigures figures = quarter_wave_figures(velocity_factor, frequency);
+    return {title, report_lines(result_texts(name, velocity_factor, figures))};
+}
+
+}  // namespace
+
+QuarterWaveFigures quarter_wave_figures(float velocity_factor, float frequency_mhz) {
+    const float length_feet = store(checked_divide(velocity_factor, frequency_mhz) * 246.0f);
+    const FeetInches split = split_feet_inches(length_feet);
+    return {length_feet, split.feet, split.inches};
+}
+
+void coax_transformer_tool(ProgramVariables& variables) {
+    show_help_page();
+    draw_screen(kQuestionFrame);
     if (!ask_yes_no("CONTINUE  Y  OR  N >>>>>", 19, 28)) return;
 
     for (;;) {
-        draw_selection_screen();
-        const int selection = read_selection();
-        // A typed velocity factor belongs to no cable in the table, so the
-        // result shows no name rather than that of an earlier cable;
-        // coax_name itself keeps the last cable chosen from the table.
-        std::string_view shown_name;
-        if (selection <= 10) {
-            const CoaxCable& cable = CoaxTable[static_cast<std::size_t>(selection - 1)];
-            velocity_factor = cable.velocity_factor;
-            coax_name = cable.result_name;
-            shown_name = coax_name;
-        } else {
-            velocity_factor = read_velocity_factor();
-        }
+        const std::string_view shown_name = choose_cable(variables);
+        read_design_frequency(variables.design_frequency);
+        const QuarterWaveFigures figures =
+            quarter_wave_figures(variables.velocity_factor, variables.design_frequency);
+        variables.quarter_wave_feet = figures.feet;
+        variables.quarter_wave_inches = figures.inches;
+        draw_result(result_texts(shown_name, variables.velocity_factor, figures));
 
-        read_design_frequency(design_frequency);
-        const float quarter_wave_feet =
-            store(checked_divide(velocity_factor, design_frequency) * 246.0f);
-        {
-        const FeetInches split = split_feet_inches(quarter_wave_feet);
-        length_feet = split.feet;
-        length_inches = split.inches;
-    }
-
-        // Written over the frequency screen: the frame, the prompt and the
-        // typed frequency stay in view.
-        write_line_at(4, 25, "- 1/4 WAVE ELECTRICAL TRANSFORMER -");
-        write_text_at(10, 13, "TYPE COAX              ->  ");
-        write_line(shown_name);
-        write_text_at(12, 13, "VELOCITY FACTOR        ->  ");
-        write_number(velocity_factor, true);
-        write_line_at(14, 13, "1/4 WAVE TRANSFORMER   ->  ");
-        move_cursor(14, 40);
-        write_formatted("### ft.", length_feet, true);
-        move_cursor(14, 51);
-        write_formatted("##.# in.", length_inches, true);
-
-        draw_box(10, 70, 18, 20);
+        draw_screen(kQuestionFrame);
         if (!ask_yes_no("ANOTHER  Y  OR  N  >>>>>", 19, 28)) return;
     }
 }
+
+const LineCommand kCoaxTransformerCommand{
+    "coax-transformer", "CABLE FREQUENCY_MHZ | 11 VELOCITY_FACTOR FREQUENCY_MHZ",
+    "cut length of a quarter wave of coax; CABLE is 1 to 10 or a type such as RG8/U", answer};

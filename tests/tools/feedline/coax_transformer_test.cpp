@@ -8,36 +8,34 @@
 #include <vector>
 
 #include "shell/menus.h"
-#include "shell/program_variables.h"
+#include "widgets/program_variables.h"
 #include "support/console_fixture.h"
 #include "tools/feedline/coax_table.h"
 #include "tools/feedline/coax_transformer.h"
 
 namespace {
 
-const std::string kMarker(1, '\x11');  // glyph 17, the field marker
-
 class CoaxTransformerTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { coax_transformer_tool(frequency, velocity_factor, coax_name, feet, inches); });
+        return run([&] { coax_transformer_tool(variables); });
     }
 
     // The program-wide variables, as ToolsMenu holds them for the whole run.
-    float frequency = 0;
-    float velocity_factor = 0;
-    std::string coax_name;
-    float feet = 0;
-    float inches = 0;
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
+    float& velocity_factor = variables.velocity_factor;
+    std::string& coax_name = variables.coax_name;
+    float& feet = variables.quarter_wave_feet;
+    float& inches = variables.quarter_wave_inches;
 };
 
 TEST_F(CoaxTransformerTest, HelpPageThenContinueQuestion) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
     EXPECT_EQ(text(3, 31, 19), "ELECTRICAL 1/4 WAVE");
     EXPECT_EQ(text(5, 4, 71), " Odd quarter wavelengths  of coax can be used to match your load to the");
-    EXPECT_EQ(code(18, 10), 201);
-    EXPECT_EQ(code(20, 70), 188);
+    expect_frame(10, 70, 18, 20);
     EXPECT_EQ(text(19, 28, 24), "CONTINUE  Y  OR  N >>>>>");
 }
 
@@ -58,10 +56,8 @@ TEST_F(CoaxTransformerTest, NoAtTheFirstQuestionLeavesEverythingAsItWas) {
 TEST_F(CoaxTransformerTest, SelectionScreenListsTheTenCablesAndEntryEleven) {
     EXPECT_EQ(run_tool("Y"), Outcome::script_ended);
     EXPECT_EQ(text(3, 29, 25), "- SELECT COAX BY NUMBER -");
-    EXPECT_EQ(code(4, 4), 201);
-    EXPECT_EQ(code(22, 76), 188);
-    EXPECT_EQ(code(6, 14), 201);
-    EXPECT_EQ(code(20, 66), 188);
+    expect_frame(4, 76, 4, 22);
+    expect_frame(14, 66, 6, 20);
     EXPECT_EQ(text(8, 20, 33), "1.)  RG8/U 52ohms. VELOCITY = .66");
     EXPECT_EQ(text(9, 20, 38), "2.)  RG8/U-foam 50ohms. VELOCITY = .80");
     EXPECT_EQ(text(13, 20, 41), "6.)  RG58/U-foam 53.5ohms. VELOCITY = .79");
@@ -69,7 +65,7 @@ TEST_F(CoaxTransformerTest, SelectionScreenListsTheTenCablesAndEntryEleven) {
     EXPECT_EQ(text(17, 19, 36), "10.)  RG216/U 75ohms. VELOCITY = .66");
     EXPECT_EQ(text(18, 19, 33), "11.)   ---- NOT ON THIS LIST ----");
     EXPECT_EQ(text(23, 31, 14), "SELECTION ->  ");
-    EXPECT_EQ(text(23, 48, 3), kMarker + kMarker + kMarker);
+    EXPECT_EQ(text(23, 48, 3), with_markers("<<<"));
 }
 
 TEST_F(CoaxTransformerTest, SelectionRefusesLettersAndFullStops) {
@@ -87,7 +83,8 @@ TEST_P(CoaxSelectionReadAgain, ShowsTheMarkersAgain) {
     EXPECT_EQ(run_tool(std::string("Y") + GetParam() + "\r"), Outcome::script_ended);
     EXPECT_EQ(text(3, 29, 25), "- SELECT COAX BY NUMBER -");
     EXPECT_EQ(text(23, 31, 14), "SELECTION ->  ");
-    EXPECT_EQ(text(23, 48, 3), kMarker + kMarker + kMarker);
+    EXPECT_EQ(text(23, 48, 3), with_markers("<<<"));
+    EXPECT_TRUE(waits_in_field(23, 48));
     EXPECT_TRUE(backend.tones().empty());
     EXPECT_EQ(coax_name, "");
     EXPECT_EQ(velocity_factor, 0);
@@ -116,9 +113,8 @@ TEST_P(CoaxCableSelection, StoresAndShowsTheCable) {
     EXPECT_EQ(coax_name, c.name);
     EXPECT_EQ(velocity_factor, c.factor);
     EXPECT_EQ(text(10, 13, 27), "TYPE COAX              ->  ");
-    std::string shown_name = c.name;
-    shown_name.resize(38, ' ');  // up to the frame, nothing but the name
-    EXPECT_EQ(text(10, 40, 38), shown_name);
+    // Up to the frame, nothing but the name.
+    EXPECT_EQ(text(10, 40, 38), padded(c.name, 38));
     EXPECT_EQ(text(12, 40, 5), c.factor_text);
     EXPECT_EQ(text(14, 40, 7), c.feet_text);
     EXPECT_EQ(text(14, 51, 8), c.inches_text);
@@ -145,18 +141,18 @@ TEST_F(CoaxTransformerTest, TableHoldsTheVelocityFactorsAsFloats) {
 TEST_F(CoaxTransformerTest, RG8At14Point2Megahertz) {
     EXPECT_EQ(run_tool("Y1\r14.2\r"), Outcome::script_ended);
     // The result is written over the frequency screen.
-    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
     EXPECT_EQ(text(8, 13, 27), "ENTER DESIGN FREQUENCY ->  ");
-    EXPECT_EQ(text(8, 40, 9), "14.2" + std::string(5, '\x11'));
+    EXPECT_EQ(text(8, 40, 9), "14.2" + repeat_glyph(5, Glyph::left_triangle));
     EXPECT_EQ(text(4, 25, 35), "- 1/4 WAVE ELECTRICAL TRANSFORMER -");
     EXPECT_EQ(text(10, 13, 39), "TYPE COAX              ->  RG8/U 52ohm.");
     EXPECT_EQ(text(12, 13, 32), "VELOCITY FACTOR        ->   .66 ");
     EXPECT_EQ(text(14, 13, 27), "1/4 WAVE TRANSFORMER   ->  ");
     EXPECT_EQ(text(14, 40, 7), " 11 ft.");
     EXPECT_EQ(text(14, 51, 8), " 5.2 in.");
-    EXPECT_EQ(code(18, 10), 201);
+    EXPECT_EQ(code(18, 10), code_of(Glyph::double_top_left));
     EXPECT_EQ(text(19, 28, 24), "ANOTHER  Y  OR  N  >>>>>");
-    EXPECT_EQ(foreground(14, 41), 7);
+    EXPECT_EQ(foreground(14, 41), code_of(Colour::light_grey));
     EXPECT_EQ(frequency, 14.2f);
     EXPECT_EQ(velocity_factor, 0.66f);
     EXPECT_EQ(feet, 11);
@@ -165,11 +161,10 @@ TEST_F(CoaxTransformerTest, RG8At14Point2Megahertz) {
 
 TEST_F(CoaxTransformerTest, VelocityFactorScreenAfterSelectionEleven) {
     EXPECT_EQ(run_tool("Y11\r"), Outcome::script_ended);
-    EXPECT_EQ(code(5, 5), 201);
-    EXPECT_EQ(code(19, 75), 188);
+    expect_frame(5, 75, 5, 19);
     EXPECT_EQ(text(11, 28, 25), "- ENTER VELOCITY FACTOR -");
     EXPECT_EQ(text(13, 30, 17), "DECIMAL FORM ->  ");
-    EXPECT_EQ(text(13, 47, 4), std::string(4, '\x11'));
+    EXPECT_EQ(text(13, 47, 4), repeat_glyph(4, Glyph::left_triangle));
     EXPECT_EQ(text(3, 29, 25), std::string(25, ' '));  // the selection screen is gone
 }
 
@@ -188,6 +183,7 @@ TEST_P(CoaxVelocityReadAgain, KeepsTheTypedText) {
     EXPECT_EQ(run_tool("Y11\r" + typed + "\r"), Outcome::script_ended);
     EXPECT_EQ(text(11, 28, 25), "- ENTER VELOCITY FACTOR -");
     EXPECT_EQ(text(13, 47, static_cast<int>(typed.size())), typed);
+    EXPECT_TRUE(waits_in_field(13, 47));
     EXPECT_EQ(velocity_factor, 0);
 }
 
@@ -233,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoaxTransformerTest, FourthVelocityCharacterOnlySoundsTheFullFieldTone) {
     EXPECT_EQ(run_tool("Y11\r0.66"), Outcome::script_ended);
-    EXPECT_EQ(text(13, 47, 4), "0.6" + kMarker);
+    EXPECT_EQ(text(13, 47, 4), with_markers("0.6<"));
     EXPECT_EQ(tone_frequencies(), (std::vector<int>{600}));
 }
 
@@ -264,7 +260,7 @@ TEST_P(CoaxFrequency, IsAcceptedFrom1To1500) {
         EXPECT_EQ(text(14, 40, 7), c.feet_text);
         EXPECT_EQ(text(14, 51, 8), c.inches_text);
     } else {
-        EXPECT_EQ(text(8, 40, 9), std::string(9, '\x11'));
+        EXPECT_EQ(text(8, 40, 9), repeat_glyph(9, Glyph::left_triangle));
         EXPECT_EQ(text(4, 25, 35), std::string(35, ' '));
     }
 }
@@ -284,7 +280,7 @@ TEST_F(CoaxTransformerTest, AnotherDrawsTheSelectionScreenAfresh) {
     // The frequency screen's frame and the result are gone.
     EXPECT_EQ(code(2, 2), ' ');
     EXPECT_EQ(text(14, 5, 9), std::string(9, ' '));
-    EXPECT_EQ(text(23, 48, 3), kMarker + kMarker + kMarker);
+    EXPECT_EQ(text(23, 48, 3), with_markers("<<<"));
 }
 
 TEST_F(CoaxTransformerTest, TypedFactorShowsNoCableNameAndKeepsTheLastOne) {

@@ -3,6 +3,7 @@
 // the program-wide variables it writes. Also gauge_radius on its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const std::string kMarker(1, '\x11');  // glyph 17, the field marker
 std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 struct GaugeRadiusCase {
@@ -40,23 +40,56 @@ INSTANTIATE_TEST_SUITE_P(WireGaugeTable, GaugeRadius,
                                            GaugeRadiusCase{7, 0}, GaugeRadiusCase{31, 0},
                                            GaugeRadiusCase{14.5f, 0}));
 
+// Where a pair of dimensions stops making a line: wires exactly a diameter
+// apart touch, an inner conductor exactly as wide as the shield fills it.
+TEST(LineGeometry, BoundaryOfALine) {
+    const struct {
+        LineKind kind;
+        float outer;
+        float inner;
+        bool line;
+    } cases[] = {
+        {LineKind::ladder, 0.1f, 0.05f, false},
+        {LineKind::ladder, 0.1f, std::nextafter(0.05f, 0.0f), true},
+        {LineKind::ladder, 0.01f, 1, false},
+        {LineKind::coax, 0.25f, 0.25f, false},
+        {LineKind::coax, 0.25f, std::nextafter(0.25f, 0.0f), true},
+        {LineKind::coax, 0.05f, 0.0641432f, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(makes_a_line(c.kind, c.outer, c.inner), c.line)
+            << (c.kind == LineKind::ladder ? "ladder " : "coax ") << c.outer << " / " << c.inner;
+    }
+}
+
+TEST(LineGeometry, GaugeConductorIsTheRadiusOrTheDiameter) {
+    EXPECT_EQ(conductor_from_gauge(LineKind::ladder, 0.0320716016f), 0.0320716016f);
+    EXPECT_EQ(conductor_from_gauge(LineKind::coax, 0.0320716016f), 0.0641432032f);
+}
+
 class LineImpedanceTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { line_impedance_tool(frequency, gauge, ladder_line_impedance, spacing); });
+        return run([&] { line_impedance_tool(variables); });
     }
     // Program-wide variables, with values an earlier run might have left.
-    float frequency = 7;
-    float gauge = 99;
-    float ladder_line_impedance = 999;
-    float spacing = 99;
+    LineImpedanceTest() {
+        frequency = 7;
+        gauge = 99;
+        ladder_line_impedance = 999;
+        spacing = 99;
+    }
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
+    float& gauge = variables.wire_gauge;
+    float& ladder_line_impedance = variables.ladder_line_impedance;
+    float& spacing = variables.line_spacing;
 };
 
 TEST_F(LineImpedanceTest, FirstScreenAsksForTheWireCalculator) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 23, 34), "- LADDER OR COAX LINES IMPEDANCE -");
     EXPECT_EQ(text(8, 15, 30), "NEED WIRE CALCULATOR  Y  or  N");
     EXPECT_EQ(text(23, 30, 30), blanks(30));  // the question has no prompt
@@ -102,13 +135,13 @@ TEST_F(LineImpedanceTest, LadderLineWith14GaugeAt6Inches) {
     EXPECT_EQ(text(12, 15, 58), blanks(58));
     EXPECT_EQ(text(6, 24, 32), "FIGURE IMPEDANCE FOR LADDER LINE");
     EXPECT_EQ(text(10, 10, 30), "ENTER SPACING BETWEEN WIRES ->");
-    EXPECT_EQ(text(10, 43, 7), "6" + kMarker + kMarker + " in.");
+    EXPECT_EQ(text(10, 43, 7), with_markers("6<< in."));
     EXPECT_EQ(text(14, 10, 31), "ENTER RADIUS OF CONDUCTOR    ->");
     EXPECT_EQ(text(14, 41, 25), "  .032 -  14 - GAUGE WIRE");
     EXPECT_EQ(text(18, 10, 33), "THE IMPEDANCE FOR THIS LINE IS ->");
     EXPECT_EQ(text(18, 52, 12), " 627.1 ohms.");
     EXPECT_EQ(text(23, 27, 26), "USE AGAIN  Y  OR  N  >>>>>");
-    EXPECT_EQ(foreground(18, 53), 7);
+    EXPECT_EQ(foreground(18, 53), code_of(Colour::light_grey));
     EXPECT_EQ(gauge, 14);
     EXPECT_EQ(spacing, 6);
     EXPECT_EQ(ladder_line_impedance, 627.080444f);
@@ -146,6 +179,7 @@ TEST_P(LineImpedanceNoLine, IsReadAgainFromTheFirstField) {
     EXPECT_EQ(run_tool(c.refused), Outcome::script_ended);
     // Waiting in the first field again, its markers drawn anew, no figure.
     EXPECT_EQ(text(10, c.column == 52 ? 43 : 51, 3), with_markers("<<<"));
+    EXPECT_TRUE(waits_in_field(10, c.column == 52 ? 43 : 51));
     EXPECT_EQ(text(18, 10, 20), blanks(20));
     EXPECT_TRUE(backend.tones().empty());
 
@@ -281,7 +315,7 @@ TEST_F(LineImpedanceTest, UseAgainStartsAfreshAndForgetsTheGauge) {
     EXPECT_EQ(run_tool("Y14\rY6\rYNY6\r"), Outcome::script_ended);
     // The second pass declined the calculator, so the radius is typed.
     EXPECT_EQ(text(14, 10, 31), "ENTER RADIUS OF CONDUCTOR    ->");
-    EXPECT_EQ(text(14, 43, 7), "\x11\x11\x11 in.");
+    EXPECT_EQ(text(14, 43, 7), with_markers("<<< in."));
     EXPECT_EQ(text(18, 10, 33), blanks(33));
 }
 

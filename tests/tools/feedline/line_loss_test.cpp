@@ -3,6 +3,7 @@
 // limits and the colours a table pass leaves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -19,11 +20,24 @@ std::string erp_keys(const std::string& gain) { return "100\r100\r" + gain + "\r
 // The RG-8 reading at 14 MHz: between 10 MHz (0.55) and 100 MHz (2.0).
 const std::string kRg8Table = "Y14\r10\r100\r.55\r2\r";
 
+// A reading off the table is kept from 0.01 to 38.5 dB per 100 ft, both
+// ends included.
+TEST(LineLossReading, KeptFrom0Point01To38Point5) {
+    const struct {
+        float loss;
+        bool kept;
+    } cases[] = {
+        {0.01f, true},  {std::nextafter(0.01f, 0.0f), false}, {38.5f, true},
+        {std::nextafter(38.5f, 100.0f), false}, {-1, false}, {0, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reading_is_kept(c.loss), c.kept) << c.loss;
+}
+
 class LineLossTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { line_loss_tool(frequency); });
+        return run([&] { line_loss_tool(variables); });
     }
 
     // The answer screen, label and figure as they stand on each line.
@@ -36,13 +50,14 @@ protected:
                 text(10, 46, 30), text(12, 46, 30), text(14, 46, 28), text(19, 25, 27)};
     }
 
-    float frequency = 14.2f;
+    LineLossTest() { frequency = 14.2f; }
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
 };
 
 TEST_F(LineLossTest, FirstScreenAsksWhetherTheTableIsNeeded) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(22, 78), 188);
+    expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(4, 30, 19), "- LINE LOSS TABLE -");
     EXPECT_EQ(text(6, 10, 57), "Do you know the line loss of feedline,at your frequency ?");
     EXPECT_EQ(text(7, 10, 54), "If not, you may use the table to figure feedline loss.");
@@ -52,29 +67,28 @@ TEST_F(LineLossTest, FirstScreenAsksWhetherTheTableIsNeeded) {
 TEST_F(LineLossTest, TypedLossField) {
     EXPECT_EQ(run_tool("N"), Outcome::script_ended);
     EXPECT_EQ(text(20, 18, 36), "ENTER THE LOSS IN DB OF YOUR LINE ->");
-    EXPECT_EQ(text(20, 57, 5), std::string(5, '\x11'));
-    EXPECT_EQ(foreground(4, 30), 7);
-    EXPECT_EQ(foreground(20, 18), 7);
+    EXPECT_EQ(text(20, 57, 5), repeat_glyph(5, Glyph::left_triangle));
+    EXPECT_EQ(foreground(4, 30), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(20, 18), code_of(Colour::light_grey));
 }
 
 TEST_F(LineLossTest, ErpScreen) {
     EXPECT_EQ(run_tool("N1\r"), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
+    EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
     EXPECT_EQ(text(4, 30, 21), "- LINE LOSS AND ERP -");
     EXPECT_EQ(text(10, 10, 49), "WHAT IS THE TRANSMITTER OUTPUT POWER           ->");
     EXPECT_EQ(text(14, 10, 49), "HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
     EXPECT_EQ(text(18, 10, 49), "GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
-    EXPECT_EQ(text(10, 63, 5), std::string(5, '\x11'));
+    EXPECT_EQ(text(10, 63, 5), repeat_glyph(5, Glyph::left_triangle));
 }
 
 TEST_F(LineLossTest, TableScreen) {
     EXPECT_EQ(run_tool("Y"), Outcome::script_ended);
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(23, 2), 200);  // the outer frame reaches row 23
-    EXPECT_EQ(code(23, 78), 188);
+    EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
+    EXPECT_EQ(code(23, 2), code_of(Glyph::double_bottom_left));  // the outer frame reaches row 23
+    EXPECT_EQ(code(23, 78), code_of(Glyph::double_bottom_right));
     EXPECT_EQ(text(4, 18, 45), "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
-    EXPECT_EQ(code(6, 20), 201);
-    EXPECT_EQ(code(16, 60), 188);
+    expect_frame(20, 60, 6, 16);
     const std::vector<std::string> table{
         "TYPE   1mhz   10   100   400   1000", "RG17    .06  .24   .95   2.4    4.4",
         "RG-8    .16  .55   2.0   4.5    8.5", "RG-11   .18  .62   2.2   4.7    8.5",
@@ -88,19 +102,16 @@ TEST_F(LineLossTest, TableScreen) {
     EXPECT_EQ(text(19, 10, 40), "WHAT IS THE NEXT HIGHER FREQUENCY LISTED");
     EXPECT_EQ(text(20, 10, 33), "GIVE LOSS AT NEXT LOWER FREQUENCY");
     EXPECT_EQ(text(21, 10, 34), "GIVE LOSS AT NEXT HIGHER FREQUENCY");
-    EXPECT_EQ(text(17, 62, 7), std::string(7, '\x11'));
+    EXPECT_EQ(text(17, 62, 7), repeat_glyph(7, Glyph::left_triangle));
 }
 
 TEST_F(LineLossTest, TypedLossOneDbAt100Watts100FeetGain3) {
     EXPECT_EQ(run_tool("N1\r" + erp_keys("3")), Outcome::script_ended);
     EXPECT_EQ(text(4, 26, 28), "- HERE ARE ALL THE ANSWERS -");
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(6, 4), 201);
-    EXPECT_EQ(code(16, 38), 188);
-    EXPECT_EQ(code(6, 44), 201);
-    EXPECT_EQ(code(16, 76), 188);
-    EXPECT_EQ(code(17, 20), 201);
-    EXPECT_EQ(code(21, 60), 188);
+    EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
+    expect_frame(4, 38, 6, 16);
+    expect_frame(44, 76, 6, 16);
+    expect_frame(20, 60, 17, 21);
     const Answers shown = answers();
     // No table pass in this run of the tool: no operating frequency yet.
     EXPECT_EQ(shown.operating_frequency, "OPERATING FREQ.   ->  0.0 MHZ");
@@ -221,7 +232,8 @@ TEST_F(LineLossTest, ValuesStartAtZeroWhenTheToolIsEntered) {
 TEST_F(LineLossTest, EqualListedFrequenciesAskForTheHigherOneAgain) {
     // 10.9 floors to 10, the same as the lower one: nothing to interpolate.
     EXPECT_EQ(run_tool("Y14\r10\r10.9\r"), Outcome::script_ended);
-    EXPECT_EQ(text(19, 62, 7), std::string(7, '\x11'));
+    EXPECT_EQ(text(19, 62, 7), repeat_glyph(7, Glyph::left_triangle));
+    EXPECT_TRUE(waits_in_field(19, 62));
     EXPECT_EQ(text(20, 62, 7), std::string(7, ' '));
     EXPECT_TRUE(backend.tones().empty());
 }
@@ -317,29 +329,30 @@ TEST_F(LineLossTest, RefusedCharacterShowsNumbersOnlyAtRow23Column34) {
 
 TEST_F(LineLossTest, OnTheTableScreenTheErrorTextLiesOnTheFrameInCyan) {
     EXPECT_EQ(run_tool("Y1a"), Outcome::script_ended);
-    EXPECT_EQ(text(23, 33, 14), "\xCDNUMBERS ONLY\xCD");
-    EXPECT_EQ(foreground(23, 34), 3);
+    const std::string edge = glyph(Glyph::double_horizontal);
+    EXPECT_EQ(text(23, 33, 14), edge + "NUMBERS ONLY" + edge);
+    EXPECT_EQ(foreground(23, 34), code_of(Colour::cyan));
 }
 
 TEST_F(LineLossTest, WithoutTheTableEverythingIsLightGrey) {
     EXPECT_EQ(run_tool("N1\r" + erp_keys("3")), Outcome::script_ended);
-    EXPECT_EQ(foreground(2, 2), 7);
-    EXPECT_EQ(foreground(8, 6), 7);
-    EXPECT_EQ(foreground(19, 41), 7);
-    EXPECT_EQ(foreground(23, 26), 7);
+    EXPECT_EQ(foreground(2, 2), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(8, 6), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(19, 41), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(23, 26), code_of(Colour::light_grey));
 }
 
 TEST_F(LineLossTest, TableScreenDrawsTheTableGreyAndTheQuestionsCyan) {
     EXPECT_EQ(run_tool("Y"), Outcome::script_ended);
-    EXPECT_EQ(foreground(2, 2), 7);
-    EXPECT_EQ(foreground(4, 18), 7);
-    EXPECT_EQ(foreground(6, 20), 7);
-    EXPECT_EQ(foreground(8, 23), 7);
-    EXPECT_EQ(foreground(14, 23), 7);
-    EXPECT_EQ(foreground(17, 10), 3);
-    EXPECT_EQ(foreground(21, 10), 3);
-    EXPECT_EQ(foreground(17, 62), 3);
-    EXPECT_EQ(background(17, 10), 0);
+    EXPECT_EQ(foreground(2, 2), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(4, 18), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(6, 20), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(8, 23), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(14, 23), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(17, 10), code_of(Colour::cyan));
+    EXPECT_EQ(foreground(21, 10), code_of(Colour::cyan));
+    EXPECT_EQ(foreground(17, 62), code_of(Colour::cyan));
+    EXPECT_EQ(background(17, 10), code_of(Colour::black));
 }
 
 // After a table screen, every later screen of the tool takes its cyan.
@@ -356,7 +369,7 @@ class LineLossAfterTable : public LineLossTest, public ::testing::WithParamInter
 TEST_P(LineLossAfterTable, IsCyan) {
     EXPECT_EQ(run_tool(GetParam().keys), Outcome::script_ended);
     for (const auto& [row, column] : GetParam().cells) {
-        EXPECT_EQ(foreground(row, column), 3) << "row " << row << ", column " << column;
+        EXPECT_EQ(foreground(row, column), code_of(Colour::cyan)) << "row " << row << ", column " << column;
     }
 }
 
@@ -375,11 +388,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineLossTest, ASecondTableScreenDrawsItsTableGreyAgain) {
     EXPECT_EQ(run_tool(kRg8Table + erp_keys("0") + "YY"), Outcome::script_ended);
     EXPECT_EQ(text(4, 18, 45), "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
-    EXPECT_EQ(foreground(2, 2), 7);
-    EXPECT_EQ(foreground(4, 18), 7);
-    EXPECT_EQ(foreground(6, 20), 7);
-    EXPECT_EQ(foreground(8, 23), 7);
-    EXPECT_EQ(foreground(17, 10), 3);
+    EXPECT_EQ(foreground(2, 2), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(4, 18), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(6, 20), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(8, 23), code_of(Colour::light_grey));
+    EXPECT_EQ(foreground(17, 10), code_of(Colour::cyan));
 }
 
 TEST_F(LineLossTest, NoReturnsToTheMenu) {

@@ -11,15 +11,15 @@
 
 namespace {
 
-const std::string kMarker(1, '\x11');  // glyph 17, the field marker
-
 class QMatchTest : public ConsoleTest {
 protected:
     Outcome run_tool(const std::string& keys) {
         backend.type(keys);
-        return run([&] { q_match_tool(frequency); });
+        return run([&] { q_match_tool(variables); });
     }
-    float frequency = 14.2f;
+    QMatchTest() { frequency = 14.2f; }
+    ProgramVariables variables;
+    float& frequency = variables.design_frequency;
 };
 
 TEST_F(QMatchTest, HelpPageWithTheInputPanelOnIt) {
@@ -27,11 +27,10 @@ TEST_F(QMatchTest, HelpPageWithTheInputPanelOnIt) {
     EXPECT_EQ(text(3, 31, 22), "- 1/4 WAVE `Q' MATCH -");
     EXPECT_EQ(text(5, 4, 70), "A 'Q 'match is a linear transformer used to transform impedances from ");
     EXPECT_EQ(text(14, 3, 75), std::string(75, ' '));  // the tenth line is empty
-    EXPECT_EQ(code(2, 2), 201);
-    EXPECT_EQ(code(15, 10), 201);
-    EXPECT_EQ(code(20, 70), 188);
+    EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
+    expect_frame(10, 70, 15, 20);
     EXPECT_EQ(text(16, 17, 28), "ENTER ANTENNA IMPEDANCE ->  ");
-    EXPECT_EQ(text(16, 45, 5), std::string(5, '\x11'));
+    EXPECT_EQ(text(16, 45, 5), repeat_glyph(5, Glyph::left_triangle));
     EXPECT_EQ(text(17, 18, 27), std::string(27, ' '));  // not asked yet
 }
 
@@ -52,7 +51,7 @@ TEST_P(QMatchImpedance, ShowsTheMatchingSection) {
     EXPECT_EQ(text(19, 15, 39), "MATCHING SECTION IMPEDANCE IN OHMS ->  ");
     EXPECT_EQ(text(19, 54, 11), c.shown);
     EXPECT_EQ(text(22, 29, 24), " AGAIN  Y  OR  N  >>>>> ");
-    EXPECT_EQ(foreground(19, 54), 7);
+    EXPECT_EQ(foreground(19, 54), code_of(Colour::light_grey));
     EXPECT_EQ(frequency, 14.2f);  // passed in, never used
 }
 
@@ -86,7 +85,8 @@ class QMatchReadAgain : public QMatchTest, public ::testing::WithParamInterface<
 TEST_P(QMatchReadAgain, RedrawsTheMarkers) {
     const ReadAgainCase& c = GetParam();
     EXPECT_EQ(run_tool(c.keys), Outcome::script_ended);
-    EXPECT_EQ(text(c.row, 45, c.marker_count), std::string(static_cast<std::size_t>(c.marker_count), '\x11'));
+    EXPECT_EQ(text(c.row, 45, c.marker_count), repeat_glyph(c.marker_count, Glyph::left_triangle));
+    EXPECT_TRUE(waits_in_field(c.row, 45));
     EXPECT_EQ(text(19, 15, 10), std::string(10, ' '));
     EXPECT_TRUE(backend.tones().empty());
 }
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, QMatchReadAgain,
 
 TEST_F(QMatchTest, LineFieldTakesThreeCharacters) {
     EXPECT_EQ(run_tool("50\r1000"), Outcome::script_ended);
-    EXPECT_EQ(text(17, 45, 4), "100" + kMarker);
+    EXPECT_EQ(text(17, 45, 4), with_markers("100<"));
     EXPECT_EQ(tone_frequencies(), (std::vector<int>{600}));
 }
 
@@ -113,9 +113,9 @@ TEST_F(QMatchTest, RefusedCharacterShowsNumbersOnlyAtRow23Column34) {
 TEST_F(QMatchTest, AgainShowsTheHelpPageAndAsksAfresh) {
     EXPECT_EQ(run_tool("37.5\r75\rY"), Outcome::script_ended);
     EXPECT_EQ(text(3, 31, 22), "- 1/4 WAVE `Q' MATCH -");
-    EXPECT_EQ(text(16, 45, 5), std::string(5, '\x11'));
+    EXPECT_EQ(text(16, 45, 5), repeat_glyph(5, Glyph::left_triangle));
     EXPECT_EQ(text(19, 15, 10), std::string(10, ' '));
-    EXPECT_EQ(text(22, 29, 24), std::string(24, '\xCD'));  // the page frame's edge again
+    EXPECT_EQ(text(22, 29, 24), repeat_glyph(24, Glyph::double_horizontal));  // the page frame's edge again
 }
 
 TEST_F(QMatchTest, NoReturnsToTheMenu) {
