@@ -10,6 +10,10 @@
 #include "designers/wire/loop.h"
 #include "designers/wire/wire_beam.h"
 #include "shell/line_mode.h"
+#include "tools/feedline/coax_transformer.h"
+#include "tools/feedline/line_impedance.h"
+#include "tools/feedline/line_loss.h"
+#include "tools/feedline/q_match.h"
 #include "tools/power/filter_caps.h"
 #include "tools/power/rf_output.h"
 
@@ -25,6 +29,10 @@ constexpr std::array kCommands{
     &kCubicalQuadCommand,
     &kVerticalCommand,
     &kReducedDipoleCommand,
+    &kCoaxTransformerCommand,
+    &kQMatchCommand,
+    &kLineImpedanceCommand,
+    &kLineLossCommand,
     &kFilterCapsCommand,
     &kRfOutputCommand,
 };

@@ -2,6 +2,7 @@
 #include "widgets/figure_report.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "console/arithmetic.h"
 #include "console/number_text.h"
@@ -32,19 +33,16 @@ std::string bound_text(float bound) {
     return text;
 }
 
-std::string_view without_trailing(std::string_view text, std::string_view characters) {
-    const std::size_t last = text.find_last_not_of(characters);
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
 }  // namespace
 
 std::string figure_label(std::string_view screen_label) {
-    const std::size_t first = screen_label.find_first_not_of(' ');
+    // Arrows are runs of "-" or "=" ending in ">", and some captions open
+    // with dashes: blanks, "-", "=" and ">" at either end are decoration.
+    constexpr std::string_view kDecoration = " -=>";
+    const std::size_t first = screen_label.find_first_not_of(kDecoration);
     if (first == std::string_view::npos) return {};
-    const std::string_view unpadded = without_trailing(screen_label.substr(first), " ");
-    const std::string_view unarrowed = without_trailing(unpadded, "-=>");
-    return std::string(without_trailing(unarrowed, " "));
+    const std::size_t last = screen_label.find_last_not_of(kDecoration);
+    return std::string(screen_label.substr(first, last - first + 1));
 }
 
 float number_argument(std::string_view text, std::string_view name, float low, float high,
@@ -55,7 +53,12 @@ float number_argument(std::string_view text, std::string_view name, float low, f
     if (!is_plain_number(text)) {
         throw BadArgument{std::string(name) + ": \"" + std::string(text) + "\" is not a number " + range};
     }
-    const float value = store(parse_number(text));
+    // A number beyond any float is out of range, not an overflow.
+    const double parsed = parse_number(text);
+    if (parsed > std::numeric_limits<float>::max()) {
+        throw BadArgument{std::string(name) + ": " + std::string(text) + " is out of range " + range};
+    }
+    const float value = store(parsed);
     if (!(value >= low && value <= high)) {
         throw BadArgument{std::string(name) + ": " + std::string(text) + " is out of range " + range};
     }

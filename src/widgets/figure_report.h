@@ -41,9 +41,9 @@ struct LineCommand {
 };
 
 // A figure's label for the report, from the label the result screen writes
-// beside it: without its leading blanks, its trailing arrow ("->", "=>",
-// "------>") and the blanks around it. " The Full Length is --------->"
-// gives "The Full Length is", "REF =>" gives "REF".
+// beside it: without the arrows ("->", "=>", "------>"), dashes and blanks
+// at either end. " The Full Length is --------->" gives "The Full Length
+// is", "REF =>" gives "REF", "-- ERP -------->" gives "ERP".
 std::string figure_label(std::string_view screen_label);
 
 // Reads a numeric argument: the whole text must be a number (digits with at

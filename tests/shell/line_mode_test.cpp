@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"answer", {"8"}, 0, "Half: 8 units\nHALF OF IT IS: 4 units\nEMPTY: \n", ""},
         LineCase{"out_of_range", {"101"}, 2, "",
                  "antenna-calc halve: value: 101 is out of range (1 to 100 units)\n"},
+        LineCase{"beyond_any_float", {"9999999999999999999999999999999999999999999"}, 2, "",
+                 "antenna-calc halve: value: 9999999999999999999999999999999999999999999 is out of "
+                 "range (1 to 100 units)\n"},
         LineCase{"not_a_number", {"4x"}, 2, "",
                  "antenna-calc halve: value: \"4x\" is not a number (1 to 100 units)\n"},
         LineCase{"missing", {}, 2, "", "usage: antenna-calc halve VALUE\n"},
