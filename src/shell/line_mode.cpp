@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console/fault.h"
 
@@ -24,14 +25,36 @@ const LineCommand* find_line_command(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+// The forms of a command's arguments: "A B | C D E" has two.
+std::vector<std::string_view> argument_forms(std::string_view arguments) {
+    std::vector<std::string_view> forms;
+    constexpr std::string_view kBetweenForms = " | ";
+    for (;;) {
+        const std::size_t end = arguments.find(kBetweenForms);
+        forms.push_back(arguments.substr(0, end));
+        if (end == std::string_view::npos) return forms;
+        arguments.remove_prefix(end + kBetweenForms.size());
+    }
+}
+
+}  // namespace
+
 void print_command_usage(const LineCommand& command, std::ostream& out) {
-    out << "usage: antenna-calc " << command.name << ' ' << command.arguments << '\n';
+    std::string_view lead = "Usage: ";
+    for (const std::string_view form : argument_forms(command.arguments)) {
+        out << lead << "antenna-calc " << command.name << ' ' << form << '\n';
+        lead = "   or: ";
+    }
 }
 
 void print_command_list(std::ostream& out) {
     for (const LineCommand* command : line_commands()) {
-        out << "  " << command->name << ' ' << command->arguments << "\n      " << command->summary
-            << '\n';
+        for (const std::string_view form : argument_forms(command->arguments)) {
+            out << "  " << command->name << ' ' << form << '\n';
+        }
+        out << "      " << command->summary << '\n';
     }
 }
 

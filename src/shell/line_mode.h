@@ -21,9 +21,10 @@ const LineCommand* find_line_command(std::string_view name);
 int run_line_command(const LineCommand& command, std::span<const std::string_view> arguments,
                      std::ostream& out, std::ostream& err);
 
-// "usage: antenna-calc NAME ARGUMENTS"
+// "Usage: antenna-calc NAME ARGUMENTS", a line for each form of the
+// arguments (forms are separated by " | " in LineCommand::arguments).
 void print_command_usage(const LineCommand& command, std::ostream& out);
 
-// The list of commands for --help: each with its arguments on one line and
-// what it answers on the next.
+// The list of commands for --help: each form of a command's arguments on a
+// line, then what it answers.
 void print_command_list(std::ostream& out);

@@ -135,7 +135,12 @@ TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
         {{"--sound=off"}, 1, "", no_terminal},
         {{"--sound=loud"}, 2, "", usage},
         {{"-x"}, 2, "", usage},
-        {{"dipole", "14.2"}, 2, "", usage},
+        // A command answers on standard output, with no terminal.
+        {{"dipole", "14.2"}, 0, "Half-wave dipole: 14.2 MHz\nDESIGN FREQUENCY: 14.200 mhz.\n", ""},
+        {{"--sound=off", "loop", "delta", "7.1"}, 0, "Quad or delta loop: delta, 7.1 MHz\n", ""},
+        {{"dipole", "2500"}, 2, "", "antenna-calc dipole: frequency: 2500 is out of range (1 to 2000 MHz)\n"},
+        {{"dipole"}, 2, "", "Usage: antenna-calc dipole FREQUENCY_MHZ\n"},
+        {{"dipoles", "14.2"}, 2, "", usage},
     };
     for (const Case& c : cases) {
         std::string shown;

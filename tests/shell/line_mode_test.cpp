@@ -27,6 +27,14 @@ FigureReport halve(std::span<const std::string_view> arguments) {
 
 constexpr LineCommand kHalve{"halve", "VALUE", "halves a value", halve};
 
+// A command whose arguments come in two forms shows both in its usage.
+TEST(PrintCommandUsage, ShowsEveryForm) {
+    constexpr LineCommand two_forms{"split", "A B | C D E", "two forms", halve};
+    std::ostringstream out;
+    print_command_usage(two_forms, out);
+    EXPECT_EQ(out.str(), "Usage: antenna-calc split A B\n   or: antenna-calc split C D E\n");
+}
+
 struct LineCase {
     const char* name;
     std::vector<std::string_view> arguments;
@@ -59,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "range (1 to 100 units)\n"},
         LineCase{"not_a_number", {"4x"}, 2, "",
                  "antenna-calc halve: value: \"4x\" is not a number (1 to 100 units)\n"},
-        LineCase{"missing", {}, 2, "", "usage: antenna-calc halve VALUE\n"},
-        LineCase{"extra", {"8", "9"}, 2, "", "usage: antenna-calc halve VALUE\n"},
+        LineCase{"missing", {}, 2, "", "Usage: antenna-calc halve VALUE\n"},
+        LineCase{"extra", {"8", "9"}, 2, "", "Usage: antenna-calc halve VALUE\n"},
         LineCase{"fault", {"60"}, 1, "", "antenna-calc halve: Division by zero\n"}));
 
 // What the screens take as a number: digits with at most one point; the

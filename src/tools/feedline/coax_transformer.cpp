@@ -257,4 +257,4 @@ void coax_transformer_tool(ProgramVariables& variables) {
 
 const LineCommand kCoaxTransformerCommand{
     "coax-transformer", "CABLE FREQUENCY_MHZ | 11 VELOCITY_FACTOR FREQUENCY_MHZ",
-    "cut length of a quarter wave of coax; CABLE is 1 to 10 or a type such as RG8/U", answer};
+    "quarter wave of coax; CABLE 1 to 10 or its type (RG8/U), 11 your own", answer};

@@ -300,4 +300,4 @@ void line_impedance_tool(ProgramVariables& variables) {
 
 const LineCommand kLineImpedanceCommand{
     "line-impedance", "ladder|coax OUTER_IN INNER_IN|gauge:GAUGE",
-    "impedance of ladder line (spacing, radius) or coax (shield, inner conductor), in inches", answer};
+    "ladder line (spacing, radius) or coax (shield, inner), inches", answer};

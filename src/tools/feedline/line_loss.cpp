@@ -331,6 +331,6 @@ void line_loss_tool(ProgramVariables& /*variables*/) {
 
 const LineCommand kLineLossCommand{
     "line-loss",
-    "LOSS_DB_PER_100FT POWER_W LENGTH_FT GAIN_DB | OPERATING_MHZ LOWER_MHZ HIGHER_MHZ LOWER_LOSS "
-    "HIGHER_LOSS POWER_W LENGTH_FT GAIN_DB",
-    "feed-line loss and ERP from a typed loss (4 arguments) or a table reading (8)", answer};
+    "LOSS_DB_PER_100FT POWER_W LENGTH_FT GAIN_DB | "
+    "MHZ LOW_MHZ HIGH_MHZ LOW_LOSS HIGH_LOSS POWER_W LENGTH_FT GAIN_DB",
+    "line loss and ERP: the loss typed, or read from the table at two MHz", answer};
