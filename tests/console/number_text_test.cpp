@@ -359,7 +359,7 @@ using NumberWriteTest = ConsoleTest;
 TEST_F(NumberWriteTest, BareNumberIncludesItsBlanksInPlace) {
     move_cursor(5, 10);
     write_number(7.0f);
-    EXPECT_EQ(text(5, 9, 5), "  7  ");
+    expect_text(5, 9, "  7  ");
     EXPECT_EQ(code(5, 10), ' ');
     EXPECT_EQ(code(5, 11), '7');
     EXPECT_EQ(code(5, 12), ' ');
@@ -371,14 +371,14 @@ TEST_F(NumberWriteTest, BareNumberThatWouldPassColumn80StartsOnTheNextRow) {
     // " 1.234568E+07 " is 14 characters: from column 67 it ends in column 80.
     move_cursor(5, 67);
     write_number(12345678.0f);
-    EXPECT_EQ(text(5, 67, 14), " 1.234568E+07 ");
+    expect_text(5, 67, " 1.234568E+07 ");
     EXPECT_EQ(screen().cursor_column(), 81);
 
     // From column 68 its trailing blank would reach column 81.
     move_cursor(8, 68);
     write_number(12345678.0f);
     EXPECT_EQ(row(8), "");
-    EXPECT_EQ(text(9, 1, 14), " 1.234568E+07 ");
+    expect_text(9, 1, " 1.234568E+07 ");
     EXPECT_EQ(screen().cursor_row(), 9);
     EXPECT_EQ(screen().cursor_column(), 15);
 }
@@ -386,7 +386,7 @@ TEST_F(NumberWriteTest, BareNumberThatWouldPassColumn80StartsOnTheNextRow) {
 TEST_F(NumberWriteTest, BareNumberWithLineBreak) {
     move_cursor(5, 10);
     write_number(-2.5f, true);
-    EXPECT_EQ(text(5, 10, 5), "-2.5 ");
+    expect_text(5, 10, "-2.5 ");
     EXPECT_EQ(screen().cursor_row(), 6);
     EXPECT_EQ(screen().cursor_column(), 1);
 }
@@ -394,8 +394,8 @@ TEST_F(NumberWriteTest, BareNumberWithLineBreak) {
 TEST_F(NumberWriteTest, TemplateOutputIsNotMovedByTheFitRule) {
     move_cursor(5, 78);
     write_formatted("##.#", 12.34f);
-    EXPECT_EQ(text(5, 78, 3), "12.");
-    EXPECT_EQ(text(6, 1, 1), "3");
+    expect_text(5, 78, "12.");
+    expect_text(6, 1, "3");
     EXPECT_EQ(screen().cursor_row(), 6);
     EXPECT_EQ(screen().cursor_column(), 2);
 }
@@ -403,13 +403,13 @@ TEST_F(NumberWriteTest, TemplateOutputIsNotMovedByTheFitRule) {
 TEST_F(NumberWriteTest, TemplateOutputAddsNoBlankAndBreaksWhenAsked) {
     move_cursor(7, 20);
     write_formatted("### ft.", 42.0f, true);
-    EXPECT_EQ(text(7, 19, 9), "  42 ft. ");
+    expect_text(7, 19, "  42 ft. ");
     EXPECT_EQ(screen().cursor_row(), 8);
     EXPECT_EQ(screen().cursor_column(), 1);
 
     move_cursor(10, 5);
     write_formatted("##.#", 123.4f);
-    EXPECT_EQ(text(10, 5, 6), "%123.4");
+    expect_text(10, 5, "%123.4");
     EXPECT_EQ(screen().cursor_column(), 11);
 }
 

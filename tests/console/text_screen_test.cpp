@@ -44,7 +44,7 @@ TEST_F(TextScreenTest, GlyphInRow24Column80DoesNotScroll) {
     move_cursor(24, 80);
     write_text(glyph(188));
     move_cursor(3, 3);
-    EXPECT_EQ(text(1, 1, 3), "top");
+    expect_text(1, 1, "top");
     EXPECT_EQ(code(24, 80), 188);
     EXPECT_EQ(screen().cursor_row(), 3);
     EXPECT_EQ(screen().cursor_column(), 3);
@@ -111,7 +111,7 @@ TEST_F(TextScreenTest, LongTextStartsInColumn1AndWrapsByGlyphs) {
     write_text(std::string(85, 'z'));
     EXPECT_EQ(code(3, 10), ' ');
     EXPECT_EQ(text(4, 1, 80), std::string(80, 'z'));
-    EXPECT_EQ(text(5, 1, 6), "zzzzz ");
+    expect_text(5, 1, "zzzzz ");
 }
 
 TEST_F(TextScreenTest, Code29StepsLeftAndWrapsToTheRowAbove) {
@@ -135,14 +135,14 @@ TEST_F(TextScreenTest, Code29StepsLeftAndWrapsToTheRowAbove) {
 TEST_F(TextScreenTest, Code13IsALineBreakInsideAText) {
     move_cursor(2, 5);
     write_text("ab\rcd");
-    EXPECT_EQ(text(2, 5, 2), "ab");
-    EXPECT_EQ(text(3, 1, 2), "cd");
+    expect_text(2, 5, "ab");
+    expect_text(3, 1, "cd");
 }
 
 TEST_F(TextScreenTest, ArrowAndTriangleCodesAreGlyphsNotControls) {
     move_cursor(4, 4);
     write_text(glyph(17) + glyph(24) + glyph(25) + glyph(26) + glyph(27));
-    EXPECT_EQ(text(4, 4, 5), "\x11\x18\x19\x1a\x1b");
+    expect_text(4, 4, "\x11\x18\x19\x1a\x1b");
     EXPECT_EQ(screen().cursor_column(), 9);
 }
 

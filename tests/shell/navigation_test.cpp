@@ -22,7 +22,7 @@ const char* const kTitleLine = "BY: ZORVEN - QQ0QQ -  7/27/92  VERSION 2.15";
 TEST_F(NavigationTest, StartsAtTheMainMenu) {
     EXPECT_EQ(start(), Outcome::script_ended);
     EXPECT_EQ(text(3, 10, 43), kTitleLine);
-    EXPECT_EQ(text(5, 34, 14), "- MAIN MENU - ");
+    expect_text(5, 34, "- MAIN MENU - ");
     const char* const entries[] = {
         "1.)  WIRE ANTENNAS ",      "2.)  YAGHI BEAM ANTENNA", "3.)  CUBICAL QUAD ANTENNA",
         "4.)  1/4 or 5/8 VERTICAL ", "5.)  REDUCED SIZE DIPOLE", "6.)  -=- NEXT MENU -=-",
@@ -32,7 +32,7 @@ TEST_F(NavigationTest, StartsAtTheMainMenu) {
         const std::string entry = entries[i];
         EXPECT_EQ(text(8 + 2 * i, 28, static_cast<int>(entry.size())), entry);
     }
-    EXPECT_EQ(text(22, 30, 22), " [ ENTER ] CHOICE ->  ");
+    expect_text(22, 30, " [ ENTER ] CHOICE ->  ");
     EXPECT_EQ(code(4, 4), 201);
     EXPECT_EQ(code(6, 20), 201);
     EXPECT_EQ(foreground(8, 28), 7);
@@ -42,21 +42,21 @@ TEST_F(NavigationTest, StartsAtTheMainMenu) {
 TEST_F(NavigationTest, WireMenuEntries) {
     backend.type("1");
     start();
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
-    EXPECT_EQ(text(8, 28, 18), "1.) DIPOLE ANTENNA");
-    EXPECT_EQ(text(14, 28, 30), "4.) QUAD OR DELTA LOOP ANTENNA");
-    EXPECT_EQ(text(18, 28, 20), "6.) FUTURE EXPANSION");
-    EXPECT_EQ(text(20, 28, 23), "7.) RETURN TO MAIN MENU");
+    expect_text(5, 34, "- MAIN MENU  3 -");
+    expect_text(8, 28, "1.) DIPOLE ANTENNA");
+    expect_text(14, 28, "4.) QUAD OR DELTA LOOP ANTENNA");
+    expect_text(18, 28, "6.) FUTURE EXPANSION");
+    expect_text(20, 28, "7.) RETURN TO MAIN MENU");
 }
 
 TEST_F(NavigationTest, ToolsMenuEntries) {
     backend.type("6");
     start();
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  2 -");
-    EXPECT_EQ(text(8, 28, 29), "1.) 1/4 WAVE COAX TRANSFORMER");
-    EXPECT_EQ(text(10, 28, 28), "2.) `Q' MATCH Z TRANSFORMER ");
-    EXPECT_EQ(text(12, 28, 27), "3.) LADDER LINE OR COAX `Z'");
-    EXPECT_EQ(text(18, 28, 13), "6.) RF-OUTPUT");
+    expect_text(5, 34, "- MAIN MENU  2 -");
+    expect_text(8, 28, "1.) 1/4 WAVE COAX TRANSFORMER");
+    expect_text(10, 28, "2.) `Q' MATCH Z TRANSFORMER ");
+    expect_text(12, 28, "3.) LADDER LINE OR COAX `Z'");
+    expect_text(18, 28, "6.) RF-OUTPUT");
 }
 
 TEST_F(NavigationTest, MovesBetweenMenus) {
@@ -113,8 +113,8 @@ TEST_F(NavigationTest, SevenOnTheMainMenuShowsTheExitScreenAndEnds) {
     backend.type("167");
     backend.type("7");
     EXPECT_EQ(start(), Outcome::exit_screen);
-    EXPECT_EQ(text(11, 39, 2), "73");
-    EXPECT_EQ(text(13, 23, 37), "DE  QUEBEC QUEBEC 0 QUEBEC QUEBEC !!!");
+    expect_text(11, 39, "73");
+    expect_text(13, 23, "DE  QUEBEC QUEBEC 0 QUEBEC QUEBEC !!!");
     // Five nested frames; the innermost spans rows 10-14, columns 10-68.
     const int corners[][4] = {{2, 78, 2, 22}, {4, 76, 4, 20}, {6, 72, 6, 18}, {8, 70, 8, 16}, {10, 68, 10, 14}};
     for (const auto& box : corners) {
@@ -131,7 +131,7 @@ TEST_F(NavigationTest, DesignerReturnsToItsOwnMenuAndLeavesItsFrequency) {
     backend.type("14.2\r");  // its frequency
     backend.type("N");       // no second design
     EXPECT_EQ(start(), Outcome::script_ended);
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
+    expect_text(5, 34, "- MAIN MENU  3 -");
     EXPECT_EQ(variables.design_frequency, 14.2f);
 }
 

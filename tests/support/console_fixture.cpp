@@ -61,10 +61,12 @@ std::string screen_dump(const TextScreen& screen) {
 }
 
 void ConsoleTest::expect_marks(const std::vector<Mark>& marks) const {
-    for (const Mark& mark : marks) {
-        EXPECT_EQ(text(mark.row, mark.column, static_cast<int>(mark.text.size())), mark.text)
-            << "at row " << mark.row << ", column " << mark.column;
-    }
+    for (const Mark& mark : marks) expect_text(mark.row, mark.column, mark.text);
+}
+
+void ConsoleTest::expect_text(int row, int column, std::string_view expected) const {
+    EXPECT_EQ(text(row, column, static_cast<int>(expected.size())), expected)
+        << "at row " << row << ", column " << column;
 }
 
 void ConsoleTest::expect_frame(int left, int right, int top, int bottom) const {

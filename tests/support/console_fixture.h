@@ -44,6 +44,10 @@ protected:
     // Checks each mark's text at its place, naming the place on a mismatch.
     void expect_marks(const std::vector<Mark>& marks) const;
 
+    // Checks that the text stands at (row, column), naming the place on a
+    // mismatch: the text's own length is the length compared.
+    void expect_text(int row, int column, std::string_view expected) const;
+
     // Checks the four corners of a double-line frame.
     void expect_frame(int left, int right, int top, int bottom) const;
 

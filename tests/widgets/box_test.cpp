@@ -45,7 +45,7 @@ TEST_F(BoxTest, InsideIsLeftUntouchedAndCurrentColoursAreUsed) {
     write_text("inside");
     set_colours(3, 0);
     draw_box(2, 20, 3, 8);
-    EXPECT_EQ(text(5, 5, 6), "inside");
+    expect_text(5, 5, "inside");
     EXPECT_EQ(foreground(5, 5), 7);
     EXPECT_EQ(foreground(3, 2), 3);
     EXPECT_EQ(foreground(8, 10), 3);

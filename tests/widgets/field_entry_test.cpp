@@ -24,7 +24,7 @@ protected:
 TEST_F(EditFieldTest, TypedCharactersAreShownAndReturnedOnEnter) {
     backend.type("14.2\r");
     EXPECT_EQ(read_field(), "14.2");
-    EXPECT_EQ(text(10, 20, 4), "14.2");
+    expect_text(10, 20, "14.2");
     EXPECT_FALSE(screen().cursor_visible()) << "hidden again on return";
     EXPECT_EQ(screen().cursor_column(), 24);
 }
@@ -57,9 +57,9 @@ TEST_F(EditFieldTest, KeysTypedAheadAreDiscarded) {
 TEST_F(EditFieldTest, RefusedCharacterShowsErrorEmptiesBufferAndRestartsTheField) {
     backend.type("14.2a7\r");
     EXPECT_EQ(read_field(), "7");
-    EXPECT_EQ(text(12, 30, 5), " BAD ");
+    expect_text(12, 30, " BAD ");
     // The earlier characters stay on screen after the new 7.
-    EXPECT_EQ(text(10, 20, 4), "74.2");
+    expect_text(10, 20, "74.2");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_EQ(backend.tones()[0].ticks, 4);
     EXPECT_EQ(backend.tones()[1].ticks, 3);
@@ -70,7 +70,7 @@ TEST_F(EditFieldTest, ExtendedKeyIsRefused) {
     backend.press(extended_key(75));
     backend.type("\r");
     EXPECT_EQ(read_field(), "");
-    EXPECT_EQ(text(12, 30, 5), " BAD ");
+    expect_text(12, 30, " BAD ");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
 }
 
@@ -79,7 +79,7 @@ TEST_F(EditFieldTest, FullFieldDropsEveryKeyWithOneToneAndNoErrorText) {
     EXPECT_EQ(read_field(3), "123");
     EXPECT_EQ(tone_frequencies(), (std::vector<int>{600, 600}));
     EXPECT_EQ(backend.tones()[0].ticks, 4);
-    EXPECT_EQ(text(12, 30, 5), "     ");
+    expect_text(12, 30, "     ");
 }
 
 TEST_F(EditFieldTest, LimitZeroMeans255) {
@@ -91,7 +91,7 @@ TEST_F(EditFieldTest, LimitZeroMeans255) {
 TEST_F(EditFieldTest, BackspaceLeavesSmallSquaresAndStepsBack) {
     backend.type("12\b\b");
     read_field();
-    EXPECT_EQ(text(10, 20, 2), "\xfe\xfe");
+    expect_text(10, 20, "\xfe\xfe");
     EXPECT_EQ(screen().cursor_column(), 20);
     EXPECT_TRUE(backend.tones().empty());
     backend.type("\b\r");
@@ -103,7 +103,7 @@ TEST_F(EditFieldTest, BackspaceLeavesSmallSquaresAndStepsBack) {
 TEST_F(EditFieldTest, BackspaceThenRetypeGivesTheNewText) {
     backend.type("15\b4\r");
     EXPECT_EQ(read_field(), "14");
-    EXPECT_EQ(text(10, 20, 2), "14");
+    expect_text(10, 20, "14");
 }
 
 class EnterFrequencyTest : public ConsoleTest {
@@ -118,7 +118,7 @@ TEST_F(EnterFrequencyTest, DrawsItsBoxAndPrompt) {
     enter();
     EXPECT_EQ(code(19, 10), 201);
     EXPECT_EQ(code(21, 70), 188);
-    EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
+    expect_text(20, 15, "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_EQ(screen().cursor_row(), 20);
     EXPECT_EQ(screen().cursor_column(), 55);
 }
@@ -143,7 +143,7 @@ TEST_F(EnterFrequencyTest, OutOfRangeIsAskedAgainWithoutAMessage) {
     EXPECT_TRUE(backend.tones().empty());
     EXPECT_EQ(text(22, 34, 14), std::string(14, ' '));
     // The old characters stay until typed over.
-    EXPECT_EQ(text(20, 55, 4), "7201");
+    expect_text(20, 55, "7201");
 }
 
 TEST_F(EnterFrequencyTest, LastTypedValueIsLeftInTheVariable) {
@@ -155,7 +155,7 @@ TEST_F(EnterFrequencyTest, LastTypedValueIsLeftInTheVariable) {
 TEST_F(EnterFrequencyTest, RefusedKeyShowsOutOfRangeOnRow22) {
     backend.type("a");
     enter();
-    EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
+    expect_text(22, 34, " OUT OF RANGE ");
 }
 
 }  // namespace

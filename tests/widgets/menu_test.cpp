@@ -21,17 +21,17 @@ protected:
 TEST_F(MenuTest, DrawsFramesTitleHeadingEntriesAndPrompt) {
     choose();
     EXPECT_EQ(last_outcome, Outcome::script_ended);
-    EXPECT_EQ(text(3, 10, 10), "TITLE LINE");
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  9 -");
+    expect_text(3, 10, "TITLE LINE");
+    expect_text(5, 34, "- MAIN MENU  9 -");
     EXPECT_EQ(code(4, 4), 201);
     EXPECT_EQ(code(4, 76), 187);
     EXPECT_EQ(code(23, 4), 200);
     EXPECT_EQ(code(23, 76), 188);
     EXPECT_EQ(code(6, 20), 201);
     EXPECT_EQ(code(22, 60), 188);
-    EXPECT_EQ(text(8, 28, 7), "1.) one");
-    EXPECT_EQ(text(20, 28, 9), "7.) seven");
-    EXPECT_EQ(text(22, 30, 22), " [ ENTER ] CHOICE ->  ");
+    expect_text(8, 28, "1.) one");
+    expect_text(20, 28, "7.) seven");
+    expect_text(22, 30, " [ ENTER ] CHOICE ->  ");
     // The prompt replaces part of the inner frame's bottom edge only.
     EXPECT_EQ(text(22, 21, 9), std::string(9, '\xcd'));
     EXPECT_EQ(text(22, 52, 8), std::string(8, '\xcd'));

@@ -18,10 +18,10 @@ TEST_F(TextPageTest, TitleLinesAndFrame) {
     EXPECT_EQ(text(16, 2, 77), std::string(1, '\xba') + std::string(75, ' ') + '\xba') << "cleared first";
     EXPECT_EQ(code(2, 2), 201);
     EXPECT_EQ(code(22, 78), 188);
-    EXPECT_EQ(text(3, 31, 8), "MY TITLE");
-    EXPECT_EQ(text(5, 4, 8), "line one");
-    EXPECT_EQ(text(7, 4, 10), "line three");
-    EXPECT_EQ(text(12, 4, 10), "line eight");
+    expect_text(3, 31, "MY TITLE");
+    expect_text(5, 4, "line one");
+    expect_text(7, 4, "line three");
+    expect_text(12, 4, "line eight");
     EXPECT_EQ(text(13, 3, 75), std::string(75, ' '));
     EXPECT_EQ(text(14, 3, 75), std::string(75, ' '));
     EXPECT_EQ(screen().foreground(), 7);
@@ -40,7 +40,7 @@ TEST_F(YesNoTest, AnswersAndWrongKeys) {
         EXPECT_EQ(run([&] { answer = ask_yes_no(" AGAIN? ", 20, 30); }), Outcome::returned);
         EXPECT_EQ(answer, c.answer);
     }
-    EXPECT_EQ(text(20, 30, 8), " AGAIN? ");
+    expect_text(20, 30, " AGAIN? ");
     EXPECT_TRUE(backend.tones().empty());
 }
 

@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuadTest, SpacingIsAskedEvenAfterAFrequencyOutOfRange) {
     EXPECT_EQ(run_quad("501\r"), Outcome::script_ended);
 
-    EXPECT_EQ(text(20, 20, 31), "WAVELENGTH IN DECIMAL FORM ->  ");
+    expect_text(20, 20, "WAVELENGTH IN DECIMAL FORM ->  ");
     EXPECT_TRUE(waits_in_field(20, 52));
     EXPECT_EQ(design_frequency, 501.0f);
 }
@@ -362,12 +362,12 @@ TEST_F(QuadTest, DesignsAfterARestart) {
     EXPECT_EQ(run_quad("501\r.15\r14.2\r.15\r"), Outcome::script_ended);
 
     ASSERT_TRUE(on_result_screen());
-    EXPECT_EQ(text(20, 53, 19), " 69.0 FT.   3.5 IN.");
+    expect_text(20, 53, " 69.0 FT.   3.5 IN.");
 }
 
 TEST_F(QuadTest, RefusedCharactersShowTheirFieldsTexts) {
     EXPECT_EQ(run_quad("1a"), Outcome::script_ended);
-    EXPECT_EQ(text(18, 50, 13), "NOT REALLY !!");
+    expect_text(18, 50, "NOT REALLY !!");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(18, 52)) << "the field stays open";
     EXPECT_EQ(design_frequency, 7.5f) << "nothing was read yet";
@@ -375,7 +375,7 @@ TEST_F(QuadTest, RefusedCharactersShowTheirFieldsTexts) {
 
 TEST_F(QuadTest, RefusedCharacterInTheSpacingField) {
     EXPECT_EQ(run_quad("14.2\r.x"), Outcome::script_ended);
-    EXPECT_EQ(text(20, 50, 9), "WRONG !!!");
+    expect_text(20, 50, "WRONG !!!");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(20, 52));
 }
@@ -385,8 +385,8 @@ TEST_F(QuadTest, TypingGoesOnFromTheFieldStartAfterARefusal) {
     EXPECT_EQ(run_quad("1a14.2\r.x.15\r"), Outcome::script_ended);
 
     ASSERT_TRUE(on_result_screen());
-    EXPECT_EQ(text(5, 7, 6), " 14.20");
-    EXPECT_EQ(text(6, 8, 3), ".15");
+    expect_text(5, 7, " 14.20");
+    expect_text(6, 8, ".15");
 }
 
 TEST_F(QuadTest, FieldsTakeSevenAndFiveCharacters) {
@@ -396,7 +396,7 @@ TEST_F(QuadTest, FieldsTakeSevenAndFiveCharacters) {
 
     EXPECT_EQ(tone_frequencies(), std::vector<int>({600, 600}));
     ASSERT_TRUE(on_result_screen());
-    EXPECT_EQ(text(5, 7, 6), " 14.20");
+    expect_text(5, 7, " 14.20");
     EXPECT_EQ(text(15, 53, 17), " 10 FT.   4.7 IN.") << "designed for 0.1500";
 }
 
@@ -412,7 +412,7 @@ TEST_F(QuadTest, WrongKeyAtTheAgainQuestion) {
 
     EXPECT_EQ(tone_frequencies(), std::vector<int>({300, 500, 300, 500, 300, 500}));
     EXPECT_TRUE(on_result_screen()) << "the keys change nothing";
-    EXPECT_EQ(text(15, 53, 17), " 10 FT.   4.7 IN.");
+    expect_text(15, 53, " 10 FT.   4.7 IN.");
 }
 
 TEST_F(QuadTest, YesShowsTheHelpPageAgain) {
@@ -428,8 +428,8 @@ TEST_F(QuadTest, NextDesignIsDrawnAfresh) {
     EXPECT_EQ(run_quad("14.2\r.15\rY144.2\r.2\r"), Outcome::script_ended);
 
     ASSERT_TRUE(on_result_screen());
-    EXPECT_EQ(text(5, 7, 6), "144.20");
-    EXPECT_EQ(text(20, 53, 19), "  6.0 FT.  11.6 IN.");
+    expect_text(5, 7, "144.20");
+    expect_text(20, 53, "  6.0 FT.  11.6 IN.");
     EXPECT_EQ(design_frequency, 0.0f);
 }
 

@@ -293,14 +293,14 @@ TEST_F(YagiTest, DesignsAfterARefusedValue) {
     EXPECT_EQ(run_yagi("1301\r14.2\r"), Outcome::script_ended);
 
     ASSERT_TRUE(on_result_screen());
-    EXPECT_EQ(text(7, 63, 11), " 34     6.1");
+    expect_text(7, 63, " 34     6.1");
     EXPECT_EQ(design_frequency, 14.2f);
 }
 
 TEST_F(YagiTest, RefusedCharacterShowsItsTextAndTheFieldStaysOpen) {
     EXPECT_EQ(run_yagi("1a"), Outcome::script_ended);
 
-    EXPECT_EQ(text(23, 32, 16), "MUST BE A NUMBER");
+    expect_text(23, 32, "MUST BE A NUMBER");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(on_help_page());
     EXPECT_TRUE(waits_in_field(18, 52));
@@ -312,7 +312,7 @@ TEST_F(YagiTest, TypingGoesOnFromTheFieldStartAfterARefusal) {
     EXPECT_EQ(run_yagi("1a14.2\r"), Outcome::script_ended);
 
     ASSERT_TRUE(on_result_screen());
-    EXPECT_EQ(text(3, 46, 11), " 14.2  MHZ.");
+    expect_text(3, 46, " 14.2  MHZ.");
     EXPECT_EQ(design_frequency, 14.2f);
 }
 
@@ -322,7 +322,7 @@ TEST_F(YagiTest, FieldTakesEightCharacters) {
 
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
     EXPECT_EQ(design_frequency, 14.2f);
-    EXPECT_EQ(text(7, 63, 11), " 34     6.1");
+    expect_text(7, 63, " 34     6.1");
 }
 
 TEST_F(YagiTest, WrongKeyAtTheAgainQuestion) {
@@ -330,7 +330,7 @@ TEST_F(YagiTest, WrongKeyAtTheAgainQuestion) {
 
     EXPECT_EQ(tone_frequencies(), std::vector<int>({300, 500, 300, 500, 300, 500}));
     EXPECT_TRUE(on_result_screen()) << "the keys change nothing";
-    EXPECT_EQ(text(7, 63, 11), " 34     6.1");
+    expect_text(7, 63, " 34     6.1");
 }
 
 TEST_F(YagiTest, YesShowsTheHelpPageAgain) {
@@ -346,9 +346,9 @@ TEST_F(YagiTest, NextDesignIsDrawnAfresh) {
     EXPECT_EQ(run_yagi("14.2\rY1300\r"), Outcome::script_ended);
 
     ASSERT_TRUE(on_result_screen());
-    EXPECT_EQ(text(3, 46, 11), " 1300  MHZ.");
-    EXPECT_EQ(text(7, 63, 11), "  0     4.5");
-    EXPECT_EQ(text(18, 38, 10), "  1    7.4");
+    expect_text(3, 46, " 1300  MHZ.");
+    expect_text(7, 63, "  0     4.5");
+    expect_text(18, 38, "  1    7.4");
     EXPECT_EQ(design_frequency, 1300.0f);
 }
 

@@ -39,15 +39,15 @@ TEST_F(ReducedDipoleTest, IntroductionAndItsQuestion) {
     EXPECT_EQ(run_designer(""), Outcome::script_ended);
 
     expect_frame(2, 78, 2, 23);
-    EXPECT_EQ(text(3, 18, 45), "THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
-    EXPECT_EQ(text(5, 10, 61), "If your cramped for space or just want to try out a band then");
+    expect_text(3, 18, "THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
+    expect_text(5, 10, "If your cramped for space or just want to try out a band then");
     for (int line = 5; line <= 21; ++line) {
         EXPECT_EQ(text(line, 3, 7), "       ") << "page lines start in column 10, row " << line;
         EXPECT_NE(inside(line, 10), "") << "seventeen lines of text, row " << line;
         EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
             << "the text stays inside the frame, row " << line;
     }
-    EXPECT_EQ(text(23, 24, 35), " WANT TO USE THE PROGRAM  Y  OR  N ");
+    expect_text(23, 24, " WANT TO USE THE PROGRAM  Y  OR  N ");
 }
 
 struct ColourCase {
@@ -83,7 +83,7 @@ TEST_F(ReducedDipoleTest, EveryScreenKeepsTheColoursInForce) {
 
 TEST_F(ReducedDipoleTest, NoToTheFirstQuestionReturnsWithoutADesign) {
     EXPECT_EQ(run_designer("N"), Outcome::returned);
-    EXPECT_EQ(text(3, 18, 45), "THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
+    expect_text(3, 18, "THIS PROGRAM WILL REDUCE THE SIZE OF A DIPOLE");
     EXPECT_EQ(design_frequency, 3.75f);
 }
 
@@ -148,13 +148,13 @@ TEST_F(ReducedDipoleTest, RangeLimitsAreAccepted) {
 
 TEST_F(ReducedDipoleTest, FrequencyFieldTakesFourCharacters) {
     EXPECT_EQ(run_designer("Y14.25"), Outcome::script_ended);
-    EXPECT_EQ(text(4, 55, 5), "14.2 ");
+    expect_text(4, 55, "14.2 ");
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
 }
 
 TEST_F(ReducedDipoleTest, RefusedKeyInTheFrequencyField) {
     EXPECT_EQ(run_designer("Ya"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
+    expect_text(22, 34, "OUT OF RANGE");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(4, 55));
 }
@@ -164,7 +164,7 @@ TEST_F(ReducedDipoleTest, SizeListAt14Point2) {
 
     EXPECT_EQ(inside(5, 6), "                   Full size dipole -->  32.96  ft.");
     expect_frame(3, 37, 8, 19);
-    EXPECT_EQ(text(9, 6, 23), " Select % of full size.");
+    expect_text(9, 6, " Select % of full size.");
     const char* const list[] = {
         "1.)  90% --->   29.66   ft.", "2.)  80% --->   26.37   ft.",
         "3.)  70% --->   23.07   ft.", "4.)  60% --->   19.77   ft.",
@@ -174,7 +174,7 @@ TEST_F(ReducedDipoleTest, SizeListAt14Point2) {
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(inside_size_box(10 + i), list[i]) << "choice " << i + 1;
     }
-    EXPECT_EQ(text(17, 5, 30), "Enter your selection 1 to 7 ->");
+    expect_text(17, 5, "Enter your selection 1 to 7 ->");
     EXPECT_TRUE(waits_in_field(17, 35));
 }
 
@@ -194,26 +194,26 @@ TEST_F(ReducedDipoleTest, SizeListAtHalfAMegahertz) {
 TEST_F(ReducedDipoleTest, DiameterAndPitchLists) {
     EXPECT_EQ(run_designer("Y14.2\r3\r"), Outcome::script_ended);
     expect_frame(39, 76, 6, 13);
-    EXPECT_EQ(text(7, 42, 31), " Select coil diameter in inches");
-    EXPECT_EQ(text(8, 42, 27), " 1.)   1 1/2 inch coil dia.");
-    EXPECT_EQ(text(9, 42, 27), " 2.)   2     inch coil dia.");
-    EXPECT_EQ(text(10, 42, 27), " 3.)   2 1/2 inch coil dia.");
-    EXPECT_EQ(text(11, 42, 27), " 4.)   3     inch coil dia.");
-    EXPECT_EQ(text(12, 42, 30), "Enter your selection 1 to 4 ->");
+    expect_text(7, 42, " Select coil diameter in inches");
+    expect_text(8, 42, " 1.)   1 1/2 inch coil dia.");
+    expect_text(9, 42, " 2.)   2     inch coil dia.");
+    expect_text(10, 42, " 3.)   2 1/2 inch coil dia.");
+    expect_text(11, 42, " 4.)   3     inch coil dia.");
+    expect_text(12, 42, "Enter your selection 1 to 4 ->");
     EXPECT_TRUE(waits_in_field(12, 74));
 
     backend = ScriptedBackend{};
     EXPECT_EQ(run_designer("Y14.2\r3\r1\r"), Outcome::script_ended);
     expect_frame(39, 76, 14, 21);
-    EXPECT_EQ(text(15, 41, 21), "Select turns per inch");
-    EXPECT_EQ(text(16, 41, 13), " 1.)   4  tps");
-    EXPECT_EQ(text(17, 41, 13), " 2.)   6  tps");
-    EXPECT_EQ(text(18, 41, 13), " 3.)   8  tps");
-    EXPECT_EQ(text(19, 41, 13), " 4.)   10 tps");
-    EXPECT_EQ(text(20, 41, 31), " Enter your selection 1 to 4 ->");
+    expect_text(15, 41, "Select turns per inch");
+    expect_text(16, 41, " 1.)   4  tps");
+    expect_text(17, 41, " 2.)   6  tps");
+    expect_text(18, 41, " 3.)   8  tps");
+    expect_text(19, 41, " 4.)   10 tps");
+    expect_text(20, 41, " Enter your selection 1 to 4 ->");
     EXPECT_TRUE(waits_in_field(20, 74));
     // The size list stays beside the new boxes.
-    EXPECT_EQ(text(12, 6, 15), "3.)  70% --->  ");
+    expect_text(12, 6, "3.)  70% --->  ");
 }
 
 struct SelectionCase {
@@ -376,13 +376,13 @@ TEST_F(ReducedDipoleTest, PlansScreenFrameAndSketch) {
     EXPECT_EQ(code(7, 40), code_of(Glyph::up_arrow));
     EXPECT_EQ(code(7, 41), code_of(Glyph::up_arrow));
     EXPECT_EQ(inside(7, 42), "");
-    EXPECT_EQ(text(8, 36, 10), "FEED POINT");
+    expect_text(8, 36, "FEED POINT");
 
     // The lists are gone: the screen was cleared before the plans.
     EXPECT_EQ(text(17, 3, 14), std::string(14, ' '));
     EXPECT_EQ(inside(20, 3), "");
     EXPECT_EQ(inside(21, 3), "");
-    EXPECT_EQ(text(22, 24, 32), " DESIGN ANOTHER ANTENNA  Y or N ");
+    expect_text(22, 24, " DESIGN ANOTHER ANTENNA  Y or N ");
     EXPECT_FALSE(screen().cursor_visible());
 }
 

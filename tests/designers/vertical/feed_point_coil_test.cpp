@@ -29,28 +29,28 @@ TEST_F(FeedPointCoilTest, SketchAndTextsAtTheirPlaces) {
     EXPECT_EQ(run_coil(14.2f, ""), Outcome::script_ended);
 
     expect_frame(2, 78, 2, 22);
-    EXPECT_EQ(text(4, 16, 49), "FEED POINT COIL INFORMATION FOR 5/8 WAVE VERTICAL");
-    EXPECT_EQ(text(8, 30, 23), "START WITH THIS # TURNS");
+    expect_text(4, 16, "FEED POINT COIL INFORMATION FOR 5/8 WAVE VERTICAL");
+    expect_text(8, 30, "START WITH THIS # TURNS");
 
     // The measure sits over the two coil ends in columns 32 and 50.
-    EXPECT_EQ(text(10, 32, 19), "|<------ 10 ----->|");
-    EXPECT_EQ(text(11, 31, 21), " |                 | ");
-    EXPECT_EQ(text(12, 29, 23), "      /\\  /\\  /\\  /\\   ");
+    expect_text(10, 32, "|<------ 10 ----->|");
+    expect_text(11, 31, " |                 | ");
+    expect_text(12, 29, "      /\\  /\\  /\\  /\\   ");
     EXPECT_EQ(text(13, 10, 63),
               "ant feed point ->  O--\\/   \\/  \\/  \\/  \\/---o----|=====< xmiter");
-    EXPECT_EQ(text(14, 59, 1), "|");
-    EXPECT_EQ(text(15, 59, 13), "| coax shield");
-    EXPECT_EQ(text(16, 59, 17), "| to grnd radials");
+    expect_text(14, 59, "|");
+    expect_text(15, 59, "| coax shield");
+    expect_text(16, 59, "| to grnd radials");
 
     expect_frame(4, 55, 15, 21);
-    EXPECT_EQ(text(16, 6, 47), "Coil should be space wound 2 inches in diameter");
-    EXPECT_EQ(text(17, 6, 36), "For the design frequency  14.2  mhz.");
-    EXPECT_EQ(text(18, 6, 43), "The number of turns should be  10  to start");
-    EXPECT_EQ(text(19, 6, 46), "Move the tap on the coil around for lowest SWR");
-    EXPECT_EQ(text(20, 6, 44), "You may also stretch or compress the coil.GL");
+    expect_text(16, 6, "Coil should be space wound 2 inches in diameter");
+    expect_text(17, 6, "For the design frequency  14.2  mhz.");
+    expect_text(18, 6, "The number of turns should be  10  to start");
+    expect_text(19, 6, "Move the tap on the coil around for lowest SWR");
+    expect_text(20, 6, "You may also stretch or compress the coil.GL");
 
     // The question stands below the outer frame.
-    EXPECT_EQ(text(23, 27, 31), "CONTINUE WITH PROGRAM  Y  or  N");
+    expect_text(23, 27, "CONTINUE WITH PROGRAM  Y  or  N");
     EXPECT_EQ(foreground(23, 27), code_of(Colour::light_grey));
     EXPECT_EQ(background(23, 27), code_of(Colour::black));
     EXPECT_FALSE(screen().cursor_visible());
@@ -123,7 +123,7 @@ TEST_F(FeedPointCoilTest, WrongKeyGivesNoAnswerAndLeavesTheScreenAsItIs) {
     EXPECT_EQ(run_coil(7.9f, "x"), Outcome::script_ended);
     EXPECT_FALSE(after_coil.has_value());
     EXPECT_EQ(tone_frequencies(), kWrongKeyTones);
-    EXPECT_EQ(text(23, 27, 31), "CONTINUE WITH PROGRAM  Y  or  N");
+    expect_text(23, 27, "CONTINUE WITH PROGRAM  Y  or  N");
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ TEST_F(VerticalTest, HelpPageAndItsQuestion) {
     EXPECT_EQ(run_vertical(""), Outcome::script_ended);
 
     expect_frame(2, 78, 2, 22);
-    EXPECT_EQ(text(3, 32, 16), "VERTICAL ANTENNA");
-    EXPECT_EQ(text(5, 8, 66), "This program will let you design vertical antennas for 160 meters,");
-    EXPECT_EQ(text(20, 27, 25), "WANT TO TRY ONE  Y  or  N");
+    expect_text(3, 32, "VERTICAL ANTENNA");
+    expect_text(5, 8, "This program will let you design vertical antennas for 160 meters,");
+    expect_text(20, 27, "WANT TO TRY ONE  Y  or  N");
     for (int line = 5; line <= 17; ++line) {
         EXPECT_EQ(text(line, 3, 5), "     ") << "the page lines start in column 8, row " << line;
         EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
@@ -74,7 +74,7 @@ TEST_F(VerticalTest, InputScreenWithItsMarkers) {
     expect_frame(2, 78, 2, 22);
     EXPECT_EQ(text(3, 32, 16), std::string(16, ' ')) << "a cleared screen";
     EXPECT_TRUE(on_input_screen());
-    EXPECT_EQ(text(10, 64, 2), "  ");
+    expect_text(10, 64, "  ");
     EXPECT_EQ(code(10, 66), kMarker);
     EXPECT_EQ(text(14, 22, 41), kFrequencyLabel);
     for (int column = 66; column <= 72; ++column) EXPECT_EQ(code(14, column), kMarker) << column;
@@ -215,8 +215,8 @@ TEST_F(VerticalTest, ResultScreenFramesAndSketch) {
     EXPECT_EQ(code(3, 20), ' ');
     EXPECT_EQ(code(19, 20), code_of(Glyph::light_shade));
     EXPECT_EQ(code(18, 21), code_of(Glyph::left_arrow));
-    EXPECT_EQ(text(18, 22, 8), "feed pt.");
-    EXPECT_EQ(text(19, 9, 10), "insulator ");
+    expect_text(18, 22, "feed pt.");
+    expect_text(19, 9, "insulator ");
     EXPECT_EQ(code(19, 19), code_of(Glyph::right_arrow));
 
     // Ground: the radials' line, the rod and their crossing.
@@ -233,10 +233,10 @@ TEST_F(VerticalTest, ResultScreenFramesAndSketch) {
     }
     EXPECT_EQ(code(13, 36), ' ');
     EXPECT_EQ(code(17, 37), code_of(Glyph::up_arrow));
-    EXPECT_EQ(text(17, 38, 26), "coax shield and 6ft ground");
-    EXPECT_EQ(text(18, 38, 24), "rod attach radials here.");
-    EXPECT_EQ(text(19, 38, 25), "set within 1ft of antenna");
-    EXPECT_EQ(text(20, 38, 20), "minimum of 4 radials");
+    expect_text(17, 38, "coax shield and 6ft ground");
+    expect_text(18, 38, "rod attach radials here.");
+    expect_text(19, 38, "set within 1ft of antenna");
+    expect_text(20, 38, "minimum of 4 radials");
 
     // Height mark beside the radiator.
     EXPECT_EQ(code(4, 18), code_of(Glyph::up_arrow));
@@ -261,7 +261,7 @@ TEST_F(VerticalTest, QuarterWaveAsksAgainWithoutTheCoilQuestion) {
 TEST_F(VerticalTest, FiveEighthWaveOffersTheCoil) {
     EXPECT_EQ(run_vertical("Y2\r14.2\r"), Outcome::script_ended);
     EXPECT_EQ(text(22, 8, 62), kCoilQuestion);
-    EXPECT_EQ(text(22, 3, 5), "     ");
+    expect_text(22, 3, "     ");
     EXPECT_EQ(text(22, 70, 8), std::string(8, ' '));
 }
 
@@ -279,9 +279,9 @@ TEST_F(VerticalTest, WrongKeyAtTheCoilQuestionOnlySoundsTheWrongKeyPattern) {
 
 TEST_F(VerticalTest, CoilScreenGetsTheVerticalsFrequency) {
     EXPECT_EQ(run_vertical("Y2\r14.2\rY"), Outcome::script_ended);
-    EXPECT_EQ(text(4, 16, 49), "FEED POINT COIL INFORMATION FOR 5/8 WAVE VERTICAL");
-    EXPECT_EQ(text(17, 6, 36), "For the design frequency  14.2  mhz.");
-    EXPECT_EQ(text(10, 32, 19), "|<------ 10 ----->|");
+    expect_text(4, 16, "FEED POINT COIL INFORMATION FOR 5/8 WAVE VERTICAL");
+    expect_text(17, 6, "For the design frequency  14.2  mhz.");
+    expect_text(10, 32, "|<------ 10 ----->|");
 }
 
 TEST_F(VerticalTest, GoingOnFromTheCoilScreenGivesANewInputScreen) {
@@ -352,14 +352,14 @@ TEST_F(VerticalTest, RefusedFrequencyLeavesTheInputScreenAsItIs) {
     EXPECT_TRUE(waits_at_type_field()) << "back at the type field";
     EXPECT_TRUE(on_input_screen());
     EXPECT_EQ(text(10, 66, 1), "2") << "the earlier answer stays visible";
-    EXPECT_EQ(text(14, 66, 4), "30.5");
+    expect_text(14, 66, "30.5");
     EXPECT_EQ(code(14, 70), kMarker);
     EXPECT_EQ(text(22, 3, 75), repeat_glyph(75, Glyph::double_horizontal))
         << "no message on the bottom edge";
     EXPECT_TRUE(backend.tones().empty());
 
     EXPECT_EQ(run_vertical("Y2\r30.5\r1\r7"), Outcome::script_ended);
-    EXPECT_EQ(text(10, 66, 1), "1");
+    expect_text(10, 66, "1");
     EXPECT_EQ(text(14, 66, 4), "70.5") << "typed over from the field's start";
 }
 
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, VerticalEmptyTypeTest, ::testing::Values("\r",
 
 TEST_F(VerticalTest, RefusedTypeKeyShowsItsErrorText) {
     EXPECT_EQ(run_vertical("Y3"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 35, 10), " 1  or  2 ");
+    expect_text(22, 35, " 1  or  2 ");
     EXPECT_EQ(code(22, 34), code_of(Glyph::double_horizontal));
     EXPECT_EQ(code(22, 45), code_of(Glyph::double_horizontal));
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
@@ -402,7 +402,7 @@ TEST_F(VerticalTest, RefusedTypeKeyShowsItsErrorText) {
 
 TEST_F(VerticalTest, RefusedFrequencyKeyShowsItsErrorText) {
     EXPECT_EQ(run_vertical("Y1\r14a"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 25, 30), " 160 METERS TO 10 METERS ONLY ");
+    expect_text(22, 25, " 160 METERS TO 10 METERS ONLY ");
     EXPECT_EQ(code(22, 24), code_of(Glyph::double_horizontal));
     EXPECT_EQ(code(22, 55), code_of(Glyph::double_horizontal));
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
@@ -415,7 +415,7 @@ TEST_F(VerticalTest, RefusedFrequencyKeyShowsItsErrorText) {
 TEST_F(VerticalTest, TypeFieldTakesOneCharacter) {
     EXPECT_EQ(run_vertical("Y12"), Outcome::script_ended);
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
-    EXPECT_EQ(text(10, 66, 2), "1 ");
+    expect_text(10, 66, "1 ");
 }
 
 TEST_F(VerticalTest, FrequencyFieldTakesSixCharacters) {
@@ -434,7 +434,7 @@ TEST_F(VerticalFromMenuTest, EntryFourRunsTheVerticalAndReturnsToMainMenu) {
     variables.design_frequency = 3.5f;
     backend.type("4");
     EXPECT_EQ(run([&] { run_program(variables); }), Outcome::script_ended);
-    EXPECT_EQ(text(3, 32, 16), "VERTICAL ANTENNA");
+    expect_text(3, 32, "VERTICAL ANTENNA");
 
     backend.type("4Y2\r14.2\rNN");
     EXPECT_EQ(run([&] { run_program(variables); }), Outcome::script_ended);

@@ -19,7 +19,7 @@ TEST_F(DipoleSketchTest, ClearsTheScreenAndDrawsFrameTitleAndSketch) {
     draw_dipole_diagram(28, "-=- SOME TITLE -=-");
 
     EXPECT_EQ(text(16, 30, 9), std::string(9, ' ')) << "screen cleared first";
-    EXPECT_EQ(text(3, 28, 18), "-=- SOME TITLE -=-");
+    expect_text(3, 28, "-=- SOME TITLE -=-");
     expect_frame(2, 78, 2, 22);
     const std::string wire = glyph(Glyph::line_horizontal);
     const std::string side = glyph(Glyph::line_vertical);
@@ -55,18 +55,18 @@ TEST_F(DipoleSketchTest, ClearsTheScreenAndDrawsFrameTitleAndSketch) {
 
 TEST_F(DipoleSketchTest, TitleStandsAtTheGivenColumn) {
     draw_dipole_diagram(10, "TITLE");
-    EXPECT_EQ(text(3, 10, 5), "TITLE");
+    expect_text(3, 10, "TITLE");
 }
 
 TEST_F(DipoleSketchTest, PanelShowsFrequencyLegsAndTotal) {
     show_length_panel(32.95774841f, 16.47887421f, 14.2f);
 
     expect_frame(5, 75, 14, 21);
-    EXPECT_EQ(text(15, 22, 37), "- DESIGN FREQUENCY ->     14.200 mhz.");
-    EXPECT_EQ(text(17, 10, 26), "A-LEG ->   16 ft.  5.7 in.");
-    EXPECT_EQ(text(19, 10, 26), "B-LEG ->   16 ft.  5.7 in.");
-    EXPECT_EQ(text(17, 52, 16), "- TOTAL LENGTH -");
-    EXPECT_EQ(text(19, 50, 20), " 32 ft.     11.5 in.");
+    expect_text(15, 22, "- DESIGN FREQUENCY ->     14.200 mhz.");
+    expect_text(17, 10, "A-LEG ->   16 ft.  5.7 in.");
+    expect_text(19, 10, "B-LEG ->   16 ft.  5.7 in.");
+    expect_text(17, 52, "- TOTAL LENGTH -");
+    expect_text(19, 50, " 32 ft.     11.5 in.");
     for (int divider_row : {17, 18, 19}) {
         EXPECT_EQ(code(divider_row, 40), code_of(Glyph::line_vertical)) << divider_row;
     }
@@ -76,8 +76,8 @@ TEST_F(DipoleSketchTest, PanelShowsFrequencyLegsAndTotal) {
 TEST_F(DipoleSketchTest, InchesJustShortOfAFootShowAsTwelveBesideTheUnchangedFeet) {
     // 389.99997 ft: 389 whole feet and 11.9996 in., shown as 12.0.
     show_length_panel(389.9999695f, 194.9999847f, 1.2f);
-    EXPECT_EQ(text(17, 20, 16), "194 ft. 12.0 in.");
-    EXPECT_EQ(text(19, 50, 20), "389 ft.     12.0 in.");
+    expect_text(17, 20, "194 ft. 12.0 in.");
+    expect_text(19, 50, "389 ft.     12.0 in.");
 }
 
 TEST_F(DipoleSketchTest, PanelIsLightGreyOnBlackWhateverColoursWereInForce) {

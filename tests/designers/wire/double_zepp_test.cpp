@@ -54,7 +54,7 @@ TEST_P(ZeppPageTest, HelpPageUnderTheFrequencyPrompt) {
     for (int empty_row = page.last_line_row + 1; empty_row <= 14; ++empty_row) {
         EXPECT_EQ(row(empty_row), row(4)) << "row " << empty_row << " is empty";
     }
-    EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
+    expect_text(20, 15, "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_TRUE(waits_in_field(20, 55));
 }
 
@@ -63,17 +63,17 @@ TEST_P(ZeppPageTest, ResultScreenHasTheDipoleSketchAndAgainQuestion) {
     EXPECT_EQ(run_designer(page.designer, "14.2\r"), Outcome::script_ended);
 
     EXPECT_EQ(text(3, 28, static_cast<int>(page.result_title.size())), page.result_title);
-    EXPECT_EQ(text(10, 38, 5), "O-O-O");
-    EXPECT_EQ(text(8, 36, 9), "insulator");
-    EXPECT_EQ(text(15, 22, 37), "- DESIGN FREQUENCY ->     14.200 mhz.");
-    EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
+    expect_text(10, 38, "O-O-O");
+    expect_text(8, 36, "insulator");
+    expect_text(15, 22, "- DESIGN FREQUENCY ->     14.200 mhz.");
+    expect_text(22, 29, " USE IT AGAIN  Y or N ");
     EXPECT_EQ(code(22, 28), code_of(Glyph::double_horizontal));
     EXPECT_EQ(code(22, 51), code_of(Glyph::double_horizontal)) << "the frame edge goes on after the question";
 }
 
 TEST_P(ZeppPageTest, RefusedKeyShowsOutOfRangeWithTones) {
     EXPECT_EQ(run_designer(GetParam().designer, "1a"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
+    expect_text(22, 34, " OUT OF RANGE ");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
 }
 
@@ -90,7 +90,7 @@ TEST_P(ZeppPageTest, FrequencyOutsideItsRangeBringsThePromptBackSilently) {
         EXPECT_TRUE(backend.tones().empty()) << refused;
     }
     EXPECT_EQ(run_designer(designer, "1.79\r31\r30\r"), Outcome::script_ended);
-    EXPECT_EQ(text(15, 46, 13), "  30.000 mhz.");
+    expect_text(15, 46, "  30.000 mhz.");
 }
 
 TEST_P(ZeppPageTest, EachTypedFrequencyIsLeftInDesignFrequency) {
@@ -111,7 +111,7 @@ TEST_P(ZeppPageTest, AgainQuestionLoopsOnYAndReturnsOnN) {
     EXPECT_EQ(text(3, 31, static_cast<int>(page.title.size())), page.title);
 
     EXPECT_EQ(run_designer(page.designer, "14.2\rY20\rn"), Outcome::returned);
-    EXPECT_EQ(text(15, 46, 13), "  20.000 mhz.");
+    expect_text(15, 46, "  20.000 mhz.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZeppTest, DoubleZeppFirstLineKeepsItsBlanks) {
     run_designer(design_double_zepp, "");
     // Four blanks before TWO, five before "or", one at the end.
-    EXPECT_EQ(text(5, 4, 65), "   Double Zepp, also known as    TWO HALF WAVES IN PHASE     or  ");
+    expect_text(5, 4, "   Double Zepp, also known as    TWO HALF WAVES IN PHASE     or  ");
     EXPECT_EQ(code(5, 67), ' ');
 }
 
@@ -207,7 +207,7 @@ TEST_P(ZeppFromMenuTest, NReturnsToWireMenuLeavingTheFrequency) {
     backend.type("30\r");
     backend.type("N");
     EXPECT_EQ(run([&] { run_program(variables); }), Outcome::script_ended);
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
+    expect_text(5, 34, "- MAIN MENU  3 -");
     EXPECT_EQ(variables.design_frequency, 30.0f);
 }
 

@@ -32,8 +32,8 @@ TEST_F(DipoleTest, HelpPageWithPromptAndFieldMarkers) {
     EXPECT_EQ(run_dipole(""), Outcome::script_ended);
 
     expect_frame(2, 78, 2, 22);
-    EXPECT_EQ(text(3, 28, 28), "- HALF WAVE DIPOLE ANTENNA -");
-    EXPECT_EQ(text(5, 5, 71), "This antenna can be utilized in many forms, it need not be constructed ");
+    expect_text(3, 28, "- HALF WAVE DIPOLE ANTENNA -");
+    expect_text(5, 5, "This antenna can be utilized in many forms, it need not be constructed ");
     for (int line_row : {6, 7, 8, 9, 10, 12, 13, 14}) {
         EXPECT_EQ(code(line_row, 4), ' ') << "row " << line_row;
         EXPECT_NE(code(line_row, 5), ' ') << "row " << line_row << " has text from column 5";
@@ -42,7 +42,7 @@ TEST_F(DipoleTest, HelpPageWithPromptAndFieldMarkers) {
     }
     EXPECT_EQ(row(11), row(4)) << "row 11 holds only the frame sides";
     expect_frame(8, 72, 16, 20);
-    EXPECT_EQ(text(18, 20, 28), "ENTER FREQUENCY IN MHZ. ->  ");
+    expect_text(18, 20, "ENTER FREQUENCY IN MHZ. ->  ");
     EXPECT_EQ(text(18, 50, 9), with_markers("<<<<<<<<<"));
     EXPECT_EQ(code(18, 59), ' ');
     EXPECT_TRUE(waits_in_field(18, 50));
@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DipoleTest, ResultScreenHasSketchTitleAndAgainQuestion) {
     run_dipole("14.2\r");
-    EXPECT_EQ(text(3, 28, 24), "-=- HALF WAVE DIPOLE -=-");
-    EXPECT_EQ(text(10, 38, 5), "O-O-O");
+    expect_text(3, 28, "-=- HALF WAVE DIPOLE -=-");
+    expect_text(10, 38, "O-O-O");
     EXPECT_EQ(code(9, 40), code_of(Glyph::down_arrow));
-    EXPECT_EQ(text(11, 21, 3), " A ");
-    EXPECT_EQ(text(11, 58, 3), " B ");
-    EXPECT_EQ(text(17, 52, 16), "- TOTAL LENGTH -");
-    EXPECT_EQ(text(22, 29, 24), " USE IT AGAIN  Y  OR  N ");
+    expect_text(11, 21, " A ");
+    expect_text(11, 58, " B ");
+    expect_text(17, 52, "- TOTAL LENGTH -");
+    expect_text(22, 29, " USE IT AGAIN  Y  OR  N ");
     EXPECT_EQ(code(22, 28), code_of(Glyph::double_horizontal)) << "the frame edge stays beside the question";
     EXPECT_EQ(code(22, 53), code_of(Glyph::double_horizontal));
     EXPECT_FALSE(screen().cursor_visible());
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DipoleOutOfRangeTest,
 TEST_F(DipoleTest, FieldIsReadAgainFromItsStartLeavingTheEarlierText) {
     EXPECT_EQ(run_dipole("3000\r7"), Outcome::script_ended);
     EXPECT_EQ(text(3, 28, 28), "- HALF WAVE DIPOLE ANTENNA -") << "still the help page";
-    EXPECT_EQ(text(18, 50, 4), "7000");
+    expect_text(18, 50, "7000");
     EXPECT_EQ(text(18, 54, 5), with_markers("<<<<<"));
     EXPECT_EQ(text(23, 20, 40), std::string(40, ' ')) << "no message";
     EXPECT_TRUE(backend.tones().empty());
@@ -130,7 +130,7 @@ TEST_F(DipoleTest, FieldIsReadAgainFromItsStartLeavingTheEarlierText) {
 
 TEST_F(DipoleTest, RefusedKeyShowsNumbersOnlyAndStartsTheFieldAgain) {
     EXPECT_EQ(run_dipole("1a"), Outcome::script_ended);
-    EXPECT_EQ(text(23, 33, 16), "< NUMBERS ONLY >");
+    expect_text(23, 33, "< NUMBERS ONLY >");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(18, 50));
 }
@@ -143,13 +143,13 @@ TEST_F(DipoleTest, KeysBeforeARefusedKeyAreDropped) {
 TEST_F(DipoleTest, AgainQuestionAnswersOtherKeysWithTheWrongKeyTones) {
     EXPECT_EQ(run_dipole("14.2\rx"), Outcome::script_ended);
     EXPECT_EQ(tone_frequencies(), kWrongKeyTones);
-    EXPECT_EQ(text(22, 29, 24), " USE IT AGAIN  Y  OR  N ");
+    expect_text(22, 29, " USE IT AGAIN  Y  OR  N ");
     EXPECT_EQ(shown_frequency(), "  14.200 mhz.") << "still on the result screen";
 }
 
 TEST_F(DipoleTest, YStartsAnotherPassWithAFreshField) {
     EXPECT_EQ(run_dipole("3000\r14.2\ry"), Outcome::script_ended);
-    EXPECT_EQ(text(3, 28, 28), "- HALF WAVE DIPOLE ANTENNA -");
+    expect_text(3, 28, "- HALF WAVE DIPOLE ANTENNA -");
     EXPECT_EQ(text(18, 50, 9), with_markers("<<<<<<<<<"));
 }
 
@@ -171,8 +171,8 @@ TEST_F(DipoleFromMenuTest, NReturnsToWireMenu) {
     backend.type("14.2\r");
     backend.type("N");
     EXPECT_EQ(run([&] { run_program(variables); }), Outcome::script_ended);
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
-    EXPECT_EQ(text(8, 28, 18), "1.) DIPOLE ANTENNA");
+    expect_text(5, 34, "- MAIN MENU  3 -");
+    expect_text(8, 28, "1.) DIPOLE ANTENNA");
     EXPECT_EQ(variables.design_frequency, 0.0f);
 }
 

@@ -34,14 +34,14 @@ TEST_F(LoopTest, HelpPageWithFrequencyPrompt) {
     EXPECT_EQ(run_loop(""), Outcome::script_ended);
 
     EXPECT_TRUE(on_help_page());
-    EXPECT_EQ(text(5, 4, 69), " The QUAD is mounted close to the earth's surface and parallel to it.");
+    expect_text(5, 4, " The QUAD is mounted close to the earth's surface and parallel to it.");
     for (int line_row = 5; line_row <= 14; ++line_row) {
         EXPECT_EQ(code(line_row, 4), ' ') << "every line starts with a blank, row " << line_row;
         EXPECT_NE(text(line_row, 5, 1), " ") << "ten lines of text, row " << line_row;
         EXPECT_EQ(code(line_row, 78), code_of(Glyph::double_vertical))
             << "the line stays inside the frame, row " << line_row;
     }
-    EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
+    expect_text(20, 15, "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_FALSE(choice_box_shown());
     EXPECT_TRUE(waits_in_field(20, 55));
 }
@@ -60,7 +60,7 @@ TEST_F(LoopTest, ChoiceBoxIsDrawnOverTheHelpPage) {
                   {17, 26, "FOR A QUAD  ENTER 2 "},
                   {17, 53, " "}});
     EXPECT_TRUE(on_help_page()) << "the page stays around the box";
-    EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
+    expect_text(20, 15, "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_TRUE(waits_in_field(17, 53));
 }
 
@@ -84,11 +84,11 @@ TEST_P(DeltaFiguresTest, ShowsLegsAndWireInFeetAndInches) {
     EXPECT_EQ(run_loop(expected.keys + "1\r"), Outcome::script_ended)
         << "waits at the again-question";
 
-    EXPECT_EQ(text(16, 24, 22), "DESIGN FREQUENCY -->  ");
+    expect_text(16, 24, "DESIGN FREQUENCY -->  ");
     EXPECT_EQ(text(16, 46, 11), expected.frequency);
-    EXPECT_EQ(text(18, 20, 24), "LENGTH OF LEGS 1,2,3 -> ");
+    expect_text(18, 20, "LENGTH OF LEGS 1,2,3 -> ");
     EXPECT_EQ(text(18, 44, 31), padded(expected.legs, 31));
-    EXPECT_EQ(text(20, 16, 36), "THE LENGTH OF THE WIRE NEEDED IS -> ");
+    expect_text(20, 16, "THE LENGTH OF THE WIRE NEEDED IS -> ");
     EXPECT_EQ(text(20, 52, 23), padded(expected.wire, 23));
 }
 
@@ -181,7 +181,7 @@ TEST_F(LoopTest, QuadSketchGlyphsAndNotes) {
     }
     EXPECT_EQ(code(11, 29), ' ') << "nothing inside the loop";
     EXPECT_EQ(foreground(5, 28), code_of(Colour::light_grey));
-    EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
+    expect_text(22, 29, " USE IT AGAIN  Y or N ");
 }
 
 // The quad's figures in the shared length panel: both legs show the side.
@@ -212,7 +212,7 @@ TEST_P(QuadFiguresTest, PanelShowsSideAndTotal) {
     EXPECT_EQ(text(19, 28, 8), expected.side_inches);
     EXPECT_EQ(text(19, 50, 12), padded(expected.total_feet, 12));
     EXPECT_EQ(text(19, 62, 8), expected.total_inches);
-    EXPECT_EQ(text(17, 52, 16), "- TOTAL LENGTH -");
+    expect_text(17, 52, "- TOTAL LENGTH -");
 }
 
 // Worked out independently: T = 1005 / F and S = T / 4, each rounded to float.
@@ -234,8 +234,8 @@ class LoopOutOfRangeTest : public LoopTest, public ::testing::WithParamInterface
 
 TEST_P(LoopOutOfRangeTest, FrequencyIsAskedAgainWithoutMessageOrTone) {
     EXPECT_EQ(run_loop(GetParam() + "\r14.2\r1\r"), Outcome::script_ended);
-    EXPECT_EQ(text(16, 46, 11), "14.200 mhz.");
-    EXPECT_EQ(text(18, 44, 17), " 23  ft.  7.1 in.");
+    expect_text(16, 46, "14.200 mhz.");
+    expect_text(18, 44, " 23  ft.  7.1 in.");
     EXPECT_TRUE(backend.tones().empty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(LoopTest, FrequencyOutsideTheLoopRangeBringsThePromptBack) {
 
 TEST_F(LoopTest, RefusedFrequencyKeyShowsOutOfRange) {
     EXPECT_EQ(run_loop("1a"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
+    expect_text(22, 34, " OUT OF RANGE ");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(20, 55));
 }
@@ -270,7 +270,7 @@ TEST_P(LoopRefusedChoiceTest, ShowsOutOfRangeAndAsksAgain) {
     EXPECT_EQ(text(22, 33, 14), edge + "OUT OF RANGE" + edge);
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(choice_box_shown());
-    EXPECT_EQ(text(17, 53, 1), " ");
+    expect_text(17, 53, " ");
     EXPECT_TRUE(waits_in_field(17, 53));
 }
 
@@ -279,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, LoopRefusedChoiceTest,
 
 TEST_F(LoopTest, ChoiceAfterARefusedKeyIsTaken) {
     EXPECT_EQ(run_loop("14.2\r32\r"), Outcome::script_ended);
-    EXPECT_EQ(text(3, 29, 23), "-=- HF QUAD ANTENNA -=-");
-    EXPECT_EQ(text(17, 20, 7), " 17 ft.");
+    expect_text(3, 29, "-=- HF QUAD ANTENNA -=-");
+    expect_text(17, 20, " 17 ft.");
 }
 
 // Enter on an empty shape field, or on a lone blank, chooses no shape: the
@@ -291,7 +291,7 @@ TEST_P(LoopEmptyChoiceTest, AsksForTheShapeAgain) {
     EXPECT_EQ(run_loop("14.2\r" + GetParam()), Outcome::script_ended);
     EXPECT_TRUE(on_help_page());
     EXPECT_TRUE(choice_box_shown());
-    EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
+    expect_text(20, 15, "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_NE(text(15, 22, 18), "- DESIGN FREQUENCY") << "no length panel";
     EXPECT_EQ(code(19, 10), code_of(Glyph::double_top_left)) << "the prompt frame is not drawn over";
     EXPECT_NE(text(22, 29, 13), " USE IT AGAIN") << "no again-question";
@@ -301,9 +301,9 @@ TEST_P(LoopEmptyChoiceTest, AsksForTheShapeAgain) {
 
 TEST_P(LoopEmptyChoiceTest, ThenTakesAShape) {
     EXPECT_EQ(run_loop("14.2\r" + GetParam() + "2\r"), Outcome::script_ended);
-    EXPECT_EQ(text(3, 29, 23), "-=- HF QUAD ANTENNA -=-");
-    EXPECT_EQ(text(17, 20, 7), " 17 ft.");
-    EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
+    expect_text(3, 29, "-=- HF QUAD ANTENNA -=-");
+    expect_text(17, 20, " 17 ft.");
+    expect_text(22, 29, " USE IT AGAIN  Y or N ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LoopEmptyChoiceTest, ::testing::Values("\r", " \r"));
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LoopEmptyChoiceTest, ::testing::Values("\r", " \r
 TEST_F(LoopTest, AgainQuestionAnswersOtherKeysWithTheWrongKeyTones) {
     EXPECT_EQ(run_loop("14.2\r1\rx"), Outcome::script_ended);
     EXPECT_EQ(tone_frequencies(), kWrongKeyTones);
-    EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
+    expect_text(22, 29, " USE IT AGAIN  Y or N ");
     EXPECT_EQ(text(16, 46, 11), "14.200 mhz.") << "still on the delta screen";
 }
 
@@ -325,7 +325,7 @@ TEST_F(LoopTest, YStartsAnotherPassFromTheHelpPage) {
 TEST_F(LoopTest, YRunsAgainAndNReturns) {
     EXPECT_EQ(run_loop("14.2\r1\rY30\r2\rn"), Outcome::returned);
     EXPECT_EQ(text(3, 29, 23), "-=- HF QUAD ANTENNA -=-") << "the last pass drew a quad";
-    EXPECT_EQ(text(15, 46, 13), "  30.000 mhz.");
+    expect_text(15, 46, "  30.000 mhz.");
 }
 
 // Each typed frequency is left in design_frequency, whether the loop takes
@@ -361,8 +361,8 @@ TEST_F(LoopFromMenuTest, NReturnsToWireMenu) {
     backend.type("14.2\r1\r");
     backend.type("N");
     EXPECT_EQ(run([&] { run_program(variables); }), Outcome::script_ended);
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
-    EXPECT_EQ(text(14, 28, 30), "4.) QUAD OR DELTA LOOP ANTENNA");
+    expect_text(5, 34, "- MAIN MENU  3 -");
+    expect_text(14, 28, "4.) QUAD OR DELTA LOOP ANTENNA");
     EXPECT_EQ(variables.design_frequency, 14.2f);
 }
 

@@ -35,14 +35,14 @@ TEST_F(WireBeamTest, HelpPageWithFrequencyPrompt) {
     EXPECT_EQ(run_beam(""), Outcome::script_ended);
 
     EXPECT_TRUE(on_help_page());
-    EXPECT_EQ(text(5, 4, 71), "Beams do not have to be made from tubing.. This program designs on from");
+    expect_text(5, 4, "Beams do not have to be made from tubing.. This program designs on from");
     const std::string last_line = trimmed_text(14, 4, 74);
     EXPECT_TRUE(last_line.ends_with("-=- Freq limits 3 to 30 mhz. -=-")) << last_line;
     for (int line_row = 5; line_row <= 14; ++line_row) {
         EXPECT_EQ(code(line_row, 78), code_of(Glyph::double_vertical))
             << "the line stays inside the frame, row " << line_row;
     }
-    EXPECT_EQ(text(20, 15, 38), "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
+    expect_text(20, 15, "ENTER YOUR YOUR FREQUENCY IN MHZ.---> ");
     EXPECT_TRUE(waits_in_field(20, 55));
 }
 
@@ -66,7 +66,7 @@ TEST_P(BeamFiguresTest, ShowsLegsSpacingAndDirectorInFeetAndWholeInches) {
     const BeamFigures& expected = GetParam();
     EXPECT_EQ(run_beam(expected.keys), Outcome::script_ended) << "waits at the again-question";
 
-    EXPECT_EQ(text(15, 26, 20), "DESIGN FREQUENCY IS ");
+    expect_text(15, 26, "DESIGN FREQUENCY IS ");
     EXPECT_EQ(text(15, 46, 29), padded(expected.frequency, 29));
     EXPECT_EQ(figures(17), padded(expected.legs, 22));
     EXPECT_EQ(figures(18), padded(expected.legs, 22));
@@ -162,7 +162,7 @@ class BeamOutOfRangeTest : public WireBeamTest, public ::testing::WithParamInter
 
 TEST_P(BeamOutOfRangeTest, FrequencyIsAskedAgainWithoutMessageOrTone) {
     EXPECT_EQ(run_beam(GetParam() + "\r14.2\r"), Outcome::script_ended);
-    EXPECT_EQ(text(15, 46, 6), " 14.2 ");
+    expect_text(15, 46, " 14.2 ");
     EXPECT_EQ(figures(17).substr(0, 16), " 16  ft.  5  in.");
     EXPECT_TRUE(backend.tones().empty());
 }
@@ -181,20 +181,20 @@ TEST_F(WireBeamTest, FrequencyOutsideTheBeamRangeBringsThePromptBack) {
 
 TEST_F(WireBeamTest, RefusedKeyShowsOutOfRangeAndStartsTheFieldAgain) {
     EXPECT_EQ(run_beam("1a"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 14), " OUT OF RANGE ");
+    expect_text(22, 34, " OUT OF RANGE ");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(20, 55));
 }
 
 TEST_F(WireBeamTest, KeysBeforeARefusedKeyAreDropped) {
     EXPECT_EQ(run_beam("1a14.2\r"), Outcome::script_ended);
-    EXPECT_EQ(text(15, 46, 6), " 14.2 ");
+    expect_text(15, 46, " 14.2 ");
 }
 
 TEST_F(WireBeamTest, AgainQuestionAnswersOtherKeysWithTheWrongKeyTones) {
     EXPECT_EQ(run_beam("14.2\rx"), Outcome::script_ended);
     EXPECT_EQ(tone_frequencies(), kWrongKeyTones);
-    EXPECT_EQ(text(22, 29, 22), " USE IT AGAIN  Y or N ");
+    expect_text(22, 29, " USE IT AGAIN  Y or N ");
     EXPECT_EQ(text(15, 46, 6), " 14.2 ") << "still on the result screen";
 }
 
@@ -240,8 +240,8 @@ TEST_F(WireBeamFromMenuTest, NReturnsToWireMenu) {
     backend.type("14.2\r");
     backend.type("N");
     EXPECT_EQ(run([&] { run_program(variables); }), Outcome::script_ended);
-    EXPECT_EQ(text(5, 34, 16), "- MAIN MENU  3 -");
-    EXPECT_EQ(text(16, 28, 16), "5.) HF WIRE BEAM");
+    expect_text(5, 34, "- MAIN MENU  3 -");
+    expect_text(16, 28, "5.) HF WIRE BEAM");
     EXPECT_EQ(variables.design_frequency, 14.2f);
 }
 

@@ -33,10 +33,10 @@ protected:
 
 TEST_F(CoaxTransformerTest, HelpPageThenContinueQuestion) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
-    EXPECT_EQ(text(3, 31, 19), "ELECTRICAL 1/4 WAVE");
-    EXPECT_EQ(text(5, 4, 71), " Odd quarter wavelengths  of coax can be used to match your load to the");
+    expect_text(3, 31, "ELECTRICAL 1/4 WAVE");
+    expect_text(5, 4, " Odd quarter wavelengths  of coax can be used to match your load to the");
     expect_frame(10, 70, 18, 20);
-    EXPECT_EQ(text(19, 28, 24), "CONTINUE  Y  OR  N >>>>>");
+    expect_text(19, 28, "CONTINUE  Y  OR  N >>>>>");
 }
 
 TEST_F(CoaxTransformerTest, NoAtTheFirstQuestionLeavesEverythingAsItWas) {
@@ -55,22 +55,22 @@ TEST_F(CoaxTransformerTest, NoAtTheFirstQuestionLeavesEverythingAsItWas) {
 
 TEST_F(CoaxTransformerTest, SelectionScreenListsTheTenCablesAndEntryEleven) {
     EXPECT_EQ(run_tool("Y"), Outcome::script_ended);
-    EXPECT_EQ(text(3, 29, 25), "- SELECT COAX BY NUMBER -");
+    expect_text(3, 29, "- SELECT COAX BY NUMBER -");
     expect_frame(4, 76, 4, 22);
     expect_frame(14, 66, 6, 20);
-    EXPECT_EQ(text(8, 20, 33), "1.)  RG8/U 52ohms. VELOCITY = .66");
-    EXPECT_EQ(text(9, 20, 38), "2.)  RG8/U-foam 50ohms. VELOCITY = .80");
-    EXPECT_EQ(text(13, 20, 41), "6.)  RG58/U-foam 53.5ohms. VELOCITY = .79");
-    EXPECT_EQ(text(16, 20, 35), "9.)  RG213/U 50ohms. VELOCITY = .66");
-    EXPECT_EQ(text(17, 19, 36), "10.)  RG216/U 75ohms. VELOCITY = .66");
-    EXPECT_EQ(text(18, 19, 33), "11.)   ---- NOT ON THIS LIST ----");
-    EXPECT_EQ(text(23, 31, 14), "SELECTION ->  ");
+    expect_text(8, 20, "1.)  RG8/U 52ohms. VELOCITY = .66");
+    expect_text(9, 20, "2.)  RG8/U-foam 50ohms. VELOCITY = .80");
+    expect_text(13, 20, "6.)  RG58/U-foam 53.5ohms. VELOCITY = .79");
+    expect_text(16, 20, "9.)  RG213/U 50ohms. VELOCITY = .66");
+    expect_text(17, 19, "10.)  RG216/U 75ohms. VELOCITY = .66");
+    expect_text(18, 19, "11.)   ---- NOT ON THIS LIST ----");
+    expect_text(23, 31, "SELECTION ->  ");
     EXPECT_EQ(text(23, 48, 3), with_markers("<<<"));
 }
 
 TEST_F(CoaxTransformerTest, SelectionRefusesLettersAndFullStops) {
     EXPECT_EQ(run_tool("Y."), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 12), "NUMBERS ONLY");
+    expect_text(22, 34, "NUMBERS ONLY");
     EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
 }
 
@@ -81,8 +81,8 @@ class CoaxSelectionReadAgain : public CoaxTransformerTest,
 
 TEST_P(CoaxSelectionReadAgain, ShowsTheMarkersAgain) {
     EXPECT_EQ(run_tool(std::string("Y") + GetParam() + "\r"), Outcome::script_ended);
-    EXPECT_EQ(text(3, 29, 25), "- SELECT COAX BY NUMBER -");
-    EXPECT_EQ(text(23, 31, 14), "SELECTION ->  ");
+    expect_text(3, 29, "- SELECT COAX BY NUMBER -");
+    expect_text(23, 31, "SELECTION ->  ");
     EXPECT_EQ(text(23, 48, 3), with_markers("<<<"));
     EXPECT_TRUE(waits_in_field(23, 48));
     EXPECT_TRUE(backend.tones().empty());
@@ -112,7 +112,7 @@ TEST_P(CoaxCableSelection, StoresAndShowsTheCable) {
     EXPECT_EQ(run_tool(std::string("Y") + c.selection + "\r14\r"), Outcome::script_ended);
     EXPECT_EQ(coax_name, c.name);
     EXPECT_EQ(velocity_factor, c.factor);
-    EXPECT_EQ(text(10, 13, 27), "TYPE COAX              ->  ");
+    expect_text(10, 13, "TYPE COAX              ->  ");
     // Up to the frame, nothing but the name.
     EXPECT_EQ(text(10, 40, 38), padded(c.name, 38));
     EXPECT_EQ(text(12, 40, 5), c.factor_text);
@@ -142,16 +142,16 @@ TEST_F(CoaxTransformerTest, RG8At14Point2Megahertz) {
     EXPECT_EQ(run_tool("Y1\r14.2\r"), Outcome::script_ended);
     // The result is written over the frequency screen.
     EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
-    EXPECT_EQ(text(8, 13, 27), "ENTER DESIGN FREQUENCY ->  ");
+    expect_text(8, 13, "ENTER DESIGN FREQUENCY ->  ");
     EXPECT_EQ(text(8, 40, 9), "14.2" + repeat_glyph(5, Glyph::left_triangle));
-    EXPECT_EQ(text(4, 25, 35), "- 1/4 WAVE ELECTRICAL TRANSFORMER -");
-    EXPECT_EQ(text(10, 13, 39), "TYPE COAX              ->  RG8/U 52ohm.");
-    EXPECT_EQ(text(12, 13, 32), "VELOCITY FACTOR        ->   .66 ");
-    EXPECT_EQ(text(14, 13, 27), "1/4 WAVE TRANSFORMER   ->  ");
-    EXPECT_EQ(text(14, 40, 7), " 11 ft.");
-    EXPECT_EQ(text(14, 51, 8), " 5.2 in.");
+    expect_text(4, 25, "- 1/4 WAVE ELECTRICAL TRANSFORMER -");
+    expect_text(10, 13, "TYPE COAX              ->  RG8/U 52ohm.");
+    expect_text(12, 13, "VELOCITY FACTOR        ->   .66 ");
+    expect_text(14, 13, "1/4 WAVE TRANSFORMER   ->  ");
+    expect_text(14, 40, " 11 ft.");
+    expect_text(14, 51, " 5.2 in.");
     EXPECT_EQ(code(18, 10), code_of(Glyph::double_top_left));
-    EXPECT_EQ(text(19, 28, 24), "ANOTHER  Y  OR  N  >>>>>");
+    expect_text(19, 28, "ANOTHER  Y  OR  N  >>>>>");
     EXPECT_EQ(foreground(14, 41), code_of(Colour::light_grey));
     EXPECT_EQ(frequency, 14.2f);
     EXPECT_EQ(velocity_factor, 0.66f);
@@ -162,15 +162,15 @@ TEST_F(CoaxTransformerTest, RG8At14Point2Megahertz) {
 TEST_F(CoaxTransformerTest, VelocityFactorScreenAfterSelectionEleven) {
     EXPECT_EQ(run_tool("Y11\r"), Outcome::script_ended);
     expect_frame(5, 75, 5, 19);
-    EXPECT_EQ(text(11, 28, 25), "- ENTER VELOCITY FACTOR -");
-    EXPECT_EQ(text(13, 30, 17), "DECIMAL FORM ->  ");
+    expect_text(11, 28, "- ENTER VELOCITY FACTOR -");
+    expect_text(13, 30, "DECIMAL FORM ->  ");
     EXPECT_EQ(text(13, 47, 4), repeat_glyph(4, Glyph::left_triangle));
     EXPECT_EQ(text(3, 29, 25), std::string(25, ' '));  // the selection screen is gone
 }
 
 TEST_F(CoaxTransformerTest, VelocityFactorRefusesLettersAtRow22Column32) {
     EXPECT_EQ(run_tool("Y11\ra"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 32, 12), "NUMBERS ONLY");
+    expect_text(22, 32, "NUMBERS ONLY");
 }
 
 // Out-of-range factors are read again behind what was typed: the markers
@@ -181,7 +181,7 @@ class CoaxVelocityReadAgain : public CoaxTransformerTest,
 TEST_P(CoaxVelocityReadAgain, KeepsTheTypedText) {
     const std::string typed = GetParam();
     EXPECT_EQ(run_tool("Y11\r" + typed + "\r"), Outcome::script_ended);
-    EXPECT_EQ(text(11, 28, 25), "- ENTER VELOCITY FACTOR -");
+    expect_text(11, 28, "- ENTER VELOCITY FACTOR -");
     EXPECT_EQ(text(13, 47, static_cast<int>(typed.size())), typed);
     EXPECT_TRUE(waits_in_field(13, 47));
     EXPECT_EQ(velocity_factor, 0);
@@ -235,7 +235,7 @@ TEST_F(CoaxTransformerTest, FourthVelocityCharacterOnlySoundsTheFullFieldTone) {
 
 TEST_F(CoaxTransformerTest, FrequencyRefusesLettersAtRow23Column34) {
     EXPECT_EQ(run_tool("Y1\rx"), Outcome::script_ended);
-    EXPECT_EQ(text(23, 34, 12), "NUMBERS ONLY");
+    expect_text(23, 34, "NUMBERS ONLY");
 }
 
 struct FrequencyCase {
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoaxTransformerTest, AnotherDrawsTheSelectionScreenAfresh) {
     EXPECT_EQ(run_tool("Y1\r14.2\rY"), Outcome::script_ended);
-    EXPECT_EQ(text(3, 29, 25), "- SELECT COAX BY NUMBER -");
+    expect_text(3, 29, "- SELECT COAX BY NUMBER -");
     // The frequency screen's frame and the result are gone.
     EXPECT_EQ(code(2, 2), ' ');
     EXPECT_EQ(text(14, 5, 9), std::string(9, ' '));
@@ -294,11 +294,11 @@ TEST_F(CoaxTransformerTest, TypedFactorShowsNoCableNameAndKeepsTheLastOne) {
     // coax_name keeps the last cable chosen from the table.
     backend.clear_tones();
     EXPECT_EQ(run_tool("Y11\r.75\r21.2\r"), Outcome::script_ended);
-    EXPECT_EQ(text(10, 13, 27), "TYPE COAX              ->  ");
+    expect_text(10, 13, "TYPE COAX              ->  ");
     EXPECT_EQ(text(10, 40, 38), std::string(38, ' '));
-    EXPECT_EQ(text(12, 40, 5), " .75 ");
-    EXPECT_EQ(text(14, 40, 7), "  8 ft.");
-    EXPECT_EQ(text(14, 51, 8), " 8.4 in.");
+    expect_text(12, 40, " .75 ");
+    expect_text(14, 40, "  8 ft.");
+    expect_text(14, 51, " 8.4 in.");
     EXPECT_EQ(coax_name, "RG11/U 75ohm.");
     EXPECT_EQ(velocity_factor, 0.75f);
     EXPECT_EQ(frequency, 21.2f);

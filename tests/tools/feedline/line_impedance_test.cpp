@@ -90,8 +90,8 @@ protected:
 TEST_F(LineImpedanceTest, FirstScreenAsksForTheWireCalculator) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
     expect_frame(2, 78, 2, 22);
-    EXPECT_EQ(text(4, 23, 34), "- LADDER OR COAX LINES IMPEDANCE -");
-    EXPECT_EQ(text(8, 15, 30), "NEED WIRE CALCULATOR  Y  or  N");
+    expect_text(4, 23, "- LADDER OR COAX LINES IMPEDANCE -");
+    expect_text(8, 15, "NEED WIRE CALCULATOR  Y  or  N");
     EXPECT_EQ(text(23, 30, 30), blanks(30));  // the question has no prompt
 }
 
@@ -108,9 +108,9 @@ class LineImpedanceGauge : public LineImpedanceTest, public ::testing::WithParam
 TEST_P(LineImpedanceGauge, ShowsTheRadius) {
     const GaugeCase& c = GetParam();
     EXPECT_EQ(run_tool(std::string("Y") + c.gauge + "\r"), Outcome::script_ended);
-    EXPECT_EQ(text(8, 15, 44), "CALCULATES 8 TO 30 GAUGE WIRE. ENTER SIZE ->");
+    expect_text(8, 15, "CALCULATES 8 TO 30 GAUGE WIRE. ENTER SIZE ->");
     EXPECT_EQ(text(12, 15, 49), c.radius_line);
-    EXPECT_EQ(text(14, 15, 31), "LADDER LINE ?  Y or N          ");
+    expect_text(14, 15, "LADDER LINE ?  Y or N          ");
     EXPECT_EQ(gauge, c.stored);
 }
 
@@ -133,14 +133,14 @@ TEST_F(LineImpedanceTest, LadderLineWith14GaugeAt6Inches) {
     // The gauge lines and the question are erased.
     EXPECT_EQ(text(8, 15, 56), blanks(56));
     EXPECT_EQ(text(12, 15, 58), blanks(58));
-    EXPECT_EQ(text(6, 24, 32), "FIGURE IMPEDANCE FOR LADDER LINE");
-    EXPECT_EQ(text(10, 10, 30), "ENTER SPACING BETWEEN WIRES ->");
+    expect_text(6, 24, "FIGURE IMPEDANCE FOR LADDER LINE");
+    expect_text(10, 10, "ENTER SPACING BETWEEN WIRES ->");
     EXPECT_EQ(text(10, 43, 7), with_markers("6<< in."));
-    EXPECT_EQ(text(14, 10, 31), "ENTER RADIUS OF CONDUCTOR    ->");
-    EXPECT_EQ(text(14, 41, 25), "  .032 -  14 - GAUGE WIRE");
-    EXPECT_EQ(text(18, 10, 33), "THE IMPEDANCE FOR THIS LINE IS ->");
-    EXPECT_EQ(text(18, 52, 12), " 627.1 ohms.");
-    EXPECT_EQ(text(23, 27, 26), "USE AGAIN  Y  OR  N  >>>>>");
+    expect_text(14, 10, "ENTER RADIUS OF CONDUCTOR    ->");
+    expect_text(14, 41, "  .032 -  14 - GAUGE WIRE");
+    expect_text(18, 10, "THE IMPEDANCE FOR THIS LINE IS ->");
+    expect_text(18, 52, " 627.1 ohms.");
+    expect_text(23, 27, "USE AGAIN  Y  OR  N  >>>>>");
     EXPECT_EQ(foreground(18, 53), code_of(Colour::light_grey));
     EXPECT_EQ(gauge, 14);
     EXPECT_EQ(spacing, 6);
@@ -149,8 +149,8 @@ TEST_F(LineImpedanceTest, LadderLineWith14GaugeAt6Inches) {
 
 TEST_F(LineImpedanceTest, LadderLineWithTypedRadius) {
     EXPECT_EQ(run_tool("NY2\r.05\r"), Outcome::script_ended);
-    EXPECT_EQ(text(14, 43, 7), ".05 in.");
-    EXPECT_EQ(text(18, 52, 12), " 442.2 ohms.");
+    expect_text(14, 43, ".05 in.");
+    expect_text(18, 52, " 442.2 ohms.");
     EXPECT_EQ(gauge, 99);  // no gauge looked up
     EXPECT_EQ(spacing, 2);
     EXPECT_EQ(ladder_line_impedance, 442.168579f);
@@ -215,7 +215,7 @@ TEST_F(LineImpedanceTest, RatioIsTakenAsEvaluatedNotHeldAsAFloat) {
     // impedance kept for later: 413.149994 (a ratio held as a float first
     // would give 413.149963).
     EXPECT_EQ(run_tool("NY9.2\r.293\r"), Outcome::script_ended);
-    EXPECT_EQ(text(18, 52, 12), " 413.1 ohms.");
+    expect_text(18, 52, " 413.1 ohms.");
     EXPECT_EQ(ladder_line_impedance, 413.149994f);
 }
 
@@ -232,14 +232,14 @@ class LineImpedanceCoax : public LineImpedanceTest, public ::testing::WithParamI
 TEST_P(LineImpedanceCoax, ShowsTheImpedance) {
     const CoaxCase& c = GetParam();
     EXPECT_EQ(run_tool(std::string("NN") + c.keys), Outcome::script_ended);
-    EXPECT_EQ(text(6, 30, 20), "- FIGURE COAX LINE -");
-    EXPECT_EQ(text(10, 10, 39), "ENTER INNER DIAMETER OF OUTER SHIELD ->");
-    EXPECT_EQ(text(10, 57, 3), "in.");
-    EXPECT_EQ(text(14, 10, 39), "ENTER DIAMETER OF INNER CONDUCTOR    ->");
-    EXPECT_EQ(text(14, 57, 3), "in.");
-    EXPECT_EQ(text(18, 10, 39), "THE IMPEDANCE FOR THIS COAX IS       ->");
+    expect_text(6, 30, "- FIGURE COAX LINE -");
+    expect_text(10, 10, "ENTER INNER DIAMETER OF OUTER SHIELD ->");
+    expect_text(10, 57, "in.");
+    expect_text(14, 10, "ENTER DIAMETER OF INNER CONDUCTOR    ->");
+    expect_text(14, 57, "in.");
+    expect_text(18, 10, "THE IMPEDANCE FOR THIS COAX IS       ->");
     EXPECT_EQ(text(18, 57, 12), c.shown);
-    EXPECT_EQ(text(23, 27, 26), "USE AGAIN  Y  or  N  >>>>>");
+    expect_text(23, 27, "USE AGAIN  Y  or  N  >>>>>");
     EXPECT_EQ(spacing, c.shield);
     EXPECT_EQ(ladder_line_impedance, 999);  // only ladder line sets it
 }
@@ -254,8 +254,8 @@ TEST_F(LineImpedanceTest, CoaxWith14GaugeUsesTheDiameter) {
     EXPECT_EQ(run_tool("Y14\rN.4\r"), Outcome::script_ended);
     EXPECT_EQ(text(8, 15, 61), blanks(61));
     EXPECT_EQ(text(12, 15, 60), blanks(60));
-    EXPECT_EQ(text(14, 51, 23), ".064 -  14 - GAUGE WIRE");
-    EXPECT_EQ(text(18, 57, 12), " 109.7 ohms.");
+    expect_text(14, 51, ".064 -  14 - GAUGE WIRE");
+    expect_text(18, 57, " 109.7 ohms.");
     EXPECT_EQ(spacing, 0.4f);
 }
 
@@ -308,13 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineImpedanceTest, ErrorTextOfTheDimensionFields) {
     EXPECT_EQ(run_tool("NY6a"), Outcome::script_ended);
-    EXPECT_EQ(text(23, 34, 12), "NUMBERS ONLY");
+    expect_text(23, 34, "NUMBERS ONLY");
 }
 
 TEST_F(LineImpedanceTest, UseAgainStartsAfreshAndForgetsTheGauge) {
     EXPECT_EQ(run_tool("Y14\rY6\rYNY6\r"), Outcome::script_ended);
     // The second pass declined the calculator, so the radius is typed.
-    EXPECT_EQ(text(14, 10, 31), "ENTER RADIUS OF CONDUCTOR    ->");
+    expect_text(14, 10, "ENTER RADIUS OF CONDUCTOR    ->");
     EXPECT_EQ(text(14, 43, 7), with_markers("<<< in."));
     EXPECT_EQ(text(18, 10, 33), blanks(33));
 }

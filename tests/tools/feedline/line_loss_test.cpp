@@ -58,15 +58,15 @@ protected:
 TEST_F(LineLossTest, FirstScreenAsksWhetherTheTableIsNeeded) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
     expect_frame(2, 78, 2, 22);
-    EXPECT_EQ(text(4, 30, 19), "- LINE LOSS TABLE -");
-    EXPECT_EQ(text(6, 10, 57), "Do you know the line loss of feedline,at your frequency ?");
-    EXPECT_EQ(text(7, 10, 54), "If not, you may use the table to figure feedline loss.");
-    EXPECT_EQ(text(14, 21, 38), "DO YOU NEED THE TABLE  Y  or  N  >>>>>");
+    expect_text(4, 30, "- LINE LOSS TABLE -");
+    expect_text(6, 10, "Do you know the line loss of feedline,at your frequency ?");
+    expect_text(7, 10, "If not, you may use the table to figure feedline loss.");
+    expect_text(14, 21, "DO YOU NEED THE TABLE  Y  or  N  >>>>>");
 }
 
 TEST_F(LineLossTest, TypedLossField) {
     EXPECT_EQ(run_tool("N"), Outcome::script_ended);
-    EXPECT_EQ(text(20, 18, 36), "ENTER THE LOSS IN DB OF YOUR LINE ->");
+    expect_text(20, 18, "ENTER THE LOSS IN DB OF YOUR LINE ->");
     EXPECT_EQ(text(20, 57, 5), repeat_glyph(5, Glyph::left_triangle));
     EXPECT_EQ(foreground(4, 30), code_of(Colour::light_grey));
     EXPECT_EQ(foreground(20, 18), code_of(Colour::light_grey));
@@ -75,10 +75,10 @@ TEST_F(LineLossTest, TypedLossField) {
 TEST_F(LineLossTest, ErpScreen) {
     EXPECT_EQ(run_tool("N1\r"), Outcome::script_ended);
     EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
-    EXPECT_EQ(text(4, 30, 21), "- LINE LOSS AND ERP -");
-    EXPECT_EQ(text(10, 10, 49), "WHAT IS THE TRANSMITTER OUTPUT POWER           ->");
-    EXPECT_EQ(text(14, 10, 49), "HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
-    EXPECT_EQ(text(18, 10, 49), "GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
+    expect_text(4, 30, "- LINE LOSS AND ERP -");
+    expect_text(10, 10, "WHAT IS THE TRANSMITTER OUTPUT POWER           ->");
+    expect_text(14, 10, "HOW MANY FEET OF FEEDLINE DO YOU PLAN ON USING ->");
+    expect_text(18, 10, "GAIN OF YOUR ANTENNA SYSTEM IN DB              ->");
     EXPECT_EQ(text(10, 63, 5), repeat_glyph(5, Glyph::left_triangle));
 }
 
@@ -87,7 +87,7 @@ TEST_F(LineLossTest, TableScreen) {
     EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
     EXPECT_EQ(code(23, 2), code_of(Glyph::double_bottom_left));  // the outer frame reaches row 23
     EXPECT_EQ(code(23, 78), code_of(Glyph::double_bottom_right));
-    EXPECT_EQ(text(4, 18, 45), "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
+    expect_text(4, 18, "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
     expect_frame(20, 60, 6, 16);
     const std::vector<std::string> table{
         "TYPE   1mhz   10   100   400   1000", "RG17    .06  .24   .95   2.4    4.4",
@@ -97,17 +97,17 @@ TEST_F(LineLossTest, TableScreen) {
     for (int line = 0; line < 7; ++line) {
         EXPECT_EQ(text(8 + line, 23, 35), table[static_cast<std::size_t>(line)]);
     }
-    EXPECT_EQ(text(17, 10, 27), "WHAT IS OPERATING FREQUENCY");
-    EXPECT_EQ(text(18, 10, 42), "WHAT IS CLOSEST FREQ.BELOW OPERATING FREQ.");
-    EXPECT_EQ(text(19, 10, 40), "WHAT IS THE NEXT HIGHER FREQUENCY LISTED");
-    EXPECT_EQ(text(20, 10, 33), "GIVE LOSS AT NEXT LOWER FREQUENCY");
-    EXPECT_EQ(text(21, 10, 34), "GIVE LOSS AT NEXT HIGHER FREQUENCY");
+    expect_text(17, 10, "WHAT IS OPERATING FREQUENCY");
+    expect_text(18, 10, "WHAT IS CLOSEST FREQ.BELOW OPERATING FREQ.");
+    expect_text(19, 10, "WHAT IS THE NEXT HIGHER FREQUENCY LISTED");
+    expect_text(20, 10, "GIVE LOSS AT NEXT LOWER FREQUENCY");
+    expect_text(21, 10, "GIVE LOSS AT NEXT HIGHER FREQUENCY");
     EXPECT_EQ(text(17, 62, 7), repeat_glyph(7, Glyph::left_triangle));
 }
 
 TEST_F(LineLossTest, TypedLossOneDbAt100Watts100FeetGain3) {
     EXPECT_EQ(run_tool("N1\r" + erp_keys("3")), Outcome::script_ended);
-    EXPECT_EQ(text(4, 26, 28), "- HERE ARE ALL THE ANSWERS -");
+    expect_text(4, 26, "- HERE ARE ALL THE ANSWERS -");
     EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
     expect_frame(4, 38, 6, 16);
     expect_frame(44, 76, 6, 16);
@@ -123,7 +123,7 @@ TEST_F(LineLossTest, TypedLossOneDbAt100Watts100FeetGain3) {
     EXPECT_EQ(shown.power_to_antenna, "POWER TO ANTENNA  ->  79 WATTS");
     EXPECT_EQ(shown.gain, "ANTENNA GAIN IS   ->    3 DB");
     EXPECT_EQ(shown.erp, "-- ERP --------> 158  WATTS");
-    EXPECT_EQ(text(23, 26, 28), "DO IT AGAIN  Y  or  N  >>>>>");
+    expect_text(23, 26, "DO IT AGAIN  Y  or  N  >>>>>");
     EXPECT_EQ(frequency, 14.2f);  // passed in, never used
 }
 
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LineLossTest, LargestReadingOverTheLongestLine) {
     EXPECT_EQ(run_tool("Y3\r1\r2\r.5\r19.5\r2500\r1000\r30\r"), Outcome::script_ended);
     EXPECT_EQ(answers().loss_per_100, "LOSS PER 100 FT.  -> 38.5  DB");
-    EXPECT_EQ(text(8, 46, 30), "TOTAL LINE LOSS   ->%385.0  DB");
+    expect_text(8, 46, "TOTAL LINE LOSS   ->%385.0  DB");
     EXPECT_EQ(answers().power_lost, "TOTAL POWER LOSS  ->2500 WATTS");
     EXPECT_EQ(answers().power_to_antenna, "POWER TO ANTENNA  ->   0 WATTS");
     EXPECT_EQ(answers().erp, "-- ERP -------->   0  WATTS");
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineLossTest, RefusedCharacterShowsNumbersOnlyAtRow23Column34) {
     EXPECT_EQ(run_tool("N1a"), Outcome::script_ended);
-    EXPECT_EQ(text(23, 34, 12), "NUMBERS ONLY");
+    expect_text(23, 34, "NUMBERS ONLY");
     EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
 }
 
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LineLossTest, ASecondTableScreenDrawsItsTableGreyAgain) {
     EXPECT_EQ(run_tool(kRg8Table + erp_keys("0") + "YY"), Outcome::script_ended);
-    EXPECT_EQ(text(4, 18, 45), "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
+    expect_text(4, 18, "- LOSSES OF COMMONLY USED COAX IN DB/100 FT -");
     EXPECT_EQ(foreground(2, 2), code_of(Colour::light_grey));
     EXPECT_EQ(foreground(4, 18), code_of(Colour::light_grey));
     EXPECT_EQ(foreground(6, 20), code_of(Colour::light_grey));

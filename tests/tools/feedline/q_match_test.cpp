@@ -24,12 +24,12 @@ protected:
 
 TEST_F(QMatchTest, HelpPageWithTheInputPanelOnIt) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
-    EXPECT_EQ(text(3, 31, 22), "- 1/4 WAVE `Q' MATCH -");
-    EXPECT_EQ(text(5, 4, 70), "A 'Q 'match is a linear transformer used to transform impedances from ");
+    expect_text(3, 31, "- 1/4 WAVE `Q' MATCH -");
+    expect_text(5, 4, "A 'Q 'match is a linear transformer used to transform impedances from ");
     EXPECT_EQ(text(14, 3, 75), std::string(75, ' '));  // the tenth line is empty
     EXPECT_EQ(code(2, 2), code_of(Glyph::double_top_left));
     expect_frame(10, 70, 15, 20);
-    EXPECT_EQ(text(16, 17, 28), "ENTER ANTENNA IMPEDANCE ->  ");
+    expect_text(16, 17, "ENTER ANTENNA IMPEDANCE ->  ");
     EXPECT_EQ(text(16, 45, 5), repeat_glyph(5, Glyph::left_triangle));
     EXPECT_EQ(text(17, 18, 27), std::string(27, ' '));  // not asked yet
 }
@@ -47,10 +47,10 @@ class QMatchImpedance : public QMatchTest, public ::testing::WithParamInterface<
 TEST_P(QMatchImpedance, ShowsTheMatchingSection) {
     const ImpedanceCase& c = GetParam();
     EXPECT_EQ(run_tool(std::string(c.antenna) + "\r" + c.line + "\r"), Outcome::script_ended);
-    EXPECT_EQ(text(17, 18, 27), "ENTER LINE IMPEDANCE   ->  ");
-    EXPECT_EQ(text(19, 15, 39), "MATCHING SECTION IMPEDANCE IN OHMS ->  ");
+    expect_text(17, 18, "ENTER LINE IMPEDANCE   ->  ");
+    expect_text(19, 15, "MATCHING SECTION IMPEDANCE IN OHMS ->  ");
     EXPECT_EQ(text(19, 54, 11), c.shown);
-    EXPECT_EQ(text(22, 29, 24), " AGAIN  Y  OR  N  >>>>> ");
+    expect_text(22, 29, " AGAIN  Y  OR  N  >>>>> ");
     EXPECT_EQ(foreground(19, 54), code_of(Colour::light_grey));
     EXPECT_EQ(frequency, 14.2f);  // passed in, never used
 }
@@ -106,13 +106,13 @@ TEST_F(QMatchTest, LineFieldTakesThreeCharacters) {
 
 TEST_F(QMatchTest, RefusedCharacterShowsNumbersOnlyAtRow23Column34) {
     EXPECT_EQ(run_tool("5a"), Outcome::script_ended);
-    EXPECT_EQ(text(23, 34, 12), "NUMBERS ONLY");
+    expect_text(23, 34, "NUMBERS ONLY");
     EXPECT_EQ(tone_frequencies(), (std::vector<int>{200, 400, 600}));
 }
 
 TEST_F(QMatchTest, AgainShowsTheHelpPageAndAsksAfresh) {
     EXPECT_EQ(run_tool("37.5\r75\rY"), Outcome::script_ended);
-    EXPECT_EQ(text(3, 31, 22), "- 1/4 WAVE `Q' MATCH -");
+    expect_text(3, 31, "- 1/4 WAVE `Q' MATCH -");
     EXPECT_EQ(text(16, 45, 5), repeat_glyph(5, Glyph::left_triangle));
     EXPECT_EQ(text(19, 15, 10), std::string(10, ' '));
     EXPECT_EQ(text(22, 29, 24), repeat_glyph(24, Glyph::double_horizontal));  // the page frame's edge again

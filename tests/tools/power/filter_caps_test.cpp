@@ -73,19 +73,19 @@ TEST_F(FilterCapsTest, InputScreen) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
 
     expect_frame(2, 78, 2, 22);
-    EXPECT_EQ(text(4, 35, 11), "FILTER CAPS");
-    EXPECT_EQ(text(6, 10, 61), "This will figure the restive load to be drawn from your power");
-    EXPECT_EQ(text(8, 10, 60), "filter caps needed ( Rl = Eout/amps ----- c = 5/6.28*60*Rl )");
+    expect_text(4, 35, "FILTER CAPS");
+    expect_text(6, 10, "This will figure the restive load to be drawn from your power");
+    expect_text(8, 10, "filter caps needed ( Rl = Eout/amps ----- c = 5/6.28*60*Rl )");
     for (int line = 6; line <= 12; ++line) {
         EXPECT_NE(text(line, 10, 10), std::string(10, ' ')) << "seven explanation lines, row " << line;
         EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
             << "the text stays inside the frame, row " << line;
     }
-    EXPECT_EQ(text(14, 15, 42), " Where   Eout = transformer output voltage");
-    EXPECT_EQ(text(15, 15, 48), "         amps = amperage to be drawn from supply");
+    expect_text(14, 15, " Where   Eout = transformer output voltage");
+    expect_text(15, 15, "         amps = amperage to be drawn from supply");
     expect_frame(10, 70, 17, 21);
-    EXPECT_EQ(text(18, 15, 44), "What is the transformer output in volts --> ");
-    EXPECT_EQ(text(20, 15, 44), "What is the max amperage to be drawn    --> ");
+    expect_text(18, 15, "What is the transformer output in volts --> ");
+    expect_text(20, 15, "What is the max amperage to be drawn    --> ");
     EXPECT_TRUE(waits_in_field(18, 60));
 }
 
@@ -161,7 +161,7 @@ TEST_F(FilterCapsTest, ResultScreenFramesAndQuestion) {
     expect_frame(4, 76, 3, 21);
     expect_frame(20, 60, 16, 20);
     expect_frame(22, 58, 17, 19);
-    EXPECT_EQ(text(18, 32, 17), "DO ANOTHER Y or N");
+    expect_text(18, 32, "DO ANOTHER Y or N");
     EXPECT_EQ(result(4), "") << "the input screen was cleared";
     EXPECT_FALSE(console.screen().cursor_visible());
 }
@@ -200,17 +200,17 @@ TEST_F(FilterCapsTest, RefusedValuesThenGoodOnesGiveTheirFigures) {
 
 TEST_F(FilterCapsTest, FieldLengthsAndRefusedKeys) {
     EXPECT_EQ(run_tool("40000"), Outcome::script_ended);
-    EXPECT_EQ(text(18, 60, 5), "4000 ");
+    expect_text(18, 60, "4000 ");
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
 
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("300\r1000"), Outcome::script_ended);
-    EXPECT_EQ(text(20, 60, 4), "100 ");
+    expect_text(20, 60, "100 ");
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
 
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("3v"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
+    expect_text(22, 34, "OUT OF RANGE");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(18, 60));
 }
@@ -248,7 +248,7 @@ TEST_F(FilterCapsTest, ScreensKeepTheColoursInForce) {
 
 TEST_F(FilterCapsTest, AgainStartsAtTheInputScreenAndNoReturns) {
     EXPECT_EQ(run_tool("300\r.5\rY"), Outcome::script_ended);
-    EXPECT_EQ(text(4, 35, 11), "FILTER CAPS");
+    expect_text(4, 35, "FILTER CAPS");
     EXPECT_TRUE(waits_in_field(18, 60));
 
     backend = ScriptedBackend{};

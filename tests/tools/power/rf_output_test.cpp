@@ -96,8 +96,8 @@ protected:
 TEST_F(RfOutputTest, ExplanationAndItsQuestion) {
     EXPECT_EQ(run_tool(""), Outcome::script_ended);
     expect_frame(2, 78, 2, 22);
-    EXPECT_EQ(text(4, 20, 41), "THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP");
-    EXPECT_EQ(text(6, 10, 60), "BELOW YOU WILL FIND A DEFINTION OF THE THREE MAIN CLASSES OF");
+    expect_text(4, 20, "THIS WILL FIGURE THE RF-OUTPUT OF YOU AMP");
+    expect_text(6, 10, "BELOW YOU WILL FIND A DEFINTION OF THE THREE MAIN CLASSES OF");
     for (int line : {6, 7, 9, 10, 11, 12, 14, 15, 17, 18}) {
         EXPECT_NE(text(line, 10, 10), std::string(10, ' ')) << "row " << line;
         EXPECT_EQ(code(line, 78), code_of(Glyph::double_vertical))
@@ -106,7 +106,7 @@ TEST_F(RfOutputTest, ExplanationAndItsQuestion) {
     for (int line : {8, 13, 16}) {
         EXPECT_EQ(text(line, 3, 75), std::string(75, ' ')) << "row " << line;
     }
-    EXPECT_EQ(text(20, 31, 18), "USE PROGRAM Y OR N");
+    expect_text(20, 31, "USE PROGRAM Y OR N");
 }
 
 TEST_F(RfOutputTest, NoToTheFirstQuestionReturns) {
@@ -205,23 +205,23 @@ TEST_F(RfOutputTest, FiguresForEachClass) {
 
 TEST_F(RfOutputTest, ClassCLineCoversThePepFigure) {
     EXPECT_EQ(run_tool("Y13.8\r20\rC\r"), Outcome::script_ended);
-    EXPECT_EQ(text(18, 15, 55), "MODE IS NONLINEAR THERE WILL BE NO 'PEP' RF-OUTPUT     ");
+    expect_text(18, 15, "MODE IS NONLINEAR THERE WILL BE NO 'PEP' RF-OUTPUT     ");
     EXPECT_EQ(code(18, 70), code_of(Glyph::double_vertical));
 }
 
 TEST_F(RfOutputTest, ResultsAreDrawnOverTheInputScreen) {
     EXPECT_EQ(run_tool("Y13.8\r20\rB\r"), Outcome::script_ended);
     EXPECT_EQ(text(4, 17, 39), kVoltagePrompt);
-    EXPECT_EQ(text(4, 57, 4), "13.8");
+    expect_text(4, 57, "13.8");
     EXPECT_EQ(text(8, 17, 40), kClassPrompt);
-    EXPECT_EQ(text(8, 57, 1), "B");
+    expect_text(8, 57, "B");
     expect_frame(10, 70, 10, 20);
-    EXPECT_EQ(text(22, 30, 22), " USE IT AGAIN  Y or N ");
+    expect_text(22, 30, " USE IT AGAIN  Y or N ");
 }
 
 TEST_F(RfOutputTest, LowerCaseClassIsRefused) {
     EXPECT_EQ(run_tool("Y13.8\r20\ra"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 14), " TURN CAPS ON ");
+    expect_text(22, 34, " TURN CAPS ON ");
     EXPECT_EQ(tone_frequencies(), kRefusedTones);
     EXPECT_TRUE(waits_in_field(8, 57));
 
@@ -245,22 +245,22 @@ TEST_F(RfOutputTest, ClassFieldIsReadAgainUntilItNamesAClass) {
 
 TEST_F(RfOutputTest, FieldLengths) {
     EXPECT_EQ(run_tool("Y123456"), Outcome::script_ended);
-    EXPECT_EQ(text(4, 57, 6), "12345 ");
+    expect_text(4, 57, "12345 ");
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
 
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("Y1\r1234"), Outcome::script_ended);
-    EXPECT_EQ(text(6, 57, 4), "123 ");
+    expect_text(6, 57, "123 ");
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
 
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("Y1\r1\rAB"), Outcome::script_ended);
-    EXPECT_EQ(text(8, 57, 2), "A ");
+    expect_text(8, 57, "A ");
     EXPECT_EQ(tone_frequencies(), std::vector<int>{600});
 
     backend = ScriptedBackend{};
     EXPECT_EQ(run_tool("Yx"), Outcome::script_ended);
-    EXPECT_EQ(text(22, 34, 12), "OUT OF RANGE");
+    expect_text(22, 34, "OUT OF RANGE");
 }
 
 // The tool sets no colour of its own: the explanation, the input screen
