@@ -9,7 +9,7 @@
 std::string run_menu(std::string_view title, std::string_view heading_suffix,
                      const std::array<std::string_view, 7>& entries) {
     clear_screen();
-    set_colours(7, 0);
+    set_colours(Colour::light_grey, Colour::black);
     draw_box(4, 76, 4, 23);
     draw_box(20, 60, 6, 22);
     move_cursor(3, 10);
