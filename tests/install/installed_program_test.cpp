@@ -195,6 +195,38 @@ TEST(InstalledProgram, HelpManualAndReadmeAgreeOnTheOptions) {
     }
 }
 
+// Every command the help lists is in the manual's list of commands (its
+// name as the page spells it, hyphens escaped), and without its arguments
+// shows its usage.
+TEST(InstalledProgram, TheManualListsEveryCommandOfTheHelp) {
+    const std::string help = run_without_terminal({"--help"}).output;
+    const std::string manual = file_text(MANUAL_SOURCE);
+    const std::size_t list = help.find("\nCommands:\n");
+    ASSERT_NE(list, std::string::npos);
+    std::vector<std::string> names;
+    std::size_t at = list + 11;
+    while (at < help.size() && help.compare(at, 2, "  ") == 0) {
+        const std::size_t end = help.find('\n', at);
+        if (help[at + 2] != ' ') {
+            const std::string name = help.substr(at + 2, help.find(' ', at + 2) - at - 2);
+            if (names.empty() || names.back() != name) names.push_back(name);
+        }
+        at = end + 1;
+    }
+    EXPECT_EQ(names.size(), 15U);  // every entry of the three menus
+    for (const std::string& name : names) {
+        std::string spelt;
+        for (const char c : name) spelt += c == '-' ? std::string("\\-") : std::string(1, c);
+        const bool listed = manual.find(".BI " + spelt + " ") != std::string::npos ||
+                            manual.find(".BI \"" + spelt + " ") != std::string::npos;
+        EXPECT_TRUE(listed) << name;
+        const Finished without_arguments = run_without_terminal({name});
+        EXPECT_EQ(without_arguments.status, 2) << name;
+        EXPECT_EQ(without_arguments.error.rfind("Usage: antenna-calc " + name + " ", 0), 0U)
+            << without_arguments.error;
+    }
+}
+
 TEST(InstalledProgram, StartsAtTheMainMenuAndEndsOnSeven) {
     PtySession program;
     ASSERT_TRUE(program.wait_for_text(5, 34, "- MAIN MENU - "));
