@@ -9,7 +9,8 @@
 #include <exception>
 
 #include "proc_stats.h"
-#include "pty_run.h"
+#include "pty_session.h"
+#include "screen_match.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        PtyRun run(argv[1]);
-        if (!run.read_until_screen(menu_screens::Screen::main_menu, 0.2, 30).reached) {
+        Launch launch;
+        launch.program = argv[1];
+        PtySession run(launch);
+        if (!read_until_screen(run, menu_screens::Screen::main_menu, 0.2, 30).reached) {
             std::fprintf(stderr, "MainMenu did not appear; the terminal shows:\n%s", run.screen_dump().c_str());
             return 1;
         }
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
         std::printf("waiting 3 s at MainMenu: %.3f ms of CPU, %ld wakeups\n", cpu_ms, wakeups);
 
         run.type("7");
-        run.wait_for_exit(5);
+        run.wait_for_end(5);
         bool passed = true;
         if (cpu_ms >= 20) {
             std::fprintf(stderr, "FAILED: waiting at a menu costs %.3f ms of CPU in 3 s (limit 20 ms)\n", cpu_ms);

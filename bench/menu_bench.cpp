@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "proc_stats.h"
-#include "pty_run.h"
+#include "pty_session.h"
+#include "screen_match.h"
 
 namespace {
 
@@ -28,6 +30,15 @@ constexpr double idle_seconds = 5.0;
 // differences they are to show: each round takes several of them.
 constexpr int starts_per_round = 5;
 constexpr int key_presses_per_round = 5;
+
+// The program alone on an 80x25 terminal, as it starts from a shell.
+Launch bench_launch(const std::string& program) {
+    Launch launch;
+    launch.rows = menu_screens::rows;
+    launch.columns = menu_screens::columns;
+    launch.program = program;
+    return launch;
+}
 
 // Every figure taken of one program, pooled over the rounds.
 struct Samples {
@@ -43,7 +54,7 @@ struct Samples {
     std::vector<double> peak_kib;
 };
 
-void expect(const PtyRun& run, const std::string& program, const Stretch& stretch, const char* what) {
+void expect(const PtySession& run, const std::string& program, const Stretch& stretch, const char* what) {
     if (!stretch.reached) {
         throw std::runtime_error(program + ": " + what + " did not appear; the terminal shows:\n" +
                                  run.screen_dump());
@@ -51,8 +62,8 @@ void expect(const PtyRun& run, const std::string& program, const Stretch& stretc
 }
 
 // A start only: exec to the complete MainMenu, and its bytes.
-void measure_start(const std::string& program, Samples& samples, PtyRun& run) {
-    const Stretch first = run.read_until_screen(Screen::main_menu);
+void measure_start(const std::string& program, Samples& samples, PtySession& run) {
+    const Stretch first = read_until_screen(run, Screen::main_menu);
     expect(run, program, first, "MainMenu");
     samples.startup_ms.push_back((first.last_byte - run.exec_time()) * 1e3);
     samples.startup_cpu_ms.push_back(process_usage(run.pid()).cpu_seconds * 1e3);
@@ -63,7 +74,7 @@ void measure_start(const std::string& program, Samples& samples, PtyRun& run) {
 // back (several times), "7" to the exit screen. Throws with a screen dump
 // when a screen is not the one expected.
 void measure_run(const std::string& program, Samples& samples) {
-    PtyRun run(program);
+    PtySession run(bench_launch(program));
     measure_start(program, samples, run);
 
     const ProcessUsage before = process_usage(run.pid());
@@ -75,27 +86,30 @@ void measure_run(const std::string& program, Samples& samples) {
 
     for (int press = 0; press < key_presses_per_round; ++press) {
         const double key_time = run.type("1");
-        const Stretch change = run.read_until_screen(Screen::wire_menu, 0.05);
+        const Stretch change = read_until_screen(run, Screen::wire_menu, 0.05);
         expect(run, program, change, "WireMenu after \"1\"");
         samples.key_to_screen_ms.push_back((change.last_byte - key_time) * 1e3);
         samples.change_bytes.push_back(static_cast<double>(change.bytes));
 
         run.type("7");
-        expect(run, program, run.read_until_screen(Screen::main_menu, 0.05), "MainMenu after \"7\" on WireMenu");
+        expect(run, program, read_until_screen(run, Screen::main_menu, 0.05), "MainMenu after \"7\" on WireMenu");
     }
     samples.peak_kib.push_back(static_cast<double>(peak_resident_kib(run.pid())));
 
     run.type("7");
-    const int status = run.wait_for_exit(5);
-    if (status != 0) throw std::runtime_error(program + ": did not end with status 0 after \"7\" on MainMenu");
-    if (!run.shows(Screen::exit_screen, false)) {
+    const std::optional<Ending> ending = run.wait_for_end(5);
+    run.listen(0.05);  // the last output
+    if (!ending || !ending->exited || ending->status != 0) {
+        throw std::runtime_error(program + ": did not end with status 0 after \"7\" on MainMenu");
+    }
+    if (!shows(run, Screen::exit_screen, false)) {
         throw std::runtime_error(program + ": the exit screen is not left on display; the terminal shows:\n" +
                                  run.screen_dump());
     }
 }
 
 void measure_quick_start(const std::string& program, Samples& samples) {
-    PtyRun run(program);
+    PtySession run(bench_launch(program));
     measure_start(program, samples, run);
 }
 

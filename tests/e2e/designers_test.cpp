@@ -236,19 +236,13 @@ std::vector<Scenario> scenarios() {
     };
 }
 
-std::string screen_dump(const PtySession& p) {
-    std::string dump;
-    for (int row = 1; row <= 25; ++row) dump += p.row_text(row) + "\n";
-    return dump;
-}
-
 class EveryEntry : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(EveryEntry, ShowsItsFiguresReturnsToItsMenuAndTheProgramEnds) {
     const Scenario& scenario = GetParam();
     PtySession p;
-    ASSERT_TRUE(p.wait_for_text(5, 34, kMainMenu)) << screen_dump(p);
-    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(5, 34, kMainMenu)) << p.screen_dump();
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << p.screen_dump();
     p.type(scenario.menu_keys);
 
     for (std::size_t index = 0; index < scenario.steps.size(); ++index) {
@@ -259,9 +253,9 @@ TEST_P(EveryEntry, ShowsItsFiguresReturnsToItsMenuAndTheProgramEnds) {
         if (await.text.empty()) {
             ASSERT_TRUE(p.wait_for_field(await.row, await.column))
                 << "no field open there; the cursor is at " << p.cursor_row() << ", " << p.cursor_column()
-                << (p.cursor_visible() ? "" : " (hidden)") << "\n" << screen_dump(p);
+                << (p.cursor_visible() ? "" : " (hidden)") << "\n" << p.screen_dump();
         } else {
-            ASSERT_TRUE(p.wait_for_text(await.row, await.column, await.text)) << screen_dump(p);
+            ASSERT_TRUE(p.wait_for_text(await.row, await.column, await.text)) << p.screen_dump();
             ASSERT_TRUE(p.wait_for_quiet()) << "the screen is still being drawn";
         }
         for (const Figure& figure : step.figures) {
@@ -277,20 +271,20 @@ TEST_P(EveryEntry, ShowsItsFiguresReturnsToItsMenuAndTheProgramEnds) {
         p.type(step.keys);
     }
 
-    ASSERT_TRUE(p.wait_for_text(5, 34, scenario.menu_heading)) << "the menu again\n" << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(5, 34, scenario.menu_heading)) << "the menu again\n" << p.screen_dump();
     EXPECT_TRUE(p.wait_for_quiet());
-    EXPECT_EQ(p.text(22, 30, 22), " [ ENTER ] CHOICE ->  ") << screen_dump(p);
+    EXPECT_EQ(p.text(22, 30, 22), " [ ENTER ] CHOICE ->  ") << p.screen_dump();
     EXPECT_EQ(p.foreground(5, 34), kLightGrey);
     EXPECT_EQ(p.foreground(4, 4), kLightGrey);
     EXPECT_FALSE(p.cursor_visible());
 
     p.type(scenario.way_out);
     const std::optional<Ending> ending = p.wait_for_end();
-    ASSERT_TRUE(ending.has_value()) << "the program did not end\n" << screen_dump(p);
+    ASSERT_TRUE(ending.has_value()) << "the program did not end\n" << p.screen_dump();
     EXPECT_TRUE(ending->exited);
     EXPECT_EQ(ending->status, 0);
-    EXPECT_EQ(p.text(11, 39, 2), "73") << screen_dump(p);
-    EXPECT_EQ(p.text(13, 23, 37), "DE  QUEBEC QUEBEC 0 QUEBEC QUEBEC !!!") << screen_dump(p);
+    EXPECT_EQ(p.text(11, 39, 2), "73") << p.screen_dump();
+    EXPECT_EQ(p.text(13, 23, 37), "DE  QUEBEC QUEBEC 0 QUEBEC QUEBEC !!!") << p.screen_dump();
     EXPECT_EQ(p.text(10, 10, 1), "╔");
     EXPECT_EQ(p.text(14, 68, 1), "╝");
     EXPECT_EQ(p.standard_error(), "");

@@ -15,29 +15,23 @@
 
 namespace {
 
-std::string screen_dump(const PtySession& p) {
-    std::string dump;
-    for (int row = 1; row <= 25; ++row) dump += p.row_text(row) + "\n";
-    return dump;
-}
-
 // Starts the program and opens the half-wave dipole's frequency field.
 void open_dipole_field(PtySession& p) {
-    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << p.screen_dump();
     p.type("11");
-    ASSERT_TRUE(p.wait_for_field(18, 50)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 50)) << p.screen_dump();
 }
 
 // Finishes the dipole design from its field and checks the figure typed.
 void finish_dipole(PtySession& p, const char* keys, const char* shown_frequency) {
     p.type(keys);
-    ASSERT_TRUE(p.wait_for_text(22, 29, " USE IT AGAIN  Y  OR  N ")) << screen_dump(p);
-    EXPECT_EQ(p.text(15, 46, 13), shown_frequency) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(22, 29, " USE IT AGAIN  Y  OR  N ")) << p.screen_dump();
+    EXPECT_EQ(p.text(15, 46, 13), shown_frequency) << p.screen_dump();
     p.type("N");
-    ASSERT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  3 -")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  3 -")) << p.screen_dump();
     p.type("77");
     const std::optional<Ending> ending = p.wait_for_end();
-    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    ASSERT_TRUE(ending.has_value()) << p.screen_dump();
     EXPECT_EQ(ending->status, 0);
     EXPECT_EQ(p.text(11, 39, 2), "73");
 }
@@ -48,7 +42,7 @@ TEST(Interruption, CtrlZInAFieldAndFgBringBackTheFieldWithItsCharacters) {
     PtySession p(launch);
     ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
     p.type("14.");
-    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << p.screen_dump();
     const std::string before = p.snapshot();
 
     p.type("\x1a");
@@ -60,9 +54,9 @@ TEST(Interruption, CtrlZInAFieldAndFgBringBackTheFieldWithItsCharacters) {
     EXPECT_TRUE(p.cursor_visible());
 
     p.continue_job();
-    ASSERT_TRUE(p.wait_for_text(18, 50, "14.")) << screen_dump(p);
-    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
-    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(18, 50, "14.")) << p.screen_dump();
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << p.screen_dump();
+    EXPECT_EQ(p.snapshot(), before) << p.screen_dump();
     EXPECT_EQ(p.settings().c_lflag & (ECHO | ICANON), 0u);
 
     // The field still holds "14.": one more digit makes 14.2.
@@ -80,7 +74,7 @@ TEST(Interruption, StopFromOutsideAndContinueTakeTheTerminalBack) {
     PtySession p(launch);
     ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
     p.type("14.");
-    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << p.screen_dump();
     const std::string before = p.snapshot();
     const termios program_settings = p.settings();
 
@@ -91,9 +85,9 @@ TEST(Interruption, StopFromOutsideAndContinueTakeTheTerminalBack) {
     ASSERT_TRUE(p.wait_until([&] { return p.snapshot() != before; }));
 
     p.continue_job();
-    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == before; })) << screen_dump(p);
-    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
-    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == before; })) << p.screen_dump();
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << p.screen_dump();
+    EXPECT_EQ(p.snapshot(), before) << p.screen_dump();
     std::string difference;
     EXPECT_TRUE(same_settings(program_settings, p.settings(), difference)) << difference;
     EXPECT_TRUE(p.application_cursor_keys());
@@ -111,52 +105,52 @@ TEST(Interruption, CtrlLRepaintsOverForeignOutput) {
     PtySession p;
     ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
     p.type("14.");
-    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << p.screen_dump();
     const std::string before = p.snapshot();
 
     p.write_to_terminal("\x1b[10;20H\x1b[1;33;41mBroadcast message from root\r\n\r\n"
                         "The system is going down\x1b(0 lqqk\r\n\x1b[2;1H\x1b[K\x1b[?25h");
     ASSERT_TRUE(p.wait_until([&] { return p.snapshot() != before; }));
     p.type("\x0c");
-    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == before; })) << screen_dump(p);
-    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
-    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    EXPECT_TRUE(p.wait_until([&] { return p.snapshot() == before; })) << p.screen_dump();
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << p.screen_dump();
+    EXPECT_EQ(p.snapshot(), before) << p.screen_dump();
     EXPECT_EQ(p.bells(), 0);
 
     // A second Ctrl-L over an intact screen changes nothing either.
     p.type("\x0c");
-    ASSERT_TRUE(p.wait_for_field(18, 53)) << screen_dump(p);
-    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 53)) << p.screen_dump();
+    EXPECT_EQ(p.snapshot(), before) << p.screen_dump();
     EXPECT_EQ(p.bells(), 0);
     ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "2\r", "  14.200 mhz."));
 }
 
 TEST(Interruption, ShrinkingInAFieldShowsTheSizeAndGrowingBackRestoresIt) {
     PtySession p;
-    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << p.screen_dump();
     p.type("62");
-    ASSERT_TRUE(p.wait_for_field(16, 45)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(16, 45)) << p.screen_dump();
     p.type("37.");
-    ASSERT_TRUE(p.wait_for_field(16, 48)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(16, 48)) << p.screen_dump();
     const std::string before = p.snapshot();
 
     p.resize(20, 60);
-    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(1, 1, "Terminal too small: needs 80x25, has 60x20")) << p.screen_dump();
     for (int row = 2; row <= 20; ++row) EXPECT_EQ(p.row_text(row), "") << "row " << row;
 
     p.resize(25, 80);
-    ASSERT_TRUE(p.wait_for_text(3, 31, "- 1/4 WAVE `Q' MATCH -")) << screen_dump(p);
-    ASSERT_TRUE(p.wait_for_field(16, 48)) << screen_dump(p);
-    EXPECT_EQ(p.snapshot(), before) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(3, 31, "- 1/4 WAVE `Q' MATCH -")) << p.screen_dump();
+    ASSERT_TRUE(p.wait_for_field(16, 48)) << p.screen_dump();
+    EXPECT_EQ(p.snapshot(), before) << p.screen_dump();
 
     p.type("5\r");
-    ASSERT_TRUE(p.wait_for_field(17, 45)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(17, 45)) << p.screen_dump();
     p.type("75\r");
-    ASSERT_TRUE(p.wait_for_text(22, 29, " AGAIN  Y  OR  N  >>>>> ")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(22, 29, " AGAIN  Y  OR  N  >>>>> ")) << p.screen_dump();
     EXPECT_EQ(p.text(19, 54, 11), "  53.0 OHMS");
     p.type("N77");
     const std::optional<Ending> ending = p.wait_for_end();
-    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    ASSERT_TRUE(ending.has_value()) << p.screen_dump();
     EXPECT_EQ(ending->status, 0);
 }
 
@@ -166,10 +160,10 @@ TEST(Interruption, CtrlCInAFieldRestoresTheTerminal) {
     PtySession p;
     ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
     p.type("7");
-    ASSERT_TRUE(p.wait_for_field(18, 51)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 51)) << p.screen_dump();
     p.type("\x03");
     const std::optional<Ending> ending = p.wait_for_end();
-    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    ASSERT_TRUE(ending.has_value()) << p.screen_dump();
     EXPECT_TRUE(ending->exited);
     EXPECT_EQ(ending->status, 130);
     std::string difference;
@@ -190,7 +184,7 @@ TEST(Interruption, PasteOfMoreCharactersThanAFieldTakes) {
 
     p.type("1234567890123");
     EXPECT_TRUE(p.wait_until([&] { return p.bells() >= 5; })) << "bells " << p.bells();
-    ASSERT_TRUE(p.wait_for_field(18, 58)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 58)) << p.screen_dump();
     p.settle(0.3);
     EXPECT_EQ(p.bells(), 5);
     EXPECT_EQ(p.text(18, 50, 9), "12345678◄");
@@ -201,7 +195,7 @@ TEST(Interruption, PasteOfMoreCharactersThanAFieldTakes) {
 
     // 12345678 MHz is out of range: the field is read again from its start.
     p.type("\r");
-    ASSERT_TRUE(p.wait_for_field(18, 50)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 50)) << p.screen_dump();
     ASSERT_NO_FATAL_FAILURE(finish_dipole(p, "14.2\r", "  14.200 mhz."));
 }
 
@@ -210,20 +204,20 @@ TEST(Interruption, PasteOfMoreCharactersThanAFieldTakes) {
 // as at start, with no wrong-key tone.
 TEST(Interruption, KeysTypedFasterThanTheMenusAreDrawn) {
     PtySession p;
-    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(23, 76, "╝")) << p.screen_dump();
     ASSERT_TRUE(p.wait_for_quiet());
     const std::string main_menu = p.snapshot();
 
     p.type("176717671767");  // wire, main, tools, main: three times
     p.settle(0.5);
-    EXPECT_EQ(p.snapshot(), main_menu) << screen_dump(p);
+    EXPECT_EQ(p.snapshot(), main_menu) << p.screen_dump();
     EXPECT_EQ(p.bells(), 0);
 
     p.type("16");  // the wire menu's FUTURE EXPANSION draws the wire menu again
-    ASSERT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  3 -")) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_text(5, 34, "- MAIN MENU  3 -")) << p.screen_dump();
     p.type("77");
     const std::optional<Ending> ending = p.wait_for_end();
-    ASSERT_TRUE(ending.has_value()) << screen_dump(p);
+    ASSERT_TRUE(ending.has_value()) << p.screen_dump();
     EXPECT_EQ(ending->status, 0);
 }
 
@@ -235,7 +229,7 @@ TEST(Interruption, LongPasteIsCutToTheKeyboardBuffer) {
     PtySession p;
     ASSERT_NO_FATAL_FAILURE(open_dipole_field(p));
     p.type(std::string(1000, '1'));
-    ASSERT_TRUE(p.wait_for_field(18, 58)) << screen_dump(p);
+    ASSERT_TRUE(p.wait_for_field(18, 58)) << p.screen_dump();
     p.settle(2.0);  // fifteen keys at most: seven full-field tones, 1.5 s
     EXPECT_LE(p.bells(), 7);
     EXPECT_EQ(p.text(18, 50, 9), "11111111◄");

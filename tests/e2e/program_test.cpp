@@ -33,11 +33,7 @@ protected:
         ASSERT_TRUE(session->wait_for_text(23, 76, "╝")) << screen_dump();
     }
     PtySession& program() { return *session; }
-    std::string screen_dump() const {
-        std::string dump;
-        for (int row = 1; row <= 25; ++row) dump += session->row_text(row) + "\n";
-        return dump;
-    }
+    std::string screen_dump() const { return session->screen_dump(); }
     // The program ends with the given exit status and the terminal as before.
     void expect_end(int status) {
         const std::optional<Ending> ending = session->wait_for_end();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/pty_session.h"
+#include "pty_session.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ TEST(InstalledProgram, TheManualListsEveryCommandOfTheHelp) {
 }
 
 TEST(InstalledProgram, StartsAtTheMainMenuAndEndsOnSeven) {
-    PtySession program;
+    PtySession program(Launch{.program = kProgram});
     ASSERT_TRUE(program.wait_for_text(5, 34, "- MAIN MENU - "));
     EXPECT_EQ(program.text(3, 10, 43), "BY: ZORVEN - QQ0QQ -  7/27/92  VERSION 2.15");
     program.type("7");

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/pty_session.h"
+#include "pty_session.h"
 #include "sound/fake_sound_device.h"
 
 namespace {

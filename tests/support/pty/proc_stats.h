@@ -1,7 +1,8 @@
 // What the kernel counts for a running child, read from /proc/<pid>: CPU
 // time (nanoseconds and clock ticks) and context switches over all its
 // threads, and peak resident memory. Reading it from /proc keeps the
-// measuring process's own use out.
+// measuring process's own use out. Used by the pseudo-terminal harness and
+// the benchmark.
 #pragma once
 
 #include <sys/types.h>

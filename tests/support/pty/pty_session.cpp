@@ -1,5 +1,6 @@
-// The pseudo-terminal harness: forks the program on a new pty, feeds its
-// output to libvterm, and answers the tests' questions about the screen.
+// The pseudo-terminal harness: forks the program on a new pty, notes when it
+// reaches execve, feeds its output to libvterm with the arrival time of
+// every chunk, and answers questions about the screen.
 #include "pty_session.h"
 
 #include <fcntl.h>
@@ -11,16 +12,34 @@
 #include <unistd.h>
 #include <vterm.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <ctime>
 #include <sstream>
 #include <stdexcept>
+
+#include "console/utf8.h"
+#include "proc_stats.h"
+
+namespace {
+
+// Tells the parent the clock time at which execve is called. The note's
+// pipe closes on exec, so a second note (written when execve returns) means
+// the program could not be started.
+[[noreturn]] void exec_noting_time(char* program, char** arguments, char** environment, int exec_note) {
+    const double time = PtySession::clock_now();
+    [[maybe_unused]] ssize_t written = write(exec_note, &time, sizeof time);
+    execve(program, arguments, environment);
+    written = write(exec_note, &time, sizeof time);
+    _exit(127);
+}
 
 // The job shell: runs the program in its own foreground process group,
 // and when it stops, takes the terminal back, says so, and waits for the
 // order to continue it. Ends with the program's exit status.
-[[noreturn]] void run_as_job(char* program, char** arguments, char** environment, int notices, int orders) {
+[[noreturn]] void run_as_job(char* program, char** arguments, char** environment, int exec_note, int notices,
+                             int orders) {
     signal(SIGTTOU, SIG_IGN);  // the shell may set the foreground group from the background
     const pid_t job = fork();
     if (job == 0) {
@@ -29,9 +48,9 @@
         signal(SIGTTOU, SIG_DFL);
         close(notices);
         close(orders);
-        execve(program, arguments, environment);
-        _exit(127);
+        exec_noting_time(program, arguments, environment, exec_note);
     }
+    close(exec_note);  // else the parent would wait on it for as long as the shell runs
     setpgid(job, job);
     tcsetpgrp(STDIN_FILENO, job);
     for (;;) {
@@ -50,6 +69,16 @@
         _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     }
 }
+
+timespec timespec_of(double seconds) {
+    if (seconds < 0) seconds = 0;
+    timespec time{};
+    time.tv_sec = static_cast<time_t>(seconds);
+    time.tv_nsec = static_cast<long>((seconds - static_cast<double>(time.tv_sec)) * 1e9);
+    return time;
+}
+
+}  // namespace
 
 struct PtySessionCallbacks {
     static int bell(void* user) {
@@ -78,27 +107,16 @@ const VTermScreenCallbacks screen_callbacks = {
     nullptr, nullptr, nullptr,
 };
 
-using Clock = std::chrono::steady_clock;
-
-void append_utf8(std::string& text, uint32_t point) {
-    if (point < 0x80) {
-        text += static_cast<char>(point);
-    } else if (point < 0x800) {
-        text += static_cast<char>(0xC0 | (point >> 6));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        text += static_cast<char>(0xE0 | (point >> 12));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (point >> 18));
-        text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
+// The program built here, run when the launch names no other.
+const char* const default_program = ANTENNA_CALC_PATH;
 
 }  // namespace
+
+double PtySession::clock_now() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(launch.columns) {
     winsize size{};
@@ -106,26 +124,37 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
     size.ws_col = static_cast<unsigned short>(launch.columns);
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
     tcgetattr(slave_, &settings_before_);
-    int error_fds[2];
+    int error_fds[2] = {-1, -1};
     int output_fds[2] = {-1, -1};
-    if (pipe(error_fds) != 0) throw std::runtime_error("pipe failed");
-    if (launch.output_to_pipe && pipe(output_fds) != 0) throw std::runtime_error("pipe failed");
     int notice_fds[2] = {-1, -1};
     int order_fds[2] = {-1, -1};
-    if (launch.as_job && (pipe(notice_fds) != 0 || pipe(order_fds) != 0)) throw std::runtime_error("pipe failed");
+    int exec_note[2] = {-1, -1};
+    const auto close_all = [&] {
+        for (int* ends : {error_fds, output_fds, notice_fds, order_fds, exec_note}) {
+            for (int end = 0; end < 2; ++end) {
+                if (ends[end] >= 0) close(ends[end]);
+            }
+        }
+        release();
+    };
+    if (pipe(error_fds) != 0 || (launch.output_to_pipe && pipe(output_fds) != 0) ||
+        (launch.as_job && (pipe(notice_fds) != 0 || pipe(order_fds) != 0)) || pipe2(exec_note, O_CLOEXEC) != 0) {
+        close_all();
+        throw std::runtime_error("pipe failed");
+    }
 
     std::vector<char*> environment;
     for (const std::string& entry : launch.environment) environment.push_back(const_cast<char*>(entry.c_str()));
-    // An empty sound configuration unless the test gives its own: no device
-    // opens, so every tone rings the terminal bell the tests count, on
-    // machines with sound hardware too.
+    // An empty sound configuration unless the launch gives its own: no
+    // device opens, so every tone rings the terminal bell the tests count,
+    // on machines with sound hardware too.
     static char no_sound_device[] = "ALSA_CONFIG_PATH=/dev/null";
     bool sound_configured = false;
     for (const std::string& entry : launch.environment) sound_configured |= entry.starts_with("ALSA_CONFIG_PATH=");
     if (!sound_configured) environment.push_back(no_sound_device);
     environment.push_back(nullptr);
     std::vector<std::string> command = launch.run_under;
-    command.push_back(ANTENNA_CALC_PATH);
+    command.push_back(launch.program.empty() ? default_program : launch.program);
     command.insert(command.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argument_list;
     for (std::string& word : command) argument_list.push_back(word.data());
@@ -134,7 +163,10 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
     char** arguments = argument_list.data();
 
     pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ < 0) {
+        close_all();
+        throw std::runtime_error("fork failed");
+    }
     if (pid_ == 0) {
         setsid();
         ioctl(slave_, TIOCSCTTY, 0);
@@ -148,17 +180,40 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (launch.as_job) {
-            // Keep only the shell's two pipes open past the standard three.
-            const int notices = fcntl(notice_fds[1], F_DUPFD, 250);
-            const int orders = fcntl(order_fds[0], F_DUPFD, 251);
-            for (int fd = 3; fd < 250; ++fd) close(fd);
-            run_as_job(program, arguments, environment.data(), notices, orders);
+        // Keep only the note of the exec and, for a job, the shell's two
+        // pipes open past the standard three.
+        const int note = fcntl(exec_note[1], F_DUPFD_CLOEXEC, 252);
+        const int notices = launch.as_job ? fcntl(notice_fds[1], F_DUPFD, 250) : -1;
+        const int orders = launch.as_job ? fcntl(order_fds[0], F_DUPFD, 251) : -1;
+        for (int fd = 3; fd < 256; ++fd) {
+            if (fd != note && fd != notices && fd != orders) close(fd);
         }
-        for (int fd = 3; fd < 256; ++fd) close(fd);
-        execve(program, arguments, environment.data());
-        _exit(127);
+        if (launch.as_job) run_as_job(program, arguments, environment.data(), note, notices, orders);
+        exec_noting_time(program, arguments, environment.data(), note);
     }
+    close(exec_note[1]);
+    exec_note[1] = -1;
+    double notes[2] = {0, 0};
+    std::size_t note_bytes = 0;
+    for (;;) {
+        const ssize_t got = read(exec_note[0], reinterpret_cast<char*>(notes) + note_bytes, sizeof notes - note_bytes);
+        if (got > 0) {
+            note_bytes += static_cast<std::size_t>(got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        break;
+    }
+    close(exec_note[0]);
+    exec_note[0] = -1;
+    if (note_bytes != sizeof(double)) {
+        waitpid(pid_, nullptr, 0);
+        ended_ = true;
+        close_all();
+        throw std::runtime_error("cannot start " + command[0]);
+    }
+    exec_time_ = notes[0];
+
     close(error_fds[1]);
     error_pipe_ = error_fds[0];
     fcntl(error_pipe_, F_SETFL, O_NONBLOCK);
@@ -185,19 +240,26 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), columns_(laun
     vterm_screen_reset(screen_, 1);
 }
 
-PtySession::~PtySession() {
+PtySession::~PtySession() { release(); }
+
+void PtySession::release() {
     if (!ended_ && pid_ > 0) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
+        ended_ = true;
     }
     if (vterm_ != nullptr) vterm_free(vterm_);
-    for (int fd : {master_, slave_, error_pipe_, output_pipe_, stop_notices_, continue_orders_}) {
-        if (fd >= 0) close(fd);
+    vterm_ = nullptr;
+    for (int* fd : {&master_, &slave_, &error_pipe_, &output_pipe_, &stop_notices_, &continue_orders_}) {
+        if (*fd >= 0) close(*fd);
+        *fd = -1;
     }
 }
 
-void PtySession::type(std::string_view bytes) {
+double PtySession::type(std::string_view bytes) {
+    const double time = clock_now();
     [[maybe_unused]] ssize_t written = write(master_, bytes.data(), bytes.size());
+    return time;
 }
 
 void PtySession::send_signal(int signo) { kill(pid_, signo); }
@@ -229,27 +291,60 @@ void PtySession::hang_up() {
     master_ = -1;
 }
 
-void PtySession::pump(int timeout_ms) {
-    if (master_ < 0) return;
+std::size_t PtySession::pump(double timeout) {
+    if (master_ < 0) return 0;
     pollfd watched = {master_, POLLIN, 0};
-    if (poll(&watched, 1, timeout_ms) <= 0) return;
-    char buffer[8192];
+    const timespec wait = timespec_of(timeout);
+    if (ppoll(&watched, 1, &wait, nullptr) <= 0) return 0;
+    std::string pending;
+    char buffer[16384];
     for (;;) {
         const ssize_t got = read(master_, buffer, sizeof buffer);
         if (got <= 0) break;
-        vterm_input_write(vterm_, buffer, static_cast<size_t>(got));
-        last_output_ = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+        last_output_ = clock_now();
+        pending.append(buffer, static_cast<std::size_t>(got));
     }
+    if (!pending.empty()) vterm_input_write(vterm_, pending.data(), pending.size());
+    return pending.size();
 }
 
 bool PtySession::wait_until(const std::function<bool()>& condition, double seconds) {
-    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    const double deadline = clock_now() + seconds;
     for (;;) {
         pump(0);
         if (condition()) return true;
-        if (Clock::now() >= deadline) return false;
-        pump(20);
+        if (clock_now() >= deadline) return false;
+        pump(0.02);
     }
+}
+
+Stretch PtySession::read_until(const std::function<bool()>& done, double quiet, double limit) {
+    Stretch stretch;
+    const double deadline = clock_now() + limit;
+    stretch.reached = done();
+    for (;;) {
+        const double now = clock_now();
+        if (now >= deadline) break;
+        double wait = deadline - now;
+        if (stretch.reached) {
+            const double quiet_end = (stretch.last_byte > 0 ? stretch.last_byte : now) + quiet;
+            if (quiet_end <= now) break;
+            wait = std::min(wait, quiet_end - now);
+        }
+        const std::size_t got = pump(wait);
+        if (got == 0) {
+            if (stretch.reached && stretch.last_byte == 0) break;  // nothing more came at all
+            continue;
+        }
+        stretch.bytes += got;
+        stretch.last_byte = last_output_;
+        if (!stretch.reached) stretch.reached = done();
+    }
+    return stretch;
+}
+
+std::size_t PtySession::listen(double seconds) {
+    return read_until([] { return false; }, 0, seconds).bytes;
 }
 
 bool PtySession::wait_for_text(int row, int column, std::string_view text, double seconds) {
@@ -285,6 +380,19 @@ std::string PtySession::row_text(int row) const {
     return text;
 }
 
+char32_t PtySession::character(int row, int column) const {
+    VTermScreenCell cell;
+    std::memset(&cell, 0, sizeof cell);
+    vterm_screen_get_cell(screen_, {row - 1, column - 1}, &cell);
+    return cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+}
+
+std::string PtySession::screen_dump() const {
+    std::string dump;
+    for (int row = 1; row <= rows_; ++row) dump += row_text(row) + "\n";
+    return dump;
+}
+
 int PtySession::cursor_row() const {
     VTermPos position;
     vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
@@ -298,9 +406,9 @@ int PtySession::cursor_column() const {
 }
 
 bool PtySession::wait_for_field(int row, int column, double seconds) {
-    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    const double deadline = clock_now() + seconds;
     for (;;) {
-        const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+        const double left = deadline - clock_now();
         if (!wait_until([&] { return cursor_visible_ && cursor_row() == row && cursor_column() == column; },
                         left)) {
             return false;
@@ -312,8 +420,7 @@ bool PtySession::wait_for_field(int row, int column, double seconds) {
 
 bool PtySession::wait_for_quiet(double quiet, double seconds) {
     return wait_until([&] {
-        const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-        return now - last_output_ >= quiet;
+        return clock_now() - last_output_ >= quiet;
     }, seconds);
 }
 
@@ -376,7 +483,7 @@ std::optional<Ending> PtySession::wait_for_end(double seconds) {
     const bool done = wait_until([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, seconds);
     if (!done) return std::nullopt;
     ended_ = true;
-    pump(50);
+    pump(0.05);
     Ending ending;
     ending.exited = WIFEXITED(status);
     ending.status = ending.exited ? WEXITSTATUS(status) : WTERMSIG(status);
@@ -415,17 +522,7 @@ void PtySession::continue_job() {
 }
 
 double PtySession::cpu_seconds() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // Fields after the command name (which is in parentheses): state is 3rd,
-    // utime the 14th and stime the 15th.
-    std::istringstream fields(content.substr(content.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int index = 3; index <= 15 && fields >> field; ++index) {
-        if (index == 14 || index == 15) ticks += std::stol(field);
-    }
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(process_usage(pid_).cpu_ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 bool same_settings(const termios& a, const termios& b, std::string& difference) {

@@ -1,12 +1,15 @@
-// One run of the program in a pseudo-terminal whose output is read by
+// One run of a program in a pseudo-terminal whose output is read by
 // libvterm, a real terminal emulator: type keys, send signals, resize, and
-// read back the text, colours, bells and terminal settings. Every wait has a
-// time limit, so a hang fails the test instead of blocking it.
+// read back the text, colours, bells and terminal settings; and, for the
+// benchmark, the moment the program was started, when each chunk of output
+// came and how many bytes it took. Every wait has a time limit, so a hang
+// fails instead of blocking. Used by the end-to-end tests and the benchmark.
 #pragma once
 
 #include <sys/types.h>
 #include <termios.h>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +34,8 @@ struct Launch {
     // A command the program runs under (its full path first, then its own
     // arguments), such as a memory checker; empty: the program runs itself.
     std::vector<std::string> run_under = {};
+    // The program's path; empty: antenna-calc as built here.
+    std::string program = {};
 };
 
 struct Ending {
@@ -38,16 +43,32 @@ struct Ending {
     int status = -1;      // exit status, or the signal that killed it
 };
 
+// What one stretch of output cost, from a start until the awaited screen
+// showed and then nothing more came for the quiet time.
+struct Stretch {
+    bool reached = false;   // the awaited screen appeared in time
+    std::size_t bytes = 0;  // bytes read in the stretch, the trailing ones too
+    double last_byte = 0;   // clock time of the chunk holding the last byte
+};
+
 class PtySession {
 public:
+    // Starts the program; throws when it cannot be started (execve fails).
     explicit PtySession(const Launch& launch = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Monotonic clock time (seconds), as the benchmark's times are taken.
+    static double clock_now();
+    // Clock time at which the program (or the command it runs under) was
+    // handed to execve.
+    double exec_time() const { return exec_time_; }
 
-    void type(std::string_view bytes);
+    // Writes bytes to the terminal as typed keys; returns the clock time
+    // just before the write.
+    double type(std::string_view bytes);
     void send_signal(int signo);
     // To the terminal's foreground process group: the program, also when it
     // runs as a job (where pid() is its shell).
@@ -67,10 +88,21 @@ public:
     bool wait_for_text(int row, int column, std::string_view text, double seconds = 5);
     // Keeps reading for a while (to see that nothing more happens).
     void settle(double seconds);
+    // Reads until `done()` holds and then `quiet` seconds pass with no byte,
+    // or `limit` seconds pass in all, noting the bytes and when the last
+    // came. `done()` is asked again after each chunk read.
+    Stretch read_until(const std::function<bool()>& done, double quiet, double limit);
+    // Keeps reading for `seconds`; returns the bytes that came.
+    std::size_t listen(double seconds);
 
     // The screen as the emulator shows it, rows and columns from 1.
     std::string text(int row, int column, int length) const;
     std::string row_text(int row) const;  // trailing blanks removed
+    // The first character in a cell, a blank for an empty one.
+    char32_t character(int row, int column) const;
+    // Every row's text, one a line, to show what the screen held when a
+    // wait failed.
+    std::string screen_dump() const;
     int foreground(int row, int column) const;  // palette index, -1 default
     int background(int row, int column) const;
     bool cursor_visible() const { return cursor_visible_; }
@@ -111,12 +143,17 @@ public:
     bool wait_for_stop(double seconds = 5);
     void continue_job();
 
-    // CPU seconds the program has used.
+    // CPU seconds the program has used (user and system time, counted in
+    // clock ticks).
     double cpu_seconds() const;
 
 private:
-    void pump(int timeout_ms);
+    // Waits up to `timeout` seconds for output, then reads all there is and
+    // only then hands it to the emulator, so that its work does not delay
+    // the reads; returns the bytes read.
+    std::size_t pump(double timeout);
     static std::string drain(int fd);
+    void release();
 
     int master_ = -1;
     int slave_ = -1;  // kept open, so the settings can be read after the program ends
@@ -129,12 +166,13 @@ private:
     std::string output_text_;
     pid_t pid_ = -1;
     bool ended_ = false;
+    double exec_time_ = 0;
     VTerm* vterm_ = nullptr;
     VTermScreen* screen_ = nullptr;
     int bells_ = 0;
     bool capturing_keys_ = false;  // the emulator's key bytes go to captured_keys_
     std::string captured_keys_;
-    double last_output_ = 0;  // steady-clock seconds of the last output read
+    double last_output_ = 0;  // clock time of the last output read
     bool cursor_visible_ = true;
     int rows_;
     int columns_;
