@@ -444,12 +444,14 @@ void CursesTerminal::draw_cell(int row, int column, const Cell& cell) {
 }
 
 void CursesTerminal::show_cursor_of(const TextScreen& screen) {
-    // A hidden cursor is left where the drawing ended: moving it would cost
-    // bytes on every screen change for nothing the user sees.
+    // A hidden cursor is left wherever the drawing ended: placing it would
+    // cost bytes on every screen change for nothing the user sees.
     if (!screen.cursor_visible()) {
+        leaveok(stdscr, TRUE);
         if (cursor_state_ != 0) cursor_state_ = curs_set(0) == ERR ? -1 : 0;
         return;
     }
+    leaveok(stdscr, FALSE);
     // Column 81 (past the end of the row) still shows the cursor in column 80.
     const int column = std::min(screen.cursor_column(), TextScreen::columns);
     move(screen.cursor_row() - 1, column - 1);
