@@ -5,6 +5,16 @@ bool operator==(const FigureLine& a, const FigureLine& b) { return a.label == b.
 
 void PrintTo(const FigureLine& line, std::ostream* out) { *out << line.label << ": \"" << line.text << "\""; }
 
+std::vector<FigureLine> lines_of(std::span<const std::string_view> labels,
+                                 std::span<const std::string> texts) {
+    EXPECT_EQ(labels.size(), texts.size()) << "a text for each label";
+    std::vector<FigureLine> lines;
+    for (std::size_t index = 0; index < labels.size() && index < texts.size(); ++index) {
+        lines.push_back({std::string(labels[index]), texts[index]});
+    }
+    return lines;
+}
+
 FigureReport answer_of(const LineCommand& command, const std::vector<std::string_view>& arguments) {
     return command.answer(arguments);
 }
@@ -43,8 +53,11 @@ void LineCommandTest::expect_at_place(const FigureLine& line, const FigurePlace&
         EXPECT_EQ(text(place.row, place.column, length), line.text) << where;
     } else {
         const TwoParts& parts = place.parts;
-        const int first_length = parts.first_length != 0 ? parts.first_length : length - 1 - parts.second_length;
-        const int second_length = parts.second_length != 0 ? parts.second_length : length - 1 - first_length;
+        // A part's length left out is the rest of the text.
+        const int first_length =
+            parts.first_length != 0 ? parts.first_length : length - 1 - parts.second_length;
+        const int second_length =
+            parts.second_length != 0 ? parts.second_length : length - 1 - first_length;
         if (parts.first_length != 0 && parts.second_length != 0) {
             EXPECT_EQ(length, first_length + 1 + second_length) << where;
         }

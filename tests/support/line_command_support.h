@@ -20,6 +20,10 @@
 bool operator==(const FigureLine& a, const FigureLine& b);
 void PrintTo(const FigureLine& line, std::ostream* out);
 
+// Report lines from labels and texts given in the same order.
+std::vector<FigureLine> lines_of(std::span<const std::string_view> labels,
+                                 std::span<const std::string> texts);
+
 // The command's answer for arguments given as a braced list.
 FigureReport answer_of(const LineCommand& command, const std::vector<std::string_view>& arguments);
 
