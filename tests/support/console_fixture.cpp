@@ -121,23 +121,6 @@ std::string double_frame_bottom(int inside) {
            glyph(Glyph::double_bottom_right);
 }
 
-bool ConsoleTest::shows_figure(std::string_view figure_text,
-                               const std::vector<std::pair<int, int>>& places) const {
-    const auto stands_at = [&](const std::pair<int, int>& place, std::string_view part) {
-        return text(place.first, place.second, static_cast<int>(part.size())) == part;
-    };
-    if (places.size() == 1) return stands_at(places[0], figure_text);
-    if (places.size() != 2) return false;
-    for (std::size_t blank = figure_text.find(' ', 1); blank != std::string_view::npos;
-         blank = figure_text.find(' ', blank + 1)) {
-        if (stands_at(places[0], figure_text.substr(0, blank)) &&
-            stands_at(places[1], figure_text.substr(blank + 1))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void ConsoleTest::expect_marks_in_colours(const std::vector<Mark>& marks,
                                           Colour foreground_colour,
                                           Colour background_colour) const {

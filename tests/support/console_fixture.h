@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -60,13 +59,6 @@ protected:
 
     ScriptedBackend backend;
     Console console{backend};
-
-    // True when a figure text of the line mode stands on the screen at its
-    // places, given as (row, column): whole at the one place, or, for a
-    // figure the screen shows in two parts, split at one of its blanks into
-    // the part at the first place and the part at the second.
-    bool shows_figure(std::string_view figure_text,
-                      const std::vector<std::pair<int, int>>& places) const;
 
     // Checks each mark's text at its place, and that every cell of it is
     // drawn in the colours.

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "designers/beam/two_element_quad.h"
-#include "support/console_fixture.h"
+#include "support/line_command_support.h"
 
 namespace {
-
-FigureReport answer(std::vector<std::string_view> arguments) {
-    return kCubicalQuadCommand.answer(arguments);
-}
 
 TEST(CubicalQuadCommand, NameAndUsage) {
     EXPECT_EQ(kCubicalQuadCommand.name, "cubical-quad");
@@ -27,7 +23,7 @@ TEST(CubicalQuadCommand, NameAndUsage) {
 
 // The spreaders under the sketches (driven first, as drawn), named by the
 // loop above each, then the table rows.
-const std::array<std::string, 7> kLabels = {"DRIVEN ELEMENT LENGTH OF SPREADER V/H (ft, in)",
+const std::array<std::string_view, 7> kLabels = {"DRIVEN ELEMENT LENGTH OF SPREADER V/H (ft, in)",
                                             "REFLECTOR LENGTH OF SPREADER V/H (ft, in)",
                                             "SPACING IN WAVELENGTH",
                                             "WIRE LENGTH FOR REFLECTOR",
@@ -52,14 +48,10 @@ class QuadAnswerTest : public ::testing::TestWithParam<QuadAnswer> {};
 // test with the program-end exception.
 TEST_P(QuadAnswerTest, TitleSpreadersAndTable) {
     const QuadAnswer& expected = GetParam();
-    const FigureReport report = answer({expected.frequency, expected.spacing});
+    const FigureReport report = answer_of(kCubicalQuadCommand, {expected.frequency, expected.spacing});
 
     EXPECT_EQ(report.title, expected.title);
-    ASSERT_EQ(report.lines.size(), kLabels.size());
-    for (std::size_t index = 0; index < kLabels.size(); ++index) {
-        EXPECT_EQ(report.lines[index].label, kLabels[index]) << "line " << index;
-        EXPECT_EQ(report.lines[index].text, expected.texts[index]) << kLabels[index];
-    }
+    EXPECT_EQ(report.lines, lines_of(kLabels, expected.texts));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,15 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"  0  8.5", "  0  9.0", "  0 FT.   0.2 IN.", "   2 FT.   1.3 IN.",
                     "  0 FT.   4.5 IN.", "  2.0 FT.   0.1 IN.", "  0 FT.   4.3 IN."}}));
 
-// Where the screen shows each figure: the spreaders in two parts (feet and
-// inches columns), the table rows from column 53.
-struct Place {
-    int row;
-    int column;
-    int inches_column;  // 0: the figure is one text from the column
-};
-constexpr std::array<Place, 7> kPlaces = {
-    {{13, 42, 52}, {13, 7, 18}, {15, 53, 0}, {17, 53, 0}, {18, 53, 0}, {20, 53, 0}, {21, 53, 0}}};
+// Where the screen shows each figure: the spreaders in two parts (three
+// characters of feet, four of inches), the table rows from column 53.
+const FigurePlace kPlaces[] = {{kLabels[0], 13, 42, {52, 3, 4}}, {kLabels[1], 13, 7, {18, 3, 4}},
+                               {kLabels[2], 15, 53},            {kLabels[3], 17, 53},
+                               {kLabels[4], 18, 53},            {kLabels[5], 20, 53},
+                               {kLabels[6], 21, 53}};
 
 struct Design {
     std::string frequency;
@@ -104,28 +93,17 @@ void PrintTo(const Design& design, std::ostream* out) {
     *out << design.frequency << " " << design.spacing;
 }
 
-class QuadAnswerOnScreenTest : public ConsoleTest, public ::testing::WithParamInterface<Design> {};
+class QuadAnswerOnScreenTest : public LineCommandTest, public ::testing::WithParamInterface<Design> {};
 
 TEST_P(QuadAnswerOnScreenTest, EveryTextStandsWhereTheScreenShowsIt) {
     const Design& design = GetParam();
     ProgramVariables variables;
     backend.type(design.frequency + kEnter + design.spacing + kEnter);
     ASSERT_EQ(run([&] { design_two_element_quad(variables); }), Outcome::script_ended);
-    const FigureReport report = answer({design.frequency, design.spacing});
+    const FigureReport report = answer_of(kCubicalQuadCommand, {design.frequency, design.spacing});
 
-    ASSERT_EQ(report.lines.size(), kPlaces.size());
-    for (std::size_t index = 0; index < kPlaces.size(); ++index) {
-        const Place& place = kPlaces[index];
-        const std::string& shown = report.lines[index].text;
-        if (place.inches_column == 0) {
-            EXPECT_EQ(shown, text(place.row, place.column, static_cast<int>(shown.size())))
-                << report.lines[index].label;
-        } else {
-            const std::string parts =
-                text(place.row, place.column, 3) + " " + text(place.row, place.inches_column, 4);
-            EXPECT_EQ(shown, parts) << report.lines[index].label;
-        }
-    }
+    ASSERT_EQ(report.lines.size(), std::size(kPlaces));
+    expect_on_screen(report, kPlaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, QuadAnswerOnScreenTest,
@@ -160,12 +138,7 @@ class QuadRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(QuadRefusalTest, SaysWhy) {
     const Refusal& refusal = GetParam();
-    try {
-        answer(refusal.arguments);
-        ADD_FAILURE() << "accepted";
-    } catch (const BadArgument& bad) {
-        EXPECT_EQ(bad.message, refusal.message);
-    }
+    EXPECT_EQ(refusal_of(kCubicalQuadCommand, refusal.arguments), refusal.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"501", "x"}, "frequency: 501 is out of range (.5 to 500 MHz)"}));
 
 TEST(CubicalQuadCommand, TakesExactlyTwoArguments) {
-    EXPECT_THROW(answer({"14.2"}), WrongArgumentCount);
-    EXPECT_THROW(answer({"14.2", ".15", "1"}), WrongArgumentCount);
+    EXPECT_EQ(refusal_of(kCubicalQuadCommand, {"14.2"}), "wrong count");
+    EXPECT_EQ(refusal_of(kCubicalQuadCommand, {"14.2", ".15", "1"}), "wrong count");
 }
 
 }  // namespace

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "designers/beam/yagi.h"
-#include "support/console_fixture.h"
+#include "support/line_command_support.h"
 
 namespace {
-
-FigureReport answer(std::vector<std::string_view> arguments) { return kYagiCommand.answer(arguments); }
 
 TEST(YagiCommand, NameAndUsage) {
     EXPECT_EQ(kYagiCommand.name, "yagi");
@@ -24,7 +22,7 @@ TEST(YagiCommand, NameAndUsage) {
 
 // The labels in the order the screen writes the figures: the boom first,
 // then the element table, then the spacing table.
-const std::array<std::string, 10> kLabels = {
+const std::array<std::string_view, 10> kLabels = {
     "OVERALL BOOM LENGTH IS (ft, in)", "REF (ft, in)", "DIV (ft, in)", "D/1 (ft, in)",
     "D/2 (ft, in)",  "D/3 (ft, in)", "SP1 (ft, in)", "SP2 (ft, in)", "SP3 (ft, in)", "SP4 (ft, in)"};
 
@@ -43,14 +41,10 @@ class YagiAnswerTest : public ::testing::TestWithParam<YagiAnswer> {};
 // test with the program-end exception.
 TEST_P(YagiAnswerTest, TitleAndEveryLength) {
     const YagiAnswer& expected = GetParam();
-    const FigureReport report = answer({expected.frequency});
+    const FigureReport report = answer_of(kYagiCommand, {expected.frequency});
 
     EXPECT_EQ(report.title, expected.title);
-    ASSERT_EQ(report.lines.size(), kLabels.size());
-    for (std::size_t index = 0; index < kLabels.size(); ++index) {
-        EXPECT_EQ(report.lines[index].label, kLabels[index]) << "line " << index;
-        EXPECT_EQ(report.lines[index].text, expected.texts[index]) << kLabels[index];
-    }
+    EXPECT_EQ(report.lines, lines_of(kLabels, expected.texts));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,40 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {" 57  4.9", " 34  6.1", " 32 10.4", " 31  2.6", " 30  7.2", " 29 11.8", " 14  5.0",
                     " 10  4.7", " 13 10.3", " 17  8.9"}}));
 
-// Where the screen shows each length: the row and the feet and inches
-// columns, in the order of kLabels.
-struct Place {
-    int row;
-    int feet_column;
-    int inches_column;
-};
-constexpr std::array<Place, 10> kPlaces = {{{18, 38, 44},
-                                            {7, 63, 70},
-                                            {8, 63, 70},
-                                            {9, 63, 70},
-                                            {10, 63, 70},
-                                            {11, 63, 70},
-                                            {16, 63, 70},
-                                            {17, 63, 70},
-                                            {18, 63, 70},
-                                            {19, 63, 70}}};
+// Where the screen shows each length: the row, the feet (three
+// characters) and the inches (four) at their columns.
+const FigurePlace kPlaces[] = {{kLabels[0], 18, 38, {44, 3, 4}}, {kLabels[1], 7, 63, {70, 3, 4}},
+                               {kLabels[2], 8, 63, {70, 3, 4}},  {kLabels[3], 9, 63, {70, 3, 4}},
+                               {kLabels[4], 10, 63, {70, 3, 4}}, {kLabels[5], 11, 63, {70, 3, 4}},
+                               {kLabels[6], 16, 63, {70, 3, 4}}, {kLabels[7], 17, 63, {70, 3, 4}},
+                               {kLabels[8], 18, 63, {70, 3, 4}}, {kLabels[9], 19, 63, {70, 3, 4}}};
 
-class YagiAnswerOnScreenTest : public ConsoleTest, public ::testing::WithParamInterface<std::string> {};
+class YagiAnswerOnScreenTest : public LineCommandTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(YagiAnswerOnScreenTest, EveryTextStandsWhereTheScreenShowsIt) {
     const std::string& frequency = GetParam();
     ProgramVariables variables;
     backend.type(frequency + kEnter);
     ASSERT_EQ(run([&] { design_yagi(variables); }), Outcome::script_ended);
-    const FigureReport report = answer({frequency});
+    const FigureReport report = answer_of(kYagiCommand, {frequency});
 
-    ASSERT_EQ(report.lines.size(), kPlaces.size());
-    for (std::size_t index = 0; index < kPlaces.size(); ++index) {
-        const Place& place = kPlaces[index];
-        EXPECT_EQ(report.lines[index].text,
-                  text(place.row, place.feet_column, 3) + " " + text(place.row, place.inches_column, 4))
-            << report.lines[index].label;
-    }
+    ASSERT_EQ(report.lines.size(), std::size(kPlaces));
+    expect_on_screen(report, kPlaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, YagiAnswerOnScreenTest,
@@ -128,12 +107,7 @@ class YagiRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(YagiRefusalTest, SaysWhy) {
     const Refusal& refusal = GetParam();
-    try {
-        answer(refusal.arguments);
-        ADD_FAILURE() << "accepted";
-    } catch (const BadArgument& bad) {
-        EXPECT_EQ(bad.message, refusal.message);
-    }
+    EXPECT_EQ(refusal_of(kYagiCommand, refusal.arguments), refusal.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"14.2 MHz"}, "frequency: \"14.2 MHz\" is not a number (1.8 to 1300 MHz)"}));
 
 TEST(YagiCommand, TakesExactlyOneArgument) {
-    EXPECT_THROW(answer({}), WrongArgumentCount);
-    EXPECT_THROW(answer({"14.2", "1"}), WrongArgumentCount);
+    EXPECT_EQ(refusal_of(kYagiCommand, {}), "wrong count");
+    EXPECT_EQ(refusal_of(kYagiCommand, {"14.2", "1"}), "wrong count");
 }
 
 }  // namespace

@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "designers/reduced_dipole/reduced_dipole.h"
-#include "support/console_fixture.h"
+#include "support/line_command_support.h"
 
 namespace {
-
-struct ExpectedLine {
-    const char* label;
-    const char* text;
-};
 
 struct ReportCase {
     std::vector<std::string_view> arguments;
     const char* keys;  // the same design typed on the screens
     const char* title;
-    ExpectedLine lines[11];
+    std::vector<FigureLine> lines;
 };
 
 const ReportCase kReports[] = {
@@ -86,56 +81,51 @@ const ReportCase kReports[] = {
       {"Antenna legs -B- are", " 1  ft  11  inches each"}}},
 };
 
-FigureReport answer(const std::vector<std::string_view>& arguments) {
-    return kReducedDipoleCommand.answer(arguments);
-}
-
 TEST(ReducedDipoleCommand, ReportsThePlan) {
     for (const ReportCase& c : kReports) {
-        const FigureReport report = answer(c.arguments);
+        const FigureReport report = answer_of(kReducedDipoleCommand, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        ASSERT_EQ(report.lines.size(), std::size(c.lines)) << c.title;
-        for (std::size_t i = 0; i < report.lines.size(); ++i) {
-            EXPECT_EQ(report.lines[i].label, c.lines[i].label) << c.title << ", line " << i;
-            EXPECT_EQ(report.lines[i].text, c.lines[i].text) << c.title << ", line " << i;
-        }
+        EXPECT_EQ(report.lines, c.lines) << c.title;
     }
 }
 
-class ReducedDipoleCommandScreenTest : public ConsoleTest {
+class ReducedDipoleCommandScreenTest : public LineCommandTest {
 protected:
     ProgramVariables variables;
 };
 
 // Where the plans screen shows each figure's text: the heading's frequency,
-// then one row each below the sketch, after the label and its arrow.
-struct FigurePlace {
-    int row;
-    int column;
-};
+// then one row each below the sketch, after the label (from column 18) and
+// its arrow; only blanks follow a text up to the frame in column 78.
+constexpr int kFrame = 78;
 
-constexpr FigurePlace kFigurePlaces[] = {{3, 51},  {10, 47}, {11, 47}, {12, 47},
-                                         {13, 47}, {14, 47}, {15, 47}, {16, 47},
-                                         {17, 47}, {18, 47}, {19, 47}};
+FigurePlace below_sketch(std::string_view label, int row) {
+    return {.label = label, .row = row, .column = 47, .label_at = {row, 18}, .room_ends = kFrame};
+}
+
+const FigurePlace kFigurePlaces[] = {
+    {.label = "Reduced Size Dipole Plans for", .row = 3, .column = 51, .label_at = {3, 21}, .room_ends = kFrame},
+    below_sketch("The Full Length is", 10),
+    below_sketch("The Reduced Length is", 11),
+    below_sketch("The Load Inductance is", 12),
+    below_sketch("The Coil Diameter is", 13),
+    below_sketch("The Coil Pitch is", 14),
+    below_sketch("The Coil Length is", 15),
+    below_sketch("The Coil Form Length is", 16),
+    below_sketch("The Number of Turns Used is", 17),
+    below_sketch("Antenna Legs -A- are", 18),
+    below_sketch("Antenna legs -B- are", 19),
+};
 
 TEST_F(ReducedDipoleCommandScreenTest, EveryFigureStandsOnThePlansScreen) {
     for (const ReportCase& c : kReports) {
         backend = ScriptedBackend{};
         backend.type(c.keys);
         ASSERT_EQ(run([&] { design_reduced_dipole(variables); }), Outcome::script_ended) << c.title;
-        const FigureReport report = answer(c.arguments);
+        const FigureReport report = answer_of(kReducedDipoleCommand, c.arguments);
         ASSERT_EQ(report.lines.size(), std::size(kFigurePlaces)) << c.title;
-        for (std::size_t i = 0; i < report.lines.size(); ++i) {
-            const FigureLine& line = report.lines[i];
-            const FigurePlace place = kFigurePlaces[i];
-            EXPECT_EQ(text(place.row, place.column, static_cast<int>(line.text.size())), line.text)
-                << c.title << ": " << line.label;
-            const std::size_t label_at = row(place.row).find(line.label);
-            ASSERT_NE(label_at, std::string::npos) << c.title << ": " << line.label;
-            EXPECT_LT(static_cast<int>(label_at) + 1, place.column) << "the label comes first";
-            EXPECT_EQ(text(place.row, place.column + static_cast<int>(line.text.size()), 1), " ")
-                << "the figure's text ends there: " << line.label;
-        }
+        SCOPED_TRACE(c.title);
+        expect_on_screen(report, kFigurePlaces);
     }
 }
 
@@ -165,12 +155,7 @@ TEST(ReducedDipoleCommand, RefusesArgumentsTheScreensWouldNotTake) {
         {{"14.2", "70", "1.5", ""}, "turns per inch: \"\" is not a number (4 to 10)"},
     };
     for (const RefusalCase& c : cases) {
-        try {
-            answer(c.arguments);
-            ADD_FAILURE() << "accepted, expected: " << c.message;
-        } catch (const BadArgument& refusal) {
-            EXPECT_EQ(refusal.message, c.message);
-        }
+        EXPECT_EQ(refusal_of(kReducedDipoleCommand, c.arguments), c.message);
     }
 }
 
@@ -182,7 +167,7 @@ TEST(ReducedDipoleCommand, WantsFourArguments) {
         {"14.2", "70", "1.5", "4", "4"},
     };
     for (const std::vector<std::string_view>& arguments : cases) {
-        EXPECT_THROW(answer(arguments), WrongArgumentCount) << arguments.size() << " arguments";
+        EXPECT_EQ(refusal_of(kReducedDipoleCommand, arguments), "wrong count") << arguments.size() << " arguments";
     }
 }
 

@@ -3,19 +3,17 @@
 // inputs, and the arguments it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "designers/vertical/vertical.h"
-#include "support/console_fixture.h"
+#include "support/line_command_support.h"
 
 namespace {
-
-FigureReport answer(const std::vector<std::string_view>& arguments) {
-    return kVerticalCommand.answer(arguments);
-}
 
 struct CommandAnswer {
     std::vector<std::string_view> arguments;
@@ -31,13 +29,9 @@ class VerticalCommandTest : public ::testing::TestWithParam<CommandAnswer> {};
 
 TEST_P(VerticalCommandTest, GivesTheScreensFigureTexts) {
     const CommandAnswer& expected = GetParam();
-    const FigureReport report = answer(expected.arguments);
+    const FigureReport report = answer_of(kVerticalCommand, expected.arguments);
     EXPECT_EQ(report.title, expected.title);
-    ASSERT_EQ(report.lines.size(), expected.lines.size());
-    for (std::size_t i = 0; i < expected.lines.size(); ++i) {
-        EXPECT_EQ(report.lines[i].label, expected.lines[i].label) << "line " << i;
-        EXPECT_EQ(report.lines[i].text, expected.lines[i].text) << "line " << i;
-    }
+    EXPECT_EQ(report.lines, expected.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,35 +76,40 @@ INSTANTIATE_TEST_SUITE_P(
                        {"DESIGN FREQUENCY", " 8  mhz"},
                        {"START WITH THIS # TURNS", " 40 "}}}));
 
-// Where the screens show each line: the result screen for the panel, the
-// coil screen (after "Y" to the coil question) for the turns, which stand
-// both in the measure and in the notes.
+// Where the screens show each line: the result screen for the panel, each
+// text the whole figure (only blanks follow it up to the panel's frame);
+// the coil screen (after "Y" to the coil question) for the turns, which
+// stand both in the measure, filling the gap in its arrow, and in the
+// notes.
 enum class Shown { on_result, on_coil };
 
-struct Place {
-    int row;
-    int column;
+const FigurePlace kResultPlaces[] = {
+    {.label = "VERTICAL ANTENNA HEIGHT", .row = 6, .column = 58, .label_at = {6, 30}, .room_ends = 74},
+    {.label = "LENGTH OF RADIAL", .row = 8, .column = 58, .label_at = {8, 30}, .room_ends = 74},
+    {.label = "DESIGN FREQUENCY", .row = 10, .column = 58, .label_at = {10, 30}, .room_ends = 74},
+};
+const FigurePlace kCoilPlaces[] = {
+    {.label = "START WITH THIS # TURNS", .row = 10, .column = 40, .label_at = {8, 30}, .room_ends = 44},
+    {.label = "START WITH THIS # TURNS", .row = 18, .column = 36, .label_at = {8, 30}},
 };
 
-struct ShownAt {
-    std::string_view label;
-    Shown screen;
-    Place label_at;
-    std::vector<Place> text_at;
-};
+std::span<const FigurePlace> places_on(Shown screen) {
+    if (screen == Shown::on_coil) return kCoilPlaces;
+    return kResultPlaces;
+}
 
-const std::vector<ShownAt> kShownAt = {
-    {"VERTICAL ANTENNA HEIGHT", Shown::on_result, {6, 30}, {{6, 58}}},
-    {"LENGTH OF RADIAL", Shown::on_result, {8, 30}, {{8, 58}}},
-    {"DESIGN FREQUENCY", Shown::on_result, {10, 30}, {{10, 58}}},
-    {"START WITH THIS # TURNS", Shown::on_coil, {8, 30}, {{10, 40}, {18, 36}}},
-};
+bool placed_on(Shown screen, const FigureLine& line) {
+    return std::ranges::any_of(places_on(screen),
+                               [&](const FigurePlace& place) { return place.label == line.label; });
+}
 
-const ShownAt* place_of(std::string_view label) {
-    for (const ShownAt& shown : kShownAt) {
-        if (shown.label == label) return &shown;
+// The report with only the lines the screen shows.
+FigureReport shown_on(Shown screen, const FigureReport& report) {
+    FigureReport shown{report.title, {}};
+    for (const FigureLine& line : report.lines) {
+        if (placed_on(screen, line)) shown.lines.push_back(line);
     }
-    return nullptr;
+    return shown;
 }
 
 struct SameInputs {
@@ -122,7 +121,7 @@ void PrintTo(const SameInputs& inputs, std::ostream* out) {
     for (const std::string_view argument : inputs.arguments) *out << argument << ' ';
 }
 
-class VerticalCommandScreenTest : public ConsoleTest,
+class VerticalCommandScreenTest : public LineCommandTest,
                                   public ::testing::WithParamInterface<SameInputs> {
 protected:
     // Runs the designer to the result screen, or on to the coil screen.
@@ -136,33 +135,16 @@ protected:
 };
 
 TEST_P(VerticalCommandScreenTest, EveryLineStandsWhereTheScreenShowsIt) {
-    const FigureReport report = answer(GetParam().arguments);
-    for (const Shown screen : {Shown::on_result, Shown::on_coil}) {
-        bool shown_here = false;
-        for (const FigureLine& line : report.lines) {
-            const ShownAt* shown = place_of(line.label);
-            ASSERT_NE(shown, nullptr) << "no place known for " << line.label;
-            if (shown->screen != screen) continue;
-            if (!shown_here) show(screen);
-            shown_here = true;
-            EXPECT_EQ(text(shown->label_at.row, shown->label_at.column,
-                           static_cast<int>(line.label.size())),
-                      line.label);
-            for (const Place& place : shown->text_at) {
-                EXPECT_EQ(text(place.row, place.column, static_cast<int>(line.text.size())),
-                          line.text)
-                    << line.label << " at row " << place.row;
-            }
-        }
-    }
-    // Each panel text is the whole figure: only blanks follow it up to the
-    // panel's frame.
-    show(Shown::on_result);
+    const FigureReport report = answer_of(kVerticalCommand, GetParam().arguments);
     for (const FigureLine& line : report.lines) {
-        const ShownAt* shown = place_of(line.label);
-        if (shown->screen != Shown::on_result) continue;
-        const Place place = shown->text_at.front();
-        EXPECT_EQ(trimmed_text(place.row, place.column, 74 - place.column), line.text);
+        ASSERT_TRUE(placed_on(Shown::on_result, line) || placed_on(Shown::on_coil, line))
+            << "no place known for " << line.label;
+    }
+    for (const Shown screen : {Shown::on_result, Shown::on_coil}) {
+        const FigureReport shown = shown_on(screen, report);
+        if (shown.lines.empty()) continue;
+        show(screen);
+        expect_on_screen(shown, places_on(screen));
     }
 }
 
@@ -173,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SameInputs{"2", {"five-eighths", "8"}},
                       SameInputs{"2", {"five-eighths", "29.99"}}));
 
-// Arguments it refuses, with the message each refusal gives; an empty
-// message stands for the wrong count, which shows the usage instead.
+// Arguments it refuses, with the message each refusal gives; "wrong count"
+// for the count that shows the usage instead.
 struct Refusal {
     std::vector<std::string_view> arguments;
     std::string message;
@@ -189,23 +171,14 @@ class VerticalCommandRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(VerticalCommandRefusalTest, SaysWhy) {
     const Refusal& refusal = GetParam();
-    if (refusal.message.empty()) {
-        EXPECT_THROW(answer(refusal.arguments), WrongArgumentCount);
-        return;
-    }
-    try {
-        answer(refusal.arguments);
-        ADD_FAILURE() << "accepted";
-    } catch (const BadArgument& bad) {
-        EXPECT_EQ(bad.message, refusal.message);
-    }
+    EXPECT_EQ(refusal_of(kVerticalCommand, refusal.arguments), refusal.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, VerticalCommandRefusalTest,
     ::testing::Values(
-        Refusal{{}, ""}, Refusal{{"quarter"}, ""}, Refusal{{"14.2"}, ""},
-        Refusal{{"quarter", "14.2", "50"}, ""},
+        Refusal{{}, "wrong count"}, Refusal{{"quarter"}, "wrong count"}, Refusal{{"14.2"}, "wrong count"},
+        Refusal{{"quarter", "14.2", "50"}, "wrong count"},
         Refusal{{"half", "14.2"}, "type: \"half\" is not quarter or five-eighths"},
         // The kind is named as the usage spells it, not by the screen's key.
         Refusal{{"1", "14.2"}, "type: \"1\" is not quarter or five-eighths"},

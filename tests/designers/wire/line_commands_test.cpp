@@ -3,9 +3,7 @@
 // arguments each refuses.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,19 +13,27 @@
 #include "designers/wire/half_wave_dipole.h"
 #include "designers/wire/loop.h"
 #include "designers/wire/wire_beam.h"
-#include "support/console_fixture.h"
+#include "support/line_command_support.h"
 
 namespace {
 
-using Places = std::vector<std::pair<int, int>>;
-using Lines = std::vector<std::pair<std::string, std::string>>;  // label, text
+using Places = std::vector<FigurePlace>;
+using Lines = std::vector<FigureLine>;
 
-// Where each result screen shows its figures, in the order of the answer's
-// lines: one place a figure, or the feet and the inches.
-const std::vector<Places> kPanelPlaces = {
-    {{15, 46}}, {{17, 20}, {17, 28}}, {{19, 20}, {19, 28}}, {{19, 50}, {19, 62}}};
-const std::vector<Places> kDeltaPlaces = {{{16, 46}}, {{18, 44}}, {{20, 52}}};
-const std::vector<Places> kBeamPlaces = {{{15, 46}}, {{17, 53}}, {{18, 53}}, {{19, 53}}, {{20, 53}}};
+// Where each result screen shows its figures: one text a figure, or the
+// feet and the inches ("##.# in.", eight characters) in two parts.
+const Places kPanelPlaces = {{"DESIGN FREQUENCY", 15, 46},
+                             {"A-LEG", 17, 20, {28, 0, 8}},
+                             {"B-LEG", 19, 20, {28, 0, 8}},
+                             {"TOTAL LENGTH", 19, 50, {62, 0, 8}}};
+const Places kDeltaPlaces = {{"DESIGN FREQUENCY", 16, 46},
+                             {"LENGTH OF LEGS 1,2,3", 18, 44},
+                             {"THE LENGTH OF THE WIRE NEEDED IS", 20, 52}};
+const Places kBeamPlaces = {{"DESIGN FREQUENCY IS", 15, 46},
+                            {"THE LENGTH OF LEG-A IS", 17, 53},
+                            {"THE LENGTH OF LEG-B IS", 18, 53},
+                            {"THE SPACEING BETWEEN ELEMENTS IS", 19, 53},
+                            {"THE LENGTH OF THE DIRECTOR IS", 20, 53}};
 
 // The length panel's lines: both legs show the same figure.
 Lines panel_lines(std::string frequency, std::string leg, std::string total) {
@@ -49,12 +55,6 @@ Lines beam_lines(std::string frequency, std::string leg, std::string spacing, st
             {"THE LENGTH OF THE DIRECTOR IS", std::move(director)}};
 }
 
-Lines lines_of(const FigureReport& report) {
-    Lines lines;
-    for (const FigureLine& line : report.lines) lines.emplace_back(line.label, line.text);
-    return lines;
-}
-
 // One command line, the keys that give the same inputs on the screen, and
 // the answer expected.
 struct CommandCase {
@@ -63,14 +63,14 @@ struct CommandCase {
     std::vector<std::string_view> arguments;
     void (*entry)(ProgramVariables&);
     std::string keys;
-    const std::vector<Places>* places;
+    const Places* places;
     std::string title;
     Lines lines;
 };
 
 void PrintTo(const CommandCase& command_case, std::ostream* out) { *out << command_case.name; }
 
-class WireCommandTest : public ConsoleTest, public ::testing::WithParamInterface<CommandCase> {
+class WireCommandTest : public LineCommandTest, public ::testing::WithParamInterface<CommandCase> {
 protected:
     ProgramVariables variables;
 };
@@ -79,7 +79,7 @@ TEST_P(WireCommandTest, AnswersWithTheTitleAndTheScreensFigures) {
     const CommandCase& expected = GetParam();
     const FigureReport report = expected.command->answer(expected.arguments);
     EXPECT_EQ(report.title, expected.title);
-    EXPECT_EQ(lines_of(report), expected.lines);
+    EXPECT_EQ(report.lines, expected.lines);
     EXPECT_EQ(dump(), std::string(TextScreen::scroll_rows, '\n')) << "the screen is left alone";
     EXPECT_TRUE(backend.tones().empty());
 }
@@ -91,14 +91,8 @@ TEST_P(WireCommandTest, EveryFigureStandsOnTheScreenWhereTheScreenShowsIt) {
     ASSERT_EQ(run([&] { expected.entry(variables); }), Outcome::script_ended)
         << "waits at the again-question";
 
-    const std::vector<Places>& places = *expected.places;
-    ASSERT_EQ(report.lines.size(), places.size());
-    for (std::size_t line = 0; line < places.size(); ++line) {
-        const auto [first_row, first_column] = places[line].front();
-        EXPECT_TRUE(shows_figure(report.lines[line].text, places[line]))
-            << report.lines[line].label << ": \"" << report.lines[line].text << "\"; row "
-            << first_row << " shows \"" << row(first_row) << "\" from column " << first_column;
-    }
+    ASSERT_EQ(report.lines.size(), expected.places->size());
+    expect_on_screen(report, *expected.places);
 }
 
 std::string case_name(const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; }
@@ -190,13 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                                " 108  ft. 4  in.")}),
     case_name);
 
-// Arguments a command refuses: with its message, or (none) as a wrong
+// Arguments a command refuses: with its message, or "wrong count" for a
 // count that shows the usage.
 struct RefusedCase {
     std::string name;
     const LineCommand* command;
     std::vector<std::string_view> arguments;
-    std::optional<std::string> message;
+    std::string message;
 };
 
 void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.name; }
@@ -205,17 +199,7 @@ class WireCommandRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(WireCommandRefusalTest, RefusesWithItsMessage) {
     const RefusedCase& refused = GetParam();
-    const std::span<const std::string_view> arguments(refused.arguments);
-    if (!refused.message) {
-        EXPECT_THROW(refused.command->answer(arguments), WrongArgumentCount);
-        return;
-    }
-    try {
-        refused.command->answer(arguments);
-        ADD_FAILURE() << "answered";
-    } catch (const BadArgument& bad) {
-        EXPECT_EQ(bad.message, *refused.message);
-    }
+    EXPECT_EQ(refusal_of(*refused.command, refused.arguments), refused.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The slash that ends a number in the field is no part of one here.
         RefusedCase{"DipoleSlash", &kHalfWaveDipoleCommand, {"14/2"},
                     "frequency: \"14/2\" is not a number (1 to 2000 MHz)"},
-        RefusedCase{"DipoleNoArgument", &kHalfWaveDipoleCommand, {}, std::nullopt},
-        RefusedCase{"DipoleTwoArguments", &kHalfWaveDipoleCommand, {"14.2", "7"}, std::nullopt},
+        RefusedCase{"DipoleNoArgument", &kHalfWaveDipoleCommand, {}, "wrong count"},
+        RefusedCase{"DipoleTwoArguments", &kHalfWaveDipoleCommand, {"14.2", "7"}, "wrong count"},
         // 1.79 and 31 pass the shared frequency prompt but not a zepp.
         RefusedCase{"DoubleZeppBelowItsRange", &kDoubleZeppCommand, {"1.79"},
                     "frequency: 1.79 is out of range (1.8 to 30 MHz)"},
@@ -241,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "frequency: 30.01 is out of range (1.8 to 30 MHz)"},
         RefusedCase{"ExtendedZeppNegative", &kExtendedDoubleZeppCommand, {"-5"},
                     "frequency: \"-5\" is not a number (1.8 to 30 MHz)"},
-        RefusedCase{"ExtendedZeppNoArgument", &kExtendedDoubleZeppCommand, {}, std::nullopt},
+        RefusedCase{"ExtendedZeppNoArgument", &kExtendedDoubleZeppCommand, {}, "wrong count"},
         RefusedCase{"LoopAboveItsRange", &kLoopCommand, {"quad", "31"},
                     "frequency: 31 is out of range (1 to 30 MHz)"},
         RefusedCase{"LoopShape", &kLoopCommand, {"square", "14.2"},
@@ -251,12 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "frequency: 0.5 is out of range (1 to 30 MHz)"},
         RefusedCase{"LoopArgumentsSwapped", &kLoopCommand, {"14.2", "delta"},
                     "frequency: \"delta\" is not a number (1 to 30 MHz)"},
-        RefusedCase{"LoopWithoutShape", &kLoopCommand, {"14.2"}, std::nullopt},
+        RefusedCase{"LoopWithoutShape", &kLoopCommand, {"14.2"}, "wrong count"},
         RefusedCase{"WireBeamBelowItsRange", &kWireBeamCommand, {"2.99"},
                     "frequency: 2.99 is out of range (3 to 30 MHz)"},
         RefusedCase{"WireBeamEmpty", &kWireBeamCommand, {""},
                     "frequency: \"\" is not a number (3 to 30 MHz)"},
-        RefusedCase{"WireBeamTwoArguments", &kWireBeamCommand, {"14.2", "14.2"}, std::nullopt}),
+        RefusedCase{"WireBeamTwoArguments", &kWireBeamCommand, {"14.2", "14.2"}, "wrong count"}),
     [](const auto& info) { return info.param.name; });
 
 // The names and usages the command line and its help listing go by.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "line_command_support.h"
+#include "support/line_command_support.h"
 #include "tools/feedline/coax_transformer.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST(CoaxTransformerCommand, Answers) {
 class CoaxTransformerCommandOnScreen : public LineCommandTest {};
 
 TEST_F(CoaxTransformerCommandOnScreen, ShowsTheSameFigures) {
-    const FigurePlace places[] = {{kCable, 10, 40}, {kFactor, 12, 40}, {kLength, 14, 40, 7, 51}};
+    const FigurePlace places[] = {{kCable, 10, 40}, {kFactor, 12, 40}, {kLength, 14, 40, {51, 7}}};
     const struct {
         const char* keys;
         std::vector<std::string_view> arguments;

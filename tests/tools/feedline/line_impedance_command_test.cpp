@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "line_command_support.h"
+#include "support/line_command_support.h"
 #include "tools/feedline/line_impedance.h"
 
 namespace {
@@ -55,8 +55,8 @@ class LineImpedanceCommandOnScreen : public LineCommandTest {};
 TEST_F(LineImpedanceCommandOnScreen, ShowsTheSameFigures) {
     const FigurePlace places[] = {{kLadder, 18, 52},
                                   {kCoax, 18, 57},
-                                  {kRadius, 14, 43, 6, 50},
-                                  {kInner, 14, 51, 6, 58}};
+                                  {kRadius, 14, 43, {50, 6}},
+                                  {kInner, 14, 51, {58, 6}}};
     const struct {
         const char* keys;
         std::vector<std::string_view> arguments;

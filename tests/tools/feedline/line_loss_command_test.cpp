@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "line_command_support.h"
+#include "support/line_command_support.h"
 #include "tools/feedline/line_loss.h"
 
 namespace {
@@ -96,9 +96,17 @@ TEST(LineLossCommand, Answers) {
 class LineLossCommandOnScreen : public LineCommandTest {};
 
 TEST_F(LineLossCommandOnScreen, ShowsTheSameFigures) {
-    const FigurePlace places[] = {{kOperating, 8, 26}, {kTransmitter, 10, 26}, {kFeedline, 12, 26},
-                                  {kLossPer100, 14, 26}, {kTotalLoss, 8, 66},  {kPowerLost, 10, 66},
-                                  {kToAntenna, 12, 66},  {kGain, 14, 66},      {kErp, 19, 41}};
+    // The two boxes of figures end at their frames, in columns 38 and 76:
+    // the right one's watts fill it up to the frame.
+    const FigurePlace places[] = {{.label = kOperating, .row = 8, .column = 26, .room_ends = 38},
+                                  {.label = kTransmitter, .row = 10, .column = 26, .room_ends = 38},
+                                  {.label = kFeedline, .row = 12, .column = 26, .room_ends = 38},
+                                  {.label = kLossPer100, .row = 14, .column = 26, .room_ends = 38},
+                                  {.label = kTotalLoss, .row = 8, .column = 66, .room_ends = 76},
+                                  {.label = kPowerLost, .row = 10, .column = 66, .room_ends = 76},
+                                  {.label = kToAntenna, .row = 12, .column = 66, .room_ends = 76},
+                                  {.label = kGain, .row = 14, .column = 66, .room_ends = 76},
+                                  {kErp, 19, 41}};
     const struct {
         const char* keys;
         std::vector<std::string_view> arguments;

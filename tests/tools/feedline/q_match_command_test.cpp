@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "line_command_support.h"
+#include "support/line_command_support.h"
 #include "tools/feedline/q_match.h"
 
 namespace {
@@ -28,9 +28,7 @@ TEST(QMatchCommand, Answers) {
     for (const auto& c : cases) {
         const FigureReport report = answer_of(kQMatchCommand, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        ASSERT_EQ(report.lines.size(), 1u) << c.title;
-        EXPECT_EQ(report.lines[0].label, kSection);
-        EXPECT_EQ(report.lines[0].text, c.section) << c.title;
+        EXPECT_EQ(report.lines, (std::vector<FigureLine>{{kSection, c.section}})) << c.title;
     }
 }
 

@@ -7,21 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "support/console_fixture.h"
+#include "support/line_command_support.h"
 #include "tools/power/filter_caps.h"
 
 namespace {
-
-struct ExpectedLine {
-    const char* label;
-    const char* text;
-};
 
 struct ReportCase {
     std::vector<std::string_view> arguments;
     const char* keys;  // the same supply typed on the input screen
     const char* title;
-    ExpectedLine lines[5];
+    std::vector<FigureLine> lines;
 };
 
 const ReportCase kReports[] = {
@@ -62,50 +57,42 @@ const ReportCase kReports[] = {
       {"The high value for this cap is", " 46098  mfd"}}},
 };
 
-FigureReport answer(const std::vector<std::string_view>& arguments) {
-    return kFilterCapsCommand.answer(arguments);
-}
-
 TEST(FilterCapsCommand, ReportsTheResultFigures) {
     for (const ReportCase& c : kReports) {
-        const FigureReport report = answer(c.arguments);
+        const FigureReport report = answer_of(kFilterCapsCommand, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        ASSERT_EQ(report.lines.size(), std::size(c.lines)) << c.title;
-        for (std::size_t i = 0; i < report.lines.size(); ++i) {
-            EXPECT_EQ(report.lines[i].label, c.lines[i].label) << c.title << ", line " << i;
-            EXPECT_EQ(report.lines[i].text, c.lines[i].text) << c.title << ", line " << i;
-        }
+        EXPECT_EQ(report.lines, c.lines) << c.title;
     }
 }
 
-class FilterCapsCommandScreenTest : public ConsoleTest {
+class FilterCapsCommandScreenTest : public LineCommandTest {
 protected:
     ProgramVariables variables;
 };
 
-// Where the result screen shows each figure's text: after the label and
-// its arrow, on every other row from row 6.
-constexpr int kFigureRows[] = {6, 8, 10, 12, 14};
-constexpr int kFigureColumn = 51;
+// Where the result screen shows each figure's text: after the label, which
+// opens the line at column 15, and its arrow, on every other row from row
+// 6. The text ends the line: only blanks follow it up to the inner frame
+// in column 76.
+FigurePlace figure_row(std::string_view label, int row) {
+    return {.label = label, .row = row, .column = 51, .label_at = {row, 15}, .room_ends = 76};
+}
+
+const FigurePlace kFigurePlaces[] = {figure_row("Transformer output voltage is", 6),
+                                     figure_row("The amperage to be drawn is", 8),
+                                     figure_row("The  Rl for this supply will be", 10),
+                                     figure_row("The low value for this cap is", 12),
+                                     figure_row("The high value for this cap is", 14)};
 
 TEST_F(FilterCapsCommandScreenTest, EveryFigureStandsOnTheResultScreen) {
     for (const ReportCase& c : kReports) {
         backend = ScriptedBackend{};
         backend.type(c.keys);
         ASSERT_EQ(run([&] { filter_caps_tool(variables); }), Outcome::script_ended) << c.title;
-        const FigureReport report = answer(c.arguments);
-        ASSERT_EQ(report.lines.size(), std::size(kFigureRows)) << c.title;
-        for (std::size_t i = 0; i < report.lines.size(); ++i) {
-            const FigureLine& line = report.lines[i];
-            const int row_number = kFigureRows[i];
-            const int length = static_cast<int>(line.text.size());
-            EXPECT_EQ(text(row_number, kFigureColumn, length), line.text)
-                << c.title << ": " << line.label;
-            EXPECT_EQ(row(row_number).find(line.label), 14U)
-                << "the label opens the line at column 15: " << line.label;
-            EXPECT_EQ(trimmed_text(row_number, kFigureColumn + length, 10), "")
-                << "the figure's text ends the line: " << line.label;
-        }
+        const FigureReport report = answer_of(kFilterCapsCommand, c.arguments);
+        ASSERT_EQ(report.lines.size(), std::size(kFigurePlaces)) << c.title;
+        SCOPED_TRACE(c.title);
+        expect_on_screen(report, kFigurePlaces);
     }
 }
 
@@ -125,20 +112,13 @@ TEST(FilterCapsCommand, RefusesArgumentsTheFieldsWouldNotTake) {
         {{"300", "1/2"}, "current: \"1/2\" is not a number (.09 to 100 A)"},
         {{"300", ""}, "current: \"\" is not a number (.09 to 100 A)"},
     };
-    for (const RefusalCase& c : cases) {
-        try {
-            answer(c.arguments);
-            ADD_FAILURE() << "accepted, expected: " << c.message;
-        } catch (const BadArgument& refusal) {
-            EXPECT_EQ(refusal.message, c.message);
-        }
-    }
+    for (const RefusalCase& c : cases) EXPECT_EQ(refusal_of(kFilterCapsCommand, c.arguments), c.message);
 }
 
 TEST(FilterCapsCommand, WantsTwoArguments) {
     const std::vector<std::string_view> cases[] = {{}, {"300"}, {"300", ".5", "1"}};
     for (const std::vector<std::string_view>& arguments : cases) {
-        EXPECT_THROW(answer(arguments), WrongArgumentCount) << arguments.size() << " arguments";
+        EXPECT_EQ(refusal_of(kFilterCapsCommand, arguments), "wrong count") << arguments.size() << " arguments";
     }
 }
 

@@ -7,21 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "support/console_fixture.h"
+#include "support/line_command_support.h"
 #include "tools/power/rf_output.h"
 
 namespace {
-
-struct ExpectedLine {
-    const char* label;
-    const char* text;
-};
 
 struct ReportCase {
     std::vector<std::string_view> arguments;
     const char* keys;  // the same amplifier typed on the screens
     const char* title;
-    std::vector<ExpectedLine> lines;
+    std::vector<FigureLine> lines;
 };
 
 const ReportCase kReports[] = {
@@ -72,55 +67,38 @@ const ReportCase kReports[] = {
       {"YOUR EXPECTED 'PEP' RF-OUTPUT", " 9.322975E+07  WATTS"}}},
 };
 
-FigureReport answer(const std::vector<std::string_view>& arguments) {
-    return kRfOutputCommand.answer(arguments);
-}
-
 TEST(RfOutputCommand, ReportsTheResults) {
     for (const ReportCase& c : kReports) {
-        const FigureReport report = answer(c.arguments);
+        const FigureReport report = answer_of(kRfOutputCommand, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        ASSERT_EQ(report.lines.size(), c.lines.size()) << c.title;
-        for (std::size_t i = 0; i < report.lines.size(); ++i) {
-            EXPECT_EQ(report.lines[i].label, c.lines[i].label) << c.title << ", line " << i;
-            EXPECT_EQ(report.lines[i].text, c.lines[i].text) << c.title << ", line " << i;
-        }
+        EXPECT_EQ(report.lines, c.lines) << c.title;
     }
 }
 
-class RfOutputCommandScreenTest : public ConsoleTest {
+class RfOutputCommandScreenTest : public LineCommandTest {
 protected:
     ProgramVariables variables;
 };
 
-// Where the results show each figure's text, right after its label: the
-// class in the heading, the DC input, the RMS and the PEP.
-struct FigurePlace {
-    int row;
-    int column;
+// Where the results show each figure's text, after its label and arrow:
+// the class in the heading, the DC input, the RMS and the PEP. The largest
+// figures run over the frame, so only the blank after a text is sure.
+const FigurePlace kFigurePlaces[] = {
+    {.label = "THESE FIGURES ARE FOR CLASS", .row = 12, .column = 48, .label_at = {12, 20}},
+    {.label = "YOUR DC-INPUT WILL BE", .row = 14, .column = 53, .label_at = {14, 15}},
+    {.label = "YOUR EXPECTED 'RMS' RF-OUTPUT", .row = 16, .column = 53, .label_at = {16, 15}},
+    {.label = "YOUR EXPECTED 'PEP' RF-OUTPUT", .row = 18, .column = 53, .label_at = {18, 15}},
 };
-
-constexpr FigurePlace kFigurePlaces[] = {{12, 48}, {14, 53}, {16, 53}, {18, 53}};
 
 TEST_F(RfOutputCommandScreenTest, EveryFigureStandsInTheResults) {
     for (const ReportCase& c : kReports) {
         backend = ScriptedBackend{};
         backend.type(c.keys);
         ASSERT_EQ(run([&] { rf_output_tool(variables); }), Outcome::script_ended) << c.title;
-        const FigureReport report = answer(c.arguments);
+        const FigureReport report = answer_of(kRfOutputCommand, c.arguments);
         ASSERT_LE(report.lines.size(), std::size(kFigurePlaces)) << c.title;
-        for (std::size_t i = 0; i < report.lines.size(); ++i) {
-            const FigureLine& line = report.lines[i];
-            const FigurePlace place = kFigurePlaces[i];
-            const int length = static_cast<int>(line.text.size());
-            EXPECT_EQ(text(place.row, place.column, length), line.text)
-                << c.title << ": " << line.label;
-            const std::size_t label_at = row(place.row).find(line.label);
-            ASSERT_NE(label_at, std::string::npos) << c.title << ": " << line.label;
-            EXPECT_LT(static_cast<int>(label_at) + 1, place.column) << "the label comes first";
-            EXPECT_EQ(text(place.row, place.column + length, 1), " ")
-                << "the figure's text ends there: " << line.label;
-        }
+        SCOPED_TRACE(c.title);
+        expect_on_screen(report, kFigurePlaces);
     }
 }
 
@@ -142,21 +120,14 @@ TEST(RfOutputCommand, RefusesArgumentsTheFieldsWouldNotTake) {
         {{"13.8", "20", "AB1"}, "class: \"AB1\" is not AB, B or C"},
         {{"13.8", "20", "D"}, "class: \"D\" is not AB, B or C"},
     };
-    for (const RefusalCase& c : cases) {
-        try {
-            answer(c.arguments);
-            ADD_FAILURE() << "accepted, expected: " << c.message;
-        } catch (const BadArgument& refusal) {
-            EXPECT_EQ(refusal.message, c.message);
-        }
-    }
+    for (const RefusalCase& c : cases) EXPECT_EQ(refusal_of(kRfOutputCommand, c.arguments), c.message);
 }
 
 TEST(RfOutputCommand, WantsThreeArguments) {
     const std::vector<std::string_view> cases[] = {
         {}, {"13.8"}, {"13.8", "20"}, {"AB", "13.8", "20", "1"}};
     for (const std::vector<std::string_view>& arguments : cases) {
-        EXPECT_THROW(answer(arguments), WrongArgumentCount) << arguments.size() << " arguments";
+        EXPECT_EQ(refusal_of(kRfOutputCommand, arguments), "wrong count") << arguments.size() << " arguments";
     }
 }
 
