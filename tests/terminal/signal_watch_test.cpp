@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "console/terminal/signal_watch.h"
 
@@ -137,20 +138,25 @@ TEST(SignalWatchTest, EarlierHandlersComeBack) {
     sigaction(SIGTERM, &before, nullptr);
 }
 
+// Standard error held in a file with one message in it, and the emergency
+// restore armed to hand it back to standard error, as while curses runs.
+void arm_with_held_message(std::string_view message) {
+    char name[] = "/tmp/held-XXXXXX";
+    const int held = mkstemp(name);
+    unlink(name);
+    [[maybe_unused]] ssize_t written = write(held, message.data(), message.size());
+    EmergencyRestore restore;
+    restore.held_fd = held;
+    restore.saved_fd = dup(STDERR_FILENO);
+    restore.target_fd = STDERR_FILENO;
+    arm_emergency_restore(restore);
+}
+
 TEST(SignalWatchDeathTest, CrashHandsBackTheHeldOutputAndStillDies) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            char name[] = "/tmp/held-XXXXXX";
-            const int held = mkstemp(name);
-            unlink(name);
-            const char text[] = "held message before the crash\n";
-            [[maybe_unused]] ssize_t written = write(held, text, sizeof text - 1);
-            EmergencyRestore restore;
-            restore.held_fd = held;
-            restore.saved_fd = dup(STDERR_FILENO);
-            restore.target_fd = STDERR_FILENO;
-            arm_emergency_restore(restore);
+            arm_with_held_message("held message before the crash\n");
             raise(SIGABRT);
         },
         ::testing::KilledBySignal(SIGABRT), "held message before the crash");
@@ -164,16 +170,7 @@ TEST(SignalWatchDeathTest, RealFaultCrashesInsteadOfEnding) {
     EXPECT_EXIT(
         {
             SignalWatch watch;
-            char name[] = "/tmp/held-XXXXXX";
-            const int held = mkstemp(name);
-            unlink(name);
-            const char text[] = "held message before the fault\n";
-            [[maybe_unused]] ssize_t written = write(held, text, sizeof text - 1);
-            EmergencyRestore restore;
-            restore.held_fd = held;
-            restore.saved_fd = dup(STDERR_FILENO);
-            restore.target_fd = STDERR_FILENO;
-            arm_emergency_restore(restore);
+            arm_with_held_message("held message before the fault\n");
             __builtin_trap();
         },
         ::testing::KilledBySignal(SIGILL), "held message before the fault");
