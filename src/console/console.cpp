@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/fault.h"
+#include "model/fault.h"
 #include "console/tone_patterns.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console/number_text.h"
+#include "model/number_text.h"
 
 // Writes number_text(x) at the cursor, with the fit rule; then a line break
 // when asked.

@@ -1,7 +1,7 @@
 // The write rules of the text screen.
 #include "console/text_screen.h"
 
-#include "console/fault.h"
+#include "model/fault.h"
 #include "console/glyphs.h"
 
 namespace {

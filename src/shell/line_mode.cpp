@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "model/fault.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ int run_line_command(const LineCommand& command, std::span<const std::string_vie
     } catch (const WrongArgumentCount&) {
         print_command_usage(command, err);
         return 2;
-    } catch (const FaultWithoutConsole& fault) {
+    } catch (const ArithmeticFault& fault) {
         err << "antenna-calc " << command.name << ": " << fault_message(fault.fault) << '\n';
         return 1;
     }

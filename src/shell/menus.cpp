@@ -4,6 +4,7 @@
 #include "shell/menus.h"
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "designers/beam/two_element_quad.h"
@@ -21,6 +22,7 @@
 #include "tools/power/filter_caps.h"
 #include "tools/power/rf_output.h"
 #include "console/console.h"
+#include "console/fault_report.h"
 #include "widgets/menu.h"
 
 namespace {
@@ -101,7 +103,11 @@ Menu run_one_menu(const MenuTable& table, ProgramVariables& variables) {
 }  // namespace
 
 void run_program(ProgramVariables& variables) {
-    clear_screen();
-    Menu menu = Menu::main;
-    for (;;) menu = run_one_menu(table_of(menu), variables);
+    run_with_fault_report([&variables] {
+        clear_screen();
+        Menu menu = Menu::main;
+        for (;;) menu = run_one_menu(table_of(menu), variables);
+    });
+    // The menus end only by ProgramEnd, which passes through.
+    std::abort();
 }

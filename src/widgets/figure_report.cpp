@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "console/arithmetic.h"
-#include "console/number_text.h"
+#include "model/arithmetic.h"
+#include "model/number_text.h"
 
 namespace {
 

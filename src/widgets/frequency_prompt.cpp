@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "widgets/box.h"
 #include "widgets/field_editor.h"
 

@@ -1,9 +1,9 @@
 // Typed values behind field markers.
 #include "widgets/marked_field.h"
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "widgets/placement.h"
 
 void draw_field_markers(const MarkedField& field) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "shell/line_mode.h"
 
 namespace {

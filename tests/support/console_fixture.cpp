@@ -1,9 +1,11 @@
 // The screen test fixture.
 #include "support/console_fixture.h"
 
+#include "console/fault_report.h"
+
 ConsoleTest::Outcome ConsoleTest::run(const std::function<void()>& screen_function) {
     try {
-        screen_function();
+        run_with_fault_report(screen_function);
     } catch (const ProgramEnd& end) {
         switch (end.reason) {
             case ProgramEnd::Reason::script_ended: return Outcome::script_ended;

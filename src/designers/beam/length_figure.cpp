@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "console/number_writing.h"
 
 namespace {

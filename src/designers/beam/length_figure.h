@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "widgets/units.h"
+#include "model/units.h"
 
 // Where a length's two parts stand.
 struct LengthPlace {

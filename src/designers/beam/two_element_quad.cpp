@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "console/number_writing.h"
 #include "designers/beam/length_figure.h"
 #include "widgets/marked_field.h"

@@ -4,7 +4,7 @@
 
 #include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
-#include "widgets/units.h"
+#include "model/units.h"
 
 // The lengths of a two-element quad, each in whole feet and inches.
 struct QuadFigures {

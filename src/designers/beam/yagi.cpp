@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
 #include "console/number_writing.h"
 #include "designers/beam/length_figure.h"

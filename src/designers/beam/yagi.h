@@ -4,7 +4,7 @@
 
 #include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
-#include "widgets/units.h"
+#include "model/units.h"
 
 // Every length of a five-element Yagi, each in whole feet and inches.
 struct YagiFigures {

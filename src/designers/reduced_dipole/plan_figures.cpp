@@ -1,8 +1,8 @@
 // The plans screen's figure table and the texts of its figures.
 #include "designers/reduced_dipole/plan_figures.h"
 
-#include "console/number_text.h"
-#include "widgets/units.h"
+#include "model/number_text.h"
+#include "model/units.h"
 
 namespace {
 

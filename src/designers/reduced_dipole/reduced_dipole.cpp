@@ -7,13 +7,13 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "designers/reduced_dipole/plan_figures.h"
 #include "widgets/field_editor.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/units.h"
+#include "model/units.h"
 #include "widgets/yes_no.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // screen here: the designer and the command line both plan through it.
 #include <optional>
 
-#include "console/arithmetic.h"
-#include "console/fault.h"
+#include "model/arithmetic.h"
+#include "model/fault.h"
 #include "designers/reduced_dipole/loading_coil_table.h"
 #include "designers/reduced_dipole/reduced_dipole.h"
-#include "widgets/units.h"
+#include "model/units.h"
 
 const std::array<SizeChoice, 7> kSizeChoices = {{
     {"1.)  90% --->  ", 90, 0.9f, 125},

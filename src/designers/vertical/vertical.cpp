@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "designers/vertical/feed_point_coil.h"
 #include "widgets/field_editor.h"
 #include "widgets/marked_field.h"

@@ -4,7 +4,7 @@
 
 #include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
-#include "widgets/units.h"
+#include "model/units.h"
 
 enum class VerticalKind { quarter_wave, five_eighths_wave };
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 

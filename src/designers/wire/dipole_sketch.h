@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "designers/wire/figure_rows.h"
-#include "widgets/units.h"
+#include "model/units.h"
 
 // Where a centre-fed wire on row 10 ends: the columns of its two end
 // insulators, and the last column of the left leg's wire (the centre

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "designers/wire/frequency_command.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/text_page.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "designers/wire/frequency_command.h"
 #include "widgets/marked_field.h"
 #include "widgets/screen_table.h"

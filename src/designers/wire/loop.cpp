@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "widgets/field_editor.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/screen_table.h"

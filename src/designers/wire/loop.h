@@ -8,7 +8,7 @@
 #include "designers/wire/figure_rows.h"
 #include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
-#include "widgets/units.h"
+#include "model/units.h"
 
 enum class LoopShape { delta, quad };
 

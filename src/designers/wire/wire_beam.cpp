@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "designers/wire/dipole_sketch.h"
 #include "designers/wire/frequency_command.h"
 #include "widgets/frequency_prompt.h"

@@ -8,7 +8,7 @@
 #include "designers/wire/figure_rows.h"
 #include "widgets/figure_report.h"
 #include "widgets/program_variables.h"
-#include "widgets/units.h"
+#include "model/units.h"
 
 // The beam for a frequency in MHz, lengths in feet: the driven element
 // 468 / F, each leg half of it, the spacing 117 / F, and the director 5 %

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "tools/feedline/coax_table.h"
 #include "tools/feedline/result_text.h"
 #include "widgets/field_editor.h"
@@ -19,7 +19,7 @@
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/units.h"
+#include "model/units.h"
 #include "widgets/yes_no.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
 #include "console/number_writing.h"
 #include "tools/feedline/result_text.h"

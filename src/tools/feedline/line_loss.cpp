@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "tools/feedline/loss_table.h"
 #include "tools/feedline/result_text.h"
 #include "widgets/marked_field.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "tools/feedline/result_text.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"

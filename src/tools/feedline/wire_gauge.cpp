@@ -1,7 +1,7 @@
 // Conductor radius of a wire gauge, from WireGaugeTable.
 #include "tools/feedline/wire_gauge.h"
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 
 void gauge_radius(float& gauge, float& radius) {
     float diameter_mm = 0;

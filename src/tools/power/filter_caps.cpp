@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "tools/power/filter_caps_results.h"
 #include "widgets/field_editor.h"
 #include "widgets/screen_table.h"

@@ -2,8 +2,8 @@
 // for it and its double, each cut down to whole microfarads.
 #include "tools/power/filter_caps.h"
 
-#include "console/arithmetic.h"
-#include "console/number_text.h"
+#include "model/arithmetic.h"
+#include "model/number_text.h"
 
 FilterCapsFigures filter_caps_figures(float output_volts, float amperes) {
     FilterCapsFigures figures;

@@ -2,7 +2,7 @@
 #include "tools/power/result_line.h"
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "model/number_text.h"
 #include "widgets/placement.h"
 
 std::string figure_text(float figure, std::string_view unit) {

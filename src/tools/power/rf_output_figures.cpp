@@ -3,8 +3,8 @@
 // classes.
 #include "tools/power/rf_output.h"
 
-#include "console/arithmetic.h"
-#include "console/number_text.h"
+#include "model/arithmetic.h"
+#include "model/number_text.h"
 
 RfOutputFigures rf_output_figures(float volts, float amperes, const AmplifierClassRow& amplifier) {
     RfOutputFigures figures;

@@ -1,22 +1,12 @@
-// The fault messages and the fatal-error report.
-#include "console/fault.h"
+// The fatal-error report.
+#include "console/fault_report.h"
 
 #include <string>
 
 #include "console/console.h"
 #include "console/palette.h"
 
-std::string_view fault_message(Fault fault) {
-    switch (fault) {
-        case Fault::division_by_zero: return "Division by zero";
-        case Fault::overflow: return "Overflow";
-        case Fault::illegal_function_call: return "Illegal function call";
-    }
-    return "Illegal function call";
-}
-
-void raise_fault(Fault fault) {
-    if (!console_active()) throw FaultWithoutConsole{fault};
+void show_fault_report(Fault fault) {
     Console& console = active_console();
     if (console.reporting_fault) throw ProgramEnd{ProgramEnd::Reason::fatal_error, 1};
     console.reporting_fault = true;
@@ -39,4 +29,12 @@ void raise_fault(Fault fault) {
 
     wait_key();
     throw ProgramEnd{ProgramEnd::Reason::fatal_error, 1};
+}
+
+void run_with_fault_report(const std::function<void()>& screens) {
+    try {
+        screens();
+    } catch (const ArithmeticFault& raised) {
+        show_fault_report(raised.fault);
+    }
 }

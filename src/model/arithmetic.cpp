@@ -1,9 +1,9 @@
 // Checked arithmetic: each fault ends the program with the fatal-error report.
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 
 #include <cmath>
 
-#include "console/fault.h"
+#include "model/fault.h"
 
 float store(Real value) {
     if (std::isnan(value)) raise_fault(Fault::illegal_function_call);

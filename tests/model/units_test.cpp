@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "widgets/units.h"
+#include "model/units.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // string: the float's magnitude written with 16 significant digits, then cut
 // at the place the form asks for, where only the first dropped digit decides.
 
-#include "console/number_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/fault.h"
+#include "model/fault.h"
 
 namespace {
 

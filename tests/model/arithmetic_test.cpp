@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 #include "support/console_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Feet and inches.
-#include "widgets/units.h"
+#include "model/units.h"
 
-#include "console/arithmetic.h"
-#include "console/number_text.h"
+#include "model/arithmetic.h"
+#include "model/number_text.h"
 
 FeetInches split_feet_inches(float length_feet) {
     FeetInches split;

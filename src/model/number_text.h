@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "model/arithmetic.h"
 
 // The bare text of x: sign position ("-" or a blank), up to 7 significant
 // digits in fixed or exponent notation, one trailing blank.
