@@ -1,6 +1,82 @@
-// Feet and inches: how lengths in feet or inches are split for the screen.
-// Inches are never carried into the feet.
+// The program's units: the kinds of unit a figure or an argument is in,
+// their names, the metric forms of the lengths, and how lengths in feet or
+// inches are split into feet and inches for the screen (inches are never
+// carried into the feet).
 #pragma once
+
+#include <optional>
+#include <string_view>
+
+// What a figure's or an argument's number is in.
+enum class Unit {
+    none,             // a word or a plain count: no unit
+    mhz,
+    feet,             // a length in feet, shown as a decimal
+    feet_inches,      // a length in feet, shown as whole feet and inches
+    inch_length,      // a length kept in inches, shown as feet and inches
+    inches,           // a small dimension in inches: a coil, a conductor
+    wavelengths,
+    percent,
+    ohms,
+    db,
+    db_per_100_feet,
+    watts,
+    volts,
+    amperes,
+    microhenries,
+    microfarads,
+    turns,
+    turns_per_inch,
+    velocity_factor,  // a fraction of the speed of light
+    // The metric forms.
+    metres,
+    millimetres,
+    db_per_100_metres,
+    turns_per_centimetre,
+};
+
+// The unit's short name in JSON and in messages: "MHz", "ft", "in", "m",
+// "mm", "ohm", "dB/100ft"; empty for Unit::none.
+std::string_view unit_symbol(Unit unit);
+
+// The unit as messages and the help write it after a number: "MHz", "ft",
+// "ohms", "dB per 100 ft", "wavelength"; empty for Unit::none.
+std::string_view unit_words(Unit unit);
+
+// A number in a unit.
+struct Quantity {
+    double value;
+    Unit unit;
+};
+
+// How a figure is written in JSON and in metric: each length in feet or
+// inches as metres, each small dimension in millimetres, a loss per 100 ft
+// per 100 m, a pitch in turns per centimetre; anything else as it is.
+// Metres come from feet times 0.3048 exactly (and inches times 0.0254).
+Quantity metric(Quantity quantity);
+
+// A feet-and-inches length in the unit JSON gives it: feet (an inch length
+// is divided by 12); anything else as it is.
+Quantity imperial(Quantity quantity);
+
+// The digits after the point a metric figure is written with: metres to the
+// millimetre (3), millimetres to a tenth (1), losses and pitches to a
+// hundredth (2).
+int metric_decimals(Unit metric_unit);
+
+// A length argument may carry its unit: "30m", "100ft", "2.5in", "64mm".
+// The value of such a text in `wanted` (feet or inches), or nullopt when the
+// text has no unit suffix or `wanted` is not a length. `number` is the text
+// before the suffix.
+struct UnitSuffix {
+    std::string_view number;
+    Unit unit;
+};
+std::optional<UnitSuffix> length_suffix(std::string_view text);
+
+// The value `value` in `from` (feet, inches, metres, millimetres) expressed
+// in `to` (feet or inches), evaluated in long double.
+long double convert_length(long double value, Unit from, Unit to);
 
 struct FeetInches {
     float feet = 0;    // whole feet

@@ -6,24 +6,19 @@
 #include <span>
 #include <string_view>
 
-#include "widgets/figure_report.h"
-
-// Every command, in the order of the menus.
-std::span<const LineCommand* const> line_commands();
-
-// The command of that name, or nullptr.
-const LineCommand* find_line_command(std::string_view name);
+#include "model/entry.h"
+#include "shell/entry_list.h"
 
 // Answers the command: the title and one "label: text" line per figure on
 // `out` and status 0; a bad argument as one line on `err` and status 2; a
 // wrong number of arguments as the command's usage on `err` and status 2;
 // an arithmetic fault as one line on `err` and status 1.
-int run_line_command(const LineCommand& command, std::span<const std::string_view> arguments,
+int run_line_command(const Entry& command, std::span<const std::string_view> arguments,
                      std::ostream& out, std::ostream& err);
 
 // "Usage: antenna-calc NAME ARGUMENTS", a line for each form of the
 // arguments (forms are separated by " | " in LineCommand::arguments).
-void print_command_usage(const LineCommand& command, std::ostream& out);
+void print_command_usage(const Entry& command, std::ostream& out);
 
 // The list of commands for --help: each form of a command's arguments on a
 // line, then what it answers.

@@ -7,22 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "designers/beam/two_element_quad.h"
-#include "designers/beam/yagi.h"
-#include "designers/reduced_dipole/reduced_dipole.h"
-#include "designers/vertical/vertical.h"
-#include "designers/wire/double_zepp.h"
-#include "designers/wire/half_wave_dipole.h"
-#include "designers/wire/loop.h"
-#include "designers/wire/wire_beam.h"
-#include "tools/feedline/coax_transformer.h"
-#include "tools/feedline/line_impedance.h"
-#include "tools/feedline/line_loss.h"
-#include "tools/feedline/q_match.h"
-#include "tools/power/filter_caps.h"
-#include "tools/power/rf_output.h"
 #include "console/console.h"
 #include "console/fault_report.h"
+#include "shell/entry_list.h"
 #include "widgets/menu.h"
 
 namespace {
@@ -31,49 +18,65 @@ constexpr std::string_view kTitleLine = "BY: ZORVEN - QQ0QQ -  7/27/92  VERSION 
 
 enum class Menu { main, wire, tools };
 
-// What a menu entry does: run a designer or tool, open a menu, end the
-// program, or nothing (the menu is shown again).
-struct MenuEntry {
+// What a menu item does: run an entry, open a menu, end the program, or
+// nothing (the menu is shown again). The entries' items come from the list
+// of entries, which gives each its place and label.
+struct MenuItem {
     enum class Action { run_entry, open_menu, exit_program, nothing };
     std::string_view label;
-    Action action;
-    void (*entry)(ProgramVariables&) = nullptr;
+    Action action = Action::nothing;
     Menu menu = Menu::main;
+    EntryId entry = EntryId::half_wave_dipole;
 };
 
-using Entry = MenuEntry::Action;
+using Item = MenuItem::Action;
 
 struct MenuTable {
+    MenuName name;
     std::string_view heading_suffix;
-    std::array<MenuEntry, 7> entries;
+    std::array<MenuItem, 7> items;  // those that run no entry
 };
 
-constexpr MenuTable kMainMenu{"- ",
-                              {{{" WIRE ANTENNAS ", Entry::open_menu, nullptr, Menu::wire},
-                                {" YAGHI BEAM ANTENNA", Entry::run_entry, design_yagi},
-                                {" CUBICAL QUAD ANTENNA", Entry::run_entry, design_two_element_quad},
-                                {" 1/4 or 5/8 VERTICAL ", Entry::run_entry, design_vertical},
-                                {" REDUCED SIZE DIPOLE", Entry::run_entry, design_reduced_dipole},
-                                {" -=- NEXT MENU -=-", Entry::open_menu, nullptr, Menu::tools},
-                                {" -=- EXIT TO DOS -=-", Entry::exit_program}}}};
+constexpr MenuTable kMainMenu{MenuName::main,
+                              "- ",
+                              {{{" WIRE ANTENNAS ", Item::open_menu, Menu::wire},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {" -=- NEXT MENU -=-", Item::open_menu, Menu::tools},
+                                {" -=- EXIT TO DOS -=-", Item::exit_program}}}};
 
-constexpr MenuTable kWireMenu{" 3 -",
-                              {{{"DIPOLE ANTENNA", Entry::run_entry, design_half_wave_dipole},
-                                {"DOUBLE ZEPP", Entry::run_entry, design_double_zepp},
-                                {"DOUBLE EXTENDED ZEPP", Entry::run_entry, design_extended_double_zepp},
-                                {"QUAD OR DELTA LOOP ANTENNA", Entry::run_entry, design_loop},
-                                {"HF WIRE BEAM", Entry::run_entry, design_wire_beam},
-                                {"FUTURE EXPANSION", Entry::nothing},
-                                {"RETURN TO MAIN MENU", Entry::open_menu, nullptr, Menu::main}}}};
+constexpr MenuTable kWireMenu{MenuName::wire,
+                              " 3 -",
+                              {{{},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {"FUTURE EXPANSION", Item::nothing},
+                                {"RETURN TO MAIN MENU", Item::open_menu, Menu::main}}}};
 
-constexpr MenuTable kToolsMenu{" 2 -",
-                               {{{"1/4 WAVE COAX TRANSFORMER", Entry::run_entry, coax_transformer_tool},
-                                 {"`Q' MATCH Z TRANSFORMER ", Entry::run_entry, q_match_tool},
-                                 {"LADDER LINE OR COAX `Z'", Entry::run_entry, line_impedance_tool},
-                                 {"LINE LOSS & ERP", Entry::run_entry, line_loss_tool},
-                                 {"FILTER CAPS", Entry::run_entry, filter_caps_tool},
-                                 {"RF-OUTPUT", Entry::run_entry, rf_output_tool},
-                                 {"RETURN TO MAIN MENU", Entry::open_menu, nullptr, Menu::main}}}};
+constexpr MenuTable kToolsMenu{MenuName::tools,
+                               " 2 -",
+                               {{{},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {},
+                                 {"RETURN TO MAIN MENU", Item::open_menu, Menu::main}}}};
+
+// The menu's seven items: its own, and the entries that stand on it.
+std::array<MenuItem, 7> items_of(const MenuTable& table) {
+    std::array<MenuItem, 7> items = table.items;
+    for (const Entry* entry : all_entries()) {
+        if (entry->menu_place.menu != table.name) continue;
+        items[static_cast<std::size_t>(entry->menu_place.key - '1')] = {entry->menu_place.label, Item::run_entry,
+                                                                         Menu::main, entry->id};
+    }
+    return items;
+}
 
 const MenuTable& table_of(Menu menu) {
     switch (menu) {
@@ -86,16 +89,17 @@ const MenuTable& table_of(Menu menu) {
 
 // Runs one menu until a choice leaves it; returns the menu to show next.
 Menu run_one_menu(const MenuTable& table, ProgramVariables& variables) {
+    const std::array<MenuItem, 7> items = items_of(table);
     std::array<std::string_view, 7> labels;
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = table.entries[i].label;
+    for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = items[i].label;
     for (;;) {
         const std::string choice = run_menu(kTitleLine, table.heading_suffix, labels);
-        const MenuEntry& chosen = table.entries[static_cast<std::size_t>(choice[0] - '1')];
+        const MenuItem& chosen = items[static_cast<std::size_t>(choice[0] - '1')];
         switch (chosen.action) {
-            case Entry::run_entry: chosen.entry(variables); break;
-            case Entry::open_menu: return chosen.menu;
-            case Entry::exit_program: show_exit_screen();
-            case Entry::nothing: break;
+            case Item::run_entry: screen_run(chosen.entry)(variables); break;
+            case Item::open_menu: return chosen.menu;
+            case Item::exit_program: show_exit_screen();
+            case Item::nothing: break;
         }
     }
 }

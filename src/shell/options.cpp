@@ -95,7 +95,7 @@ CommandLine read_command_line(const std::vector<std::string_view>& arguments, co
             // names a command, and the words after it are that command's.
             const std::size_t word = argument == "--" ? at + 1 : at;
             if (word >= arguments.size()) break;
-            const LineCommand* command = find_line_command(arguments[word]);
+            const Entry* command = find_entry(arguments[word]);
             if (command == nullptr) return usage_error();
             CommandLine line;
             line.command = command;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/sound/tone_sink_choice.h"
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 
 // What main() does with the command line: start the program with its tones
 // going to `tones`, answer one command of the line mode with its
@@ -19,7 +19,7 @@
 struct CommandLine {
     bool start = false;
     ToneOutput tones = ToneOutput::device;
-    const LineCommand* command = nullptr;
+    const Entry* command = nullptr;
     std::vector<std::string_view> command_arguments;
     std::string standard_output;
     std::string standard_error;

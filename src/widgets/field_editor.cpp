@@ -14,7 +14,7 @@ constexpr unsigned char kBlank = 32;
 
 }  // namespace
 
-std::string edit_field(const FieldSpec& field) {
+std::string edit_field(const FieldPlace& field) {
     move_cursor(field.row, field.column);
     show_cursor(0, 7);
     const std::size_t length_limit =

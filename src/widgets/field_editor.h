@@ -13,7 +13,7 @@ struct ErrorPlace {
 // A field: where typing starts, how many characters it takes, which
 // character codes it accepts (the blank is always taken), and its error
 // text with the place it is written.
-struct FieldSpec {
+struct FieldPlace {
     int row;
     int column;
     int max_length;  // 0 means 255
@@ -27,4 +27,4 @@ struct FieldSpec {
 // the length limit, Backspace erases, Enter ends. A refused character
 // writes the error text at its place, empties the buffer and restarts the
 // field. Keys typed ahead are discarded.
-std::string edit_field(const FieldSpec& field);
+std::string edit_field(const FieldPlace& field);

@@ -10,10 +10,8 @@
 
 #include "console/glyphs.h"
 #include "console/palette.h"
+#include "model/figure.h"
 
-// Whether a written text ends with a line break (write_line) or not
-// (write_text).
-enum class Ending { line_break, none };
 
 // A text at (row, column).
 struct PlacedText {

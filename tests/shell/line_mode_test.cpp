@@ -21,15 +21,26 @@ FigureReport halve(std::span<const std::string_view> arguments) {
     const float divisor = value > 50 ? 0.0f : 2.0f;
     const float half = store(checked_divide(value, divisor));
     return {"Half: " + std::string(arguments[0]) + " units",
-            {{"HALF OF IT IS", "  " + std::to_string(static_cast<int>(half)) + " units "},
-             {"EMPTY", "   "}}};
+            {},
+            {text_figure("HALF OF IT IS", "  " + std::to_string(static_cast<int>(half)) + " units "),
+             text_figure("EMPTY", "   ")}};
 }
 
-constexpr LineCommand kHalve{"halve", "VALUE", "halves a value", halve};
+constexpr Argument kValue{.usage = "VALUE", .name = "value", .range = {1, 100}};
+constexpr const Argument* kHalveArguments[] = {&kValue};
+constexpr ArgumentForm kHalveForms[] = {{kHalveArguments}};
+constexpr Entry kHalve{EntryId::q_match, {MenuName::tools, '2', "HALVE"}, "halve", "halves a value",
+                       kHalveForms, halve, EntryKind::tool};
+
+constexpr Argument kA{.usage = "A"}, kB{.usage = "B"}, kC{.usage = "C"}, kD{.usage = "D"}, kE{.usage = "E"};
+constexpr const Argument* kAB[] = {&kA, &kB};
+constexpr const Argument* kCDE[] = {&kC, &kD, &kE};
+constexpr ArgumentForm kTwoForms[] = {{kAB}, {kCDE}};
 
 // A command whose arguments come in two forms shows both in its usage.
 TEST(PrintCommandUsage, ShowsEveryForm) {
-    constexpr LineCommand two_forms{"split", "A B | C D E", "two forms", halve};
+    constexpr Entry two_forms{EntryId::q_match, {MenuName::tools, '2', "SPLIT"}, "split", "two forms",
+                              kTwoForms, halve, EntryKind::tool};
     std::ostringstream out;
     print_command_usage(two_forms, out);
     EXPECT_EQ(out.str(), "Usage: antenna-calc split A B\n   or: antenna-calc split C D E\n");

@@ -103,7 +103,7 @@ TEST(CommandLineTest, ACommandTakesTheWordsAfterIt) {
         const CommandLine line = read(c.arguments);
         EXPECT_FALSE(line.start);
         ASSERT_NE(line.command, nullptr);
-        EXPECT_EQ(line.command->name, c.command);
+        EXPECT_EQ(line.command->command, c.command);
         EXPECT_EQ(line.command_arguments, c.command_arguments);
         EXPECT_EQ(line.standard_output, "");
         EXPECT_EQ(line.standard_error, "");

@@ -15,11 +15,11 @@ std::vector<FigureLine> lines_of(std::span<const std::string_view> labels,
     return lines;
 }
 
-FigureReport answer_of(const LineCommand& command, const std::vector<std::string_view>& arguments) {
+FigureReport answer_of(const Entry& command, const std::vector<std::string_view>& arguments) {
     return command.answer(arguments);
 }
 
-std::string refusal_of(const LineCommand& command, const std::vector<std::string_view>& arguments) {
+std::string refusal_of(const Entry& command, const std::vector<std::string_view>& arguments) {
     try {
         command.answer(arguments);
     } catch (const BadArgument& refusal) {
@@ -32,7 +32,7 @@ std::string refusal_of(const LineCommand& command, const std::vector<std::string
 
 void LineCommandTest::expect_on_screen(const FigureReport& report,
                                        std::span<const FigurePlace> places) const {
-    for (const FigureLine& line : report.lines) {
+    for (const FigureLine& line : figure_lines(report)) {
         bool placed = false;
         for (const FigurePlace& place : places) {
             if (place.label != line.label) continue;

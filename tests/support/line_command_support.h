@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/console_fixture.h"
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 
 // Report lines compare and print by label and text, so a report's lines
 // compare with an expected vector in one EXPECT_EQ.
@@ -25,11 +25,11 @@ std::vector<FigureLine> lines_of(std::span<const std::string_view> labels,
                                  std::span<const std::string> texts);
 
 // The command's answer for arguments given as a braced list.
-FigureReport answer_of(const LineCommand& command, const std::vector<std::string_view>& arguments);
+FigureReport answer_of(const Entry& command, const std::vector<std::string_view>& arguments);
 
 // The BadArgument message; "wrong count" for WrongArgumentCount; "answered"
 // when the command gives an answer.
-std::string refusal_of(const LineCommand& command, const std::vector<std::string_view>& arguments);
+std::string refusal_of(const Entry& command, const std::vector<std::string_view>& arguments);
 
 // A (row, column) on the screen; {0, 0} when none is given.
 struct ScreenPoint {

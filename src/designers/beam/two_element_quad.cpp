@@ -222,18 +222,19 @@ FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
 
     FigureReport report{"Two-element cubical quad: " + std::string(arguments[0]) + " MHz, " +
                             std::string(arguments[1]) + " wavelength",
+                        {},
                         {}};
     for (const SpreaderSketch& sketch : kSpreaderSketches) {
         // The sketch gives the units in its heads; the line names them.
-        report.lines.push_back({std::string(sketch.name.text) + " " +
+        report.figures.push_back(text_figure(std::string(sketch.name.text) + " " +
                                     figure_label(sketch.caption.text) + " (ft, in)",
-                                length_text(figures.*sketch.spreader)});
+                                length_text(figures.*sketch.spreader)));
     }
     for (const TableRow& row : kTableRows) {
         const FeetInches& length = figures.*row.length;
-        report.lines.push_back({figure_label(row.label),
+        report.figures.push_back(text_figure(figure_label(row.label),
                                 format_number(row.feet_template, length.feet) +
-                                    format_number(kTableInchesTemplate, length.inches)});
+                                    format_number(kTableInchesTemplate, length.inches)));
     }
     return report;
 }
@@ -287,6 +288,21 @@ void design_two_element_quad(ProgramVariables& variables) {
     }
 }
 
-const LineCommand kCubicalQuadCommand{
-    "cubical-quad", "FREQUENCY_MHZ SPACING_WAVELENGTHS",
-    "two-element cubical quad: spreaders, wire lengths and drill holes", answer_cubical_quad};
+namespace {
+
+constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
+constexpr Argument kSpacing{.usage = "SPACING_WAVELENGTHS",
+                            .name = "spacing",
+                            .unit = Unit::wavelengths,
+                            .range = {kNarrowestSpacing, kWidestSpacing}};
+constexpr const Argument* kArguments[] = {&kFrequency, &kSpacing};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kCubicalQuadEntry{EntryId::cubical_quad,
+                              {MenuName::main, '3', " CUBICAL QUAD ANTENNA"},
+                              "cubical-quad",
+                              "two-element cubical quad: spreaders, wire lengths and drill holes",
+                              kForms,
+                              answer_cubical_quad};

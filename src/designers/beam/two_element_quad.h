@@ -2,7 +2,7 @@
 // menu and its command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 #include "model/units.h"
 
@@ -26,4 +26,4 @@ QuadFigures two_element_quad_figures(float frequency, float spacing);
 void design_two_element_quad(ProgramVariables& variables);
 
 // "cubical-quad FREQUENCY_MHZ SPACING_WAVELENGTHS".
-extern const LineCommand kCubicalQuadCommand;
+extern const Entry kCubicalQuadEntry;

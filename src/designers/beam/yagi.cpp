@@ -23,6 +23,9 @@ namespace {
 
 constexpr float kLowestFrequency = 1.8f;
 constexpr float kHighestFrequency = 1300;
+constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
+constexpr const Argument* kArguments[] = {&kFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
 
 // Spacing numerators in inches x MHz. SP2 and SP4 divide by the float one
 // step above the float nearest 1771.2 and 3022.848 (0x1.baccccp+10 and
@@ -193,11 +196,11 @@ FigureReport answer_yagi(std::span<const std::string_view> arguments) {
         number_argument(arguments[0], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
     const YagiFigures figures = yagi_figures(frequency);
 
-    FigureReport report{"Five-element Yagi: " + std::string(arguments[0]) + " MHz", {}};
+    FigureReport report{"Five-element Yagi: " + std::string(arguments[0]) + " MHz", {}, {}};
     for (const LengthRow& row : kLengthRows) {
         // The screen gives the units in its column heads; the line names them.
-        report.lines.push_back(
-            {figure_label(row.label) + " (ft, in)", length_text(figures.*row.length)});
+        report.figures.push_back(
+            text_figure(figure_label(row.label) + " (ft, in)", length_text(figures.*row.length)));
     }
     return report;
 }
@@ -252,5 +255,9 @@ void design_yagi(ProgramVariables& variables) {
     }
 }
 
-const LineCommand kYagiCommand{"yagi", "FREQUENCY_MHZ",
-                               "five-element Yagi: element lengths, spacings and boom", answer_yagi};
+const Entry kYagiEntry{EntryId::yagi,
+                       {MenuName::main, '2', " YAGHI BEAM ANTENNA"},
+                       "yagi",
+                       "five-element Yagi: element lengths, spacings and boom",
+                       kForms,
+                       answer_yagi};

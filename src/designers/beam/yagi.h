@@ -2,7 +2,7 @@
 // and its command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 #include "model/units.h"
 
@@ -26,4 +26,4 @@ YagiFigures yagi_figures(float frequency);
 void design_yagi(ProgramVariables& variables);
 
 // "yagi FREQUENCY_MHZ".
-extern const LineCommand kYagiCommand;
+extern const Entry kYagiEntry;

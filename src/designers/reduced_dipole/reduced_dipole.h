@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 // One of the seven sizes a dipole can be shortened to.
@@ -60,4 +60,4 @@ ReducedDipolePlan plan_reduced_dipole(float frequency_mhz, std::size_t size_inde
 void design_reduced_dipole(ProgramVariables&);
 
 // reduced-dipole FREQUENCY_MHZ SIZE_PERCENT COIL_DIAMETER_INCHES TURNS_PER_INCH
-extern const LineCommand kReducedDipoleCommand;
+extern const Entry kReducedDipoleEntry;

@@ -44,7 +44,7 @@ std::size_t size_argument(std::string_view text) {
 void add_lines(std::span<const PlanFigure> figures, const ReducedDipolePlan& plan,
                FigureReport& report) {
     for (const PlanFigure& figure : figures) {
-        report.lines.push_back({figure_label(figure.label), figure.text(plan)});
+        report.figures.push_back(text_figure(figure_label(figure.label), figure.text(plan)));
     }
 }
 
@@ -72,9 +72,26 @@ FigureReport answer(std::span<const std::string_view> arguments) {
 
 }  // namespace
 
-const LineCommand kReducedDipoleCommand = {
-    "reduced-dipole",
-    "FREQUENCY_MHZ SIZE_PERCENT COIL_DIAMETER_INCHES TURNS_PER_INCH",
-    "reduced-size dipole with loading coils",
-    answer,
-};
+namespace {
+
+constexpr Argument kFrequency = design_frequency_argument({0.5f, 30});
+constexpr std::string_view kSizeWords[] = {"90", "80", "70", "60", "50", "40", "30"};
+constexpr Argument kSize{.usage = "SIZE_PERCENT", .name = "size", .unit = Unit::percent, .range = {30, 90},
+                         .words = kSizeWords, .note = "90, 80, 70, 60, 50, 40 or 30"};
+constexpr std::string_view kDiameterWords[] = {"1.5", "2", "2.5", "3"};
+constexpr Argument kCoilDiameter{.usage = "COIL_DIAMETER_INCHES", .name = "coil diameter", .unit = Unit::inches,
+                                 .range = {1.5f, 3}, .words = kDiameterWords, .note = "1.5, 2, 2.5 or 3"};
+constexpr std::string_view kPitchWords[] = {"4", "6", "8", "10"};
+constexpr Argument kTurnsPerInch{.usage = "TURNS_PER_INCH", .name = "turns per inch", .unit = Unit::turns_per_inch,
+                                 .range = {4, 10}, .words = kPitchWords, .note = "4, 6, 8 or 10"};
+constexpr const Argument* kArguments[] = {&kFrequency, &kSize, &kCoilDiameter, &kTurnsPerInch};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kReducedDipoleEntry{EntryId::reduced_dipole,
+                                {MenuName::main, '5', " REDUCED SIZE DIPOLE"},
+                                "reduced-dipole",
+                                "reduced-size dipole with loading coils",
+                                kForms,
+                                answer};

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 
 // What the user chose at the end of the coil screen.
 enum class AfterCoil {

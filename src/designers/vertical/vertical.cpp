@@ -107,7 +107,7 @@ constexpr ScreenItem kInputScreen[] = {
     PlacedText{14, 22, "ENTER DESIGN FREQUENCY IN MEGHERTZ ----> "},
 };
 
-constexpr FieldSpec kTypeField{.row = 10,
+constexpr FieldPlace kTypeField{.row = 10,
                                .column = 66,
                                .max_length = 1,
                                .low_code = '1',
@@ -230,14 +230,15 @@ FigureReport answer_vertical(std::span<const std::string_view> arguments) {
     const VerticalDesign design = vertical_design(facts.kind, frequency);
 
     FigureReport report{std::string(facts.design_name) + ": " + std::string(arguments[1]) + " MHz",
+                        {},
                         {}};
     const auto figures = panel_figures(design);
     for (std::size_t line = 0; line < kPanel.size(); ++line) {
-        report.lines.push_back({std::string(kPanel[line].report_label), figures[line]});
+        report.figures.push_back(text_figure(std::string(kPanel[line].report_label), figures[line]));
     }
     if (design.kind == VerticalKind::five_eighths_wave) {
         for (FigureLine& coil_line : feed_point_coil_lines(frequency)) {
-            report.lines.push_back(std::move(coil_line));
+            report.figures.push_back(text_figure(std::move(coil_line.label), std::move(coil_line.text)));
         }
     }
     return report;
@@ -274,5 +275,19 @@ void design_vertical(ProgramVariables& /*variables*/) {
     }
 }
 
-const LineCommand kVerticalCommand{"vertical", "quarter|five-eighths FREQUENCY_MHZ",
-                                   "quarter- or five-eighths-wave vertical", answer_vertical};
+namespace {
+
+constexpr Argument kKind{.usage = "quarter|five-eighths", .name = "type", .kind = ArgumentKind::word,
+                         .words = kCommandWords};
+constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
+constexpr const Argument* kArguments[] = {&kKind, &kFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kVerticalEntry{EntryId::vertical,
+                           {MenuName::main, '4', " 1/4 or 5/8 VERTICAL "},
+                           "vertical",
+                           "quarter- or five-eighths-wave vertical",
+                           kForms,
+                           answer_vertical};

@@ -2,7 +2,7 @@
 // screens and its command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 #include "model/units.h"
 
@@ -27,4 +27,4 @@ void design_vertical(ProgramVariables& variables);
 
 // `vertical quarter|five-eighths FREQUENCY_MHZ`; a five-eighths wave also
 // gives the turns of its feed-point coil.
-extern const LineCommand kVerticalCommand;
+extern const Entry kVerticalEntry;

@@ -19,6 +19,9 @@ namespace {
 // screen and on the command line.
 constexpr float kLowestFrequency = 1.8f;
 constexpr float kHighestFrequency = 30;
+constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
+constexpr const Argument* kArguments[] = {&kFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
 
 struct ZeppDesign {
     std::string_view page_title;
@@ -113,10 +116,16 @@ void design_extended_double_zepp(ProgramVariables& variables) {
     run_zepp_designer(variables.design_frequency, kExtendedDoubleZepp);
 }
 
-constinit const LineCommand kDoubleZeppCommand{
-    "double-zepp", "FREQUENCY_MHZ", "double zepp, two half waves in phase: leg and total lengths",
-    answer_double_zepp};
+constinit const Entry kDoubleZeppEntry{EntryId::double_zepp,
+                                       {MenuName::wire, '2', "DOUBLE ZEPP"},
+                                       "double-zepp",
+                                       "double zepp, two half waves in phase: leg and total lengths",
+                                       kForms,
+                                       answer_double_zepp};
 
-constinit const LineCommand kExtendedDoubleZeppCommand{
-    "extended-zepp", "FREQUENCY_MHZ", "extended double zepp, 0.64-wave legs: leg and total lengths",
-    answer_extended_double_zepp};
+constinit const Entry kExtendedDoubleZeppEntry{EntryId::extended_double_zepp,
+                                               {MenuName::wire, '3', "DOUBLE EXTENDED ZEPP"},
+                                               "extended-zepp",
+                                               "extended double zepp, 0.64-wave legs: leg and total lengths",
+                                               kForms,
+                                               answer_extended_double_zepp};

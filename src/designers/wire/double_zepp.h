@@ -2,7 +2,7 @@
 #pragma once
 
 #include "designers/wire/dipole_sketch.h"
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 // Two half waves in phase for a frequency in MHz: the full wave of
@@ -17,5 +17,5 @@ void design_extended_double_zepp(ProgramVariables& variables);
 
 // `double-zepp FREQUENCY_MHZ` and `extended-zepp FREQUENCY_MHZ`: the
 // lengths of each result screen's panel.
-extern const LineCommand kDoubleZeppCommand;
-extern const LineCommand kExtendedDoubleZeppCommand;
+extern const Entry kDoubleZeppEntry;
+extern const Entry kExtendedDoubleZeppEntry;

@@ -12,14 +12,14 @@ void draw_figure_rows(std::span<const FigureRow> rows) {
 }
 
 FigureReport figure_report(std::string title, std::span<const FigureRow> rows) {
-    FigureReport report{std::move(title), {}};
+    FigureReport report{std::move(title), {}, {}};
     for (const FigureRow& row : rows) {
         std::string text;
         for (std::size_t part = 0; part < row.parts.size(); ++part) {
             if (part > 0) text += ' ';
             text += row.parts[part].text;
         }
-        report.lines.push_back({std::string(row.label), std::move(text)});
+        report.figures.push_back(text_figure(std::string(row.label), std::move(text)));
     }
     return report;
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 
 // One part of a figure: its text as the screen shows it, units included,
 // written with a line break at (row, column).

@@ -1,7 +1,7 @@
 // Reading a line command's one frequency argument.
 #include "designers/wire/frequency_command.h"
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 
 float frequency_argument(std::span<const std::string_view> arguments, float low, float high) {
     expect_argument_count(arguments, 1);

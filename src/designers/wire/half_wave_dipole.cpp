@@ -19,6 +19,9 @@ namespace {
 // command line.
 constexpr float kLowestFrequency = 1;
 constexpr float kHighestFrequency = 2000;
+constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
+constexpr const Argument* kArguments[] = {&kFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
 
 // The page's lines from row 5, row 11 left empty.
 constexpr std::array<std::string_view, 10> kPageLines = {
@@ -76,8 +79,12 @@ PanelLengths half_wave_dipole_lengths(float frequency_mhz) {
     return {total_feet, leg_feet};
 }
 
-constinit const LineCommand kHalfWaveDipoleCommand{
-    "dipole", "FREQUENCY_MHZ", "half-wave dipole: leg and total lengths", answer_half_wave_dipole};
+constinit const Entry kHalfWaveDipoleEntry{EntryId::half_wave_dipole,
+                                           {MenuName::wire, '1', "DIPOLE ANTENNA"},
+                                           "dipole",
+                                           "half-wave dipole: leg and total lengths",
+                                           kForms,
+                                           answer_half_wave_dipole};
 
 // The dipole reads its frequency through its own field, whose range reaches
 // beyond the shared frequency prompt's, and keeps it to itself: the caller's

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "designers/wire/dipole_sketch.h"
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 // The dipole for a frequency in MHz: the whole wire is 468 / F feet, each
@@ -12,4 +12,4 @@ PanelLengths half_wave_dipole_lengths(float frequency_mhz);
 void design_half_wave_dipole(ProgramVariables& variables);
 
 // `dipole FREQUENCY_MHZ`: the lengths of the result screen's panel.
-extern const LineCommand kHalfWaveDipoleCommand;
+extern const Entry kHalfWaveDipoleEntry;

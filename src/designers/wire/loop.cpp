@@ -28,6 +28,10 @@ constexpr float kHighestFrequency = 30;
 // The shape's words on the command line, and the shape each stands for.
 constexpr std::array<std::string_view, 2> kShapeWords = {"quad", "delta"};
 constexpr std::array<LoopShape, 2> kShapesByWord = {LoopShape::quad, LoopShape::delta};
+constexpr Argument kShape{.usage = "quad|delta", .name = "shape", .kind = ArgumentKind::word, .words = kShapeWords};
+constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
+constexpr const Argument* kArguments[] = {&kShape, &kFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
 
 constexpr std::array<std::string_view, 10> kPageLines = {
     " The QUAD is mounted close to the earth's surface and parallel to it.",
@@ -49,7 +53,7 @@ constexpr ScreenItem kShapeChoice[] = {
     PlacedText{17, 26, "FOR A QUAD  ENTER 2 "},
 };
 
-constexpr FieldSpec kShapeField{
+constexpr FieldPlace kShapeField{
     .row = 17, .column = 53, .max_length = 1, .low_code = '1', .high_code = '2'};
 
 // The triangle stands on its point: the top side is leg 1, then leg 2 down
@@ -152,9 +156,12 @@ FigureReport answer_loop(std::span<const std::string_view> arguments) {
 
 }  // namespace
 
-constinit const LineCommand kLoopCommand{
-    "loop", "quad|delta FREQUENCY_MHZ", "full-wave quad or delta loop: side or leg and wire lengths",
-    answer_loop};
+constinit const Entry kLoopEntry{EntryId::loop,
+                                 {MenuName::wire, '4', "QUAD OR DELTA LOOP ANTENNA"},
+                                 "loop",
+                                 "full-wave quad or delta loop: side or leg and wire lengths",
+                                 kForms,
+                                 answer_loop};
 
 PanelLengths quad_loop_lengths(float frequency_mhz) {
     const float total_feet = store(checked_divide(1005.0f, frequency_mhz));

@@ -6,7 +6,7 @@
 
 #include "designers/wire/dipole_sketch.h"
 #include "designers/wire/figure_rows.h"
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 #include "model/units.h"
 
@@ -36,7 +36,7 @@ void design_loop(ProgramVariables& variables);
 
 // `loop quad|delta FREQUENCY_MHZ`: the figures of the quad's panel or of
 // the delta screen.
-extern const LineCommand kLoopCommand;
+extern const Entry kLoopEntry;
 
 // Clears the screen and draws the whole delta loop result screen for a
 // frequency in MHz: the sketch, the leg length and the total wire length.

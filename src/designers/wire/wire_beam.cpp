@@ -24,6 +24,9 @@ namespace {
 // line.
 constexpr float kLowestFrequency = 3;
 constexpr float kHighestFrequency = 30;
+constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
+constexpr const Argument* kArguments[] = {&kFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
 
 constexpr std::array<std::string_view, 10> kPageLines = {
     "Beams do not have to be made from tubing.. This program designs on from",
@@ -140,9 +143,12 @@ std::vector<FigureRow> wire_beam_rows(const WireBeamFigures& figures) {
     };
 }
 
-constinit const LineCommand kWireBeamCommand{
-    "wire-beam", "FREQUENCY_MHZ", "two-element HF wire beam: legs, spacing and director",
-    answer_wire_beam};
+constinit const Entry kWireBeamEntry{EntryId::wire_beam,
+                                     {MenuName::wire, '5', "HF WIRE BEAM"},
+                                     "wire-beam",
+                                     "two-element HF wire beam: legs, spacing and director",
+                                     kForms,
+                                     answer_wire_beam};
 
 void design_wire_beam(ProgramVariables& variables) {
     do {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "designers/wire/figure_rows.h"
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 #include "model/units.h"
 
@@ -34,7 +34,7 @@ std::vector<FigureRow> wire_beam_rows(const WireBeamFigures& figures);
 void design_wire_beam(ProgramVariables& variables);
 
 // `wire-beam FREQUENCY_MHZ`: the figures of the result screen.
-extern const LineCommand kWireBeamCommand;
+extern const Entry kWireBeamEntry;
 
 // Clears the screen, works out the driven element, leg, spacing and
 // director lengths for a frequency in MHz, and draws the whole result

@@ -53,7 +53,7 @@ constexpr ScreenItem kSelectionPrompt[] = {
     GlyphRun{23, 48, 50, Glyph::left_triangle},
 };
 // Digits only: the selection is a whole number.
-constexpr FieldSpec kSelectionField{.row = 23, .column = 48, .max_length = 2, .low_code = '0',
+constexpr FieldPlace kSelectionField{.row = 23, .column = 48, .max_length = 2, .low_code = '0',
                                     .high_code = '9', .error_text = "NUMBERS ONLY"};
 
 // The markers are drawn once: a factor out of range is read again behind
@@ -109,11 +109,11 @@ void draw_result(const ResultTexts& texts) {
 
 // A typed velocity factor names no cable, and the screen shows none: the
 // answer then has no cable line.
-std::vector<FigureLine> report_lines(const ResultTexts& texts) {
-    std::vector<FigureLine> lines;
-    if (!texts.cable_name.empty()) lines.push_back({figure_label(kCableCaption.text), texts.cable_name});
-    lines.push_back({figure_label(kFactorCaption.text), texts.velocity_factor});
-    lines.push_back({figure_label(kLengthCaption.text), joined_parts(texts.feet, texts.inches)});
+std::vector<Figure> report_lines(const ResultTexts& texts) {
+    std::vector<Figure> lines;
+    if (!texts.cable_name.empty()) lines.push_back(text_figure(figure_label(kCableCaption.text), texts.cable_name));
+    lines.push_back(text_figure(figure_label(kFactorCaption.text), texts.velocity_factor));
+    lines.push_back(text_figure(figure_label(kLengthCaption.text), joined_parts(texts.feet, texts.inches)));
     return lines;
 }
 
@@ -225,7 +225,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     title += ", " + std::string(arguments.back()) + " MHz";
     const std::string_view name = cable != nullptr ? cable->result_name : std::string_view{};
     const QuarterWaveFigures figures = quarter_wave_figures(velocity_factor, frequency);
-    return {title, report_lines(result_texts(name, velocity_factor, figures))};
+    return {title, {}, report_lines(result_texts(name, velocity_factor, figures))};
 }
 
 }  // namespace
@@ -255,6 +255,35 @@ void coax_transformer_tool(ProgramVariables& variables) {
     }
 }
 
-const LineCommand kCoaxTransformerCommand{
-    "coax-transformer", "CABLE FREQUENCY_MHZ | 11 VELOCITY_FACTOR FREQUENCY_MHZ",
-    "quarter wave of coax; CABLE 1 to 10 or its type (RG8/U), 11 your own", answer};
+namespace {
+
+// The cable types as the command takes them: the first word of each result
+// name.
+constexpr auto kCableTypes = [] {
+    std::array<std::string_view, CoaxTable.size() + 1> types{};
+    for (std::size_t i = 0; i < CoaxTable.size(); ++i) {
+        types[i] = CoaxTable[i].result_name.substr(0, CoaxTable[i].result_name.find(' '));
+    }
+    types.back() = "11";
+    return types;
+}();
+constexpr Argument kCable{.usage = "CABLE", .name = "cable", .kind = ArgumentKind::number_or_word, .range = {1, 10},
+                          .words = std::span(kCableTypes).first(CoaxTable.size()), .note = "or a cable type"};
+constexpr std::string_view kOwnCableWords[] = {"11"};
+constexpr Argument kOwnCable{.usage = "11", .name = "cable", .kind = ArgumentKind::word, .words = kOwnCableWords};
+constexpr Argument kVelocityFactor{.usage = "VELOCITY_FACTOR", .name = "velocity factor",
+                                   .unit = Unit::velocity_factor, .range = {0.09f, 0.99f}};
+constexpr Argument kFrequency = design_frequency_argument({1, 1500});
+constexpr const Argument* kListedArguments[] = {&kCable, &kFrequency};
+constexpr const Argument* kOwnArguments[] = {&kOwnCable, &kVelocityFactor, &kFrequency};
+constexpr ArgumentForm kForms[] = {{kListedArguments}, {kOwnArguments}};
+
+}  // namespace
+
+const Entry kCoaxTransformerEntry{EntryId::coax_transformer,
+                                  {MenuName::tools, '1', "1/4 WAVE COAX TRANSFORMER"},
+                                  "coax-transformer",
+                                  "quarter wave of coax; CABLE 1 to 10 or its type (RG8/U), 11 your own",
+                                  kForms,
+                                  answer,
+                                  EntryKind::tool};

@@ -2,7 +2,7 @@
 // the command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 // An electrical quarter wave of coax: velocity factor / MHz * 246 feet,
@@ -20,4 +20,4 @@ QuarterWaveFigures quarter_wave_figures(float velocity_factor, float frequency_m
 void coax_transformer_tool(ProgramVariables& variables);
 
 // coax-transformer CABLE FREQUENCY_MHZ, or 11 VELOCITY_FACTOR FREQUENCY_MHZ
-extern const LineCommand kCoaxTransformerCommand;
+extern const Entry kCoaxTransformerEntry;

@@ -259,12 +259,12 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     if (inner.gauge) {
         report.title += "gauge " + std::string(inner.given);
         const GaugeConductorTexts texts = gauge_conductor_texts(inner.inches, inner.gauge->gauge);
-        report.lines.push_back({figure_label(line.inner_prompt.text), joined_parts(texts.size, texts.gauge)});
+        report.figures.push_back(text_figure(figure_label(line.inner_prompt.text), joined_parts(texts.size, texts.gauge)));
     } else {
         report.title += std::string(line.inner_name) + " " + std::string(inner.given) + " in";
     }
-    report.lines.push_back({figure_label(line.result_caption.text),
-                            impedance_text(line_figures(kind, outer, inner.inches))});
+    report.figures.push_back(text_figure(figure_label(line.result_caption.text),
+                            impedance_text(line_figures(kind, outer, inner.inches))));
     return report;
 }
 
@@ -298,6 +298,28 @@ void line_impedance_tool(ProgramVariables& variables) {
     }
 }
 
-const LineCommand kLineImpedanceCommand{
-    "line-impedance", "ladder|coax OUTER_IN INNER_IN|gauge:GAUGE",
-    "ladder line (spacing, radius) or coax (shield, inner), inches", answer};
+namespace {
+
+constexpr std::string_view kLadderWords[] = {"ladder"};
+constexpr std::string_view kCoaxWords[] = {"coax"};
+constexpr Argument kLadder{.usage = "ladder", .name = "line", .kind = ArgumentKind::word, .words = kLadderWords};
+constexpr Argument kCoax{.usage = "coax", .name = "line", .kind = ArgumentKind::word, .words = kCoaxWords};
+constexpr Argument kSpacing{.usage = "SPACING_IN", .name = "spacing", .unit = Unit::inches, .range = {0.01f, 12}};
+constexpr Argument kRadius{.usage = "RADIUS_IN|gauge:GAUGE", .name = "radius", .unit = Unit::inches,
+                           .range = {0.01f, 1}, .note = "or gauge:8 to gauge:30"};
+constexpr Argument kShield{.usage = "SHIELD_IN", .name = "shield", .unit = Unit::inches, .range = {0.01f, 6}};
+constexpr Argument kInner{.usage = "INNER_IN|gauge:GAUGE", .name = "inner conductor", .unit = Unit::inches,
+                          .range = {0.001f, 1}, .note = "or gauge:8 to gauge:30"};
+constexpr const Argument* kLadderArguments[] = {&kLadder, &kSpacing, &kRadius};
+constexpr const Argument* kCoaxArguments[] = {&kCoax, &kShield, &kInner};
+constexpr ArgumentForm kForms[] = {{kLadderArguments}, {kCoaxArguments}};
+
+}  // namespace
+
+const Entry kLineImpedanceEntry{EntryId::line_impedance,
+                                {MenuName::tools, '3', "LADDER LINE OR COAX `Z'"},
+                                "line-impedance",
+                                "ladder line (spacing, radius) or coax (shield, inner), inches",
+                                kForms,
+                                answer,
+                                EntryKind::tool};

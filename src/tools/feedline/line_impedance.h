@@ -2,7 +2,7 @@
 // the command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 enum class LineKind { ladder, coax };
@@ -31,4 +31,4 @@ LineFigures line_figures(LineKind kind, float outer_inches, float inner_inches);
 void line_impedance_tool(ProgramVariables& variables);
 
 // line-impedance ladder|coax OUTER_IN INNER_IN|gauge:GAUGE
-extern const LineCommand kLineImpedanceCommand;
+extern const Entry kLineImpedanceEntry;

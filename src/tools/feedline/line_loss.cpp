@@ -273,7 +273,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     FigureReport report{title + erp_title(erp_part), {}};
     for (const AnswerRow& row : kAnswerRows) {
         if (!from_table && row.value == &Answers::operating_frequency) continue;
-        report.lines.push_back({figure_label(row.caption.text), answer_text(row, answers)});
+        report.figures.push_back(text_figure(figure_label(row.caption.text), answer_text(row, answers)));
     }
     return report;
 }
@@ -329,8 +329,34 @@ void line_loss_tool(ProgramVariables& /*variables*/) {
     }
 }
 
-const LineCommand kLineLossCommand{
-    "line-loss",
-    "LOSS_DB_PER_100FT POWER_W LENGTH_FT GAIN_DB | "
-    "MHZ LOW_MHZ HIGH_MHZ LOW_LOSS HIGH_LOSS POWER_W LENGTH_FT GAIN_DB",
-    "line loss and ERP: the loss typed, or read from the table at two MHz", answer};
+namespace {
+
+constexpr Argument kLoss{.usage = "LOSS_DB_PER_100FT", .name = "loss", .unit = Unit::db_per_100_feet,
+                         .range = {0.01f, 20}};
+constexpr Argument kPower{.usage = "POWER_W", .name = "power", .unit = Unit::watts, .range = {0.5f, 2500}};
+constexpr Argument kLength{.usage = "LENGTH_FT", .name = "length", .unit = Unit::feet, .range = {10, 1000}};
+constexpr Argument kGain{.usage = "GAIN_DB", .name = "gain", .unit = Unit::db, .range = {0, 30}};
+constexpr Argument kOperatingFrequency{.usage = "MHZ", .name = "operating frequency", .unit = Unit::mhz,
+                                       .range = {0.5f, 5000}, .takes_band = true};
+constexpr Argument kLowerFrequency{.usage = "LOW_MHZ", .name = "lower listed frequency", .unit = Unit::mhz,
+                                   .range = {1, 1000}, .note = "counted in whole MHz"};
+constexpr Argument kHigherFrequency{.usage = "HIGH_MHZ", .name = "higher listed frequency", .unit = Unit::mhz,
+                                    .range = {1, 1000}, .note = "counted in whole MHz"};
+constexpr Argument kLowerLoss{.usage = "LOW_LOSS", .name = "loss at the lower frequency",
+                              .unit = Unit::db_per_100_feet, .range = {0.01f, 20}};
+constexpr Argument kHigherLoss{.usage = "HIGH_LOSS", .name = "loss at the higher frequency",
+                               .unit = Unit::db_per_100_feet, .range = {0.01f, 20}};
+constexpr const Argument* kTypedArguments[] = {&kLoss, &kPower, &kLength, &kGain};
+constexpr const Argument* kTableArguments[] = {&kOperatingFrequency, &kLowerFrequency, &kHigherFrequency,
+                                               &kLowerLoss, &kHigherLoss, &kPower, &kLength, &kGain};
+constexpr ArgumentForm kForms[] = {{kTypedArguments}, {kTableArguments}};
+
+}  // namespace
+
+const Entry kLineLossEntry{EntryId::line_loss,
+                           {MenuName::tools, '4', "LINE LOSS & ERP"},
+                           "line-loss",
+                           "line loss and ERP: the loss typed, or read from the table at two MHz",
+                           kForms,
+                           answer,
+                           EntryKind::tool};

@@ -2,7 +2,7 @@
 // command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 // What is read off LossTable: the operating frequency, the two listed
@@ -39,4 +39,4 @@ void line_loss_tool(ProgramVariables& variables);
 // line-loss LOSS_DB_PER_100FT POWER_W LENGTH_FT GAIN_DB, or the table form
 // OPERATING_MHZ LOWER_MHZ HIGHER_MHZ LOWER_LOSS HIGHER_LOSS POWER_W
 // LENGTH_FT GAIN_DB (told apart by the count).
-extern const LineCommand kLineLossCommand;
+extern const Entry kLineLossEntry;

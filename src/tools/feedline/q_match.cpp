@@ -60,7 +60,8 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     const QMatchFigures figures = q_match_figures(antenna_impedance, line_impedance);
     return {"Quarter-wave matching section: antenna " + std::string(arguments[0]) + " ohms, line " +
                 std::string(arguments[1]) + " ohms",
-            {{figure_label(kSectionCaption.text), section_text(figures)}}};
+            {},
+            {text_figure(figure_label(kSectionCaption.text), section_text(figures))}};
 }
 
 }  // namespace
@@ -87,5 +88,21 @@ void q_match_tool(ProgramVariables& /*variables*/) {
     }
 }
 
-const LineCommand kQMatchCommand{"q-match", "ANTENNA_OHMS LINE_OHMS",
-                                 "impedance of a quarter-wave matching section", answer};
+namespace {
+
+constexpr Argument kAntennaImpedance{.usage = "ANTENNA_OHMS", .name = "antenna impedance", .unit = Unit::ohms,
+                                     .range = {1, 2000}};
+constexpr Argument kLineImpedance{.usage = "LINE_OHMS", .name = "line impedance", .unit = Unit::ohms,
+                                  .range = {1, 999}};
+constexpr const Argument* kArguments[] = {&kAntennaImpedance, &kLineImpedance};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kQMatchEntry{EntryId::q_match,
+                         {MenuName::tools, '2', "`Q' MATCH Z TRANSFORMER "},
+                         "q-match",
+                         "impedance of a quarter-wave matching section",
+                         kForms,
+                         answer,
+                         EntryKind::tool};

@@ -2,7 +2,7 @@
 // command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 // The impedance a quarter-wave section needs between the antenna and the
@@ -17,4 +17,4 @@ QMatchFigures q_match_figures(float antenna_impedance, float line_impedance);
 void q_match_tool(ProgramVariables& variables);
 
 // q-match ANTENNA_OHMS LINE_OHMS
-extern const LineCommand kQMatchCommand;
+extern const Entry kQMatchEntry;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/screen_table.h"
 
 // A figure shown in two parts (feet and inches, a size and its gauge) as

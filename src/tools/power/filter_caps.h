@@ -3,7 +3,7 @@
 // menu, and its command-line answer.
 #pragma once
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 struct FilterCapsFigures {
@@ -26,4 +26,4 @@ FilterCapsFigures filter_caps_figures(float output_volts, float amperes);
 void filter_caps_tool(ProgramVariables& variables);
 
 // filter-caps VOLTS AMPERES
-extern const LineCommand kFilterCapsCommand;
+extern const Entry kFilterCapsEntry;

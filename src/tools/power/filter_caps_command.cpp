@@ -20,16 +20,26 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     report.title = "Filter capacitors: " + std::string(arguments[0]) + " V, " +
                    std::string(arguments[1]) + " A";
     for (const ResultLine<FilterCapsFigures>& line : kFilterCapsResults) {
-        report.lines.push_back(report_line(line, figures));
+        report.figures.push_back(report_line(line, figures));
     }
     return report;
 }
 
 }  // namespace
 
-const LineCommand kFilterCapsCommand = {
-    "filter-caps",
-    "VOLTS AMPERES",
-    "power-supply filter capacitors",
-    answer,
-};
+namespace {
+
+constexpr Argument kVoltage{.usage = "VOLTS", .name = "voltage", .unit = Unit::volts, .range = {4, 4000}};
+constexpr Argument kCurrent{.usage = "AMPERES", .name = "current", .unit = Unit::amperes, .range = {0.09f, 100}};
+constexpr const Argument* kArguments[] = {&kVoltage, &kCurrent};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kFilterCapsEntry{EntryId::filter_caps,
+                             {MenuName::tools, '5', "FILTER CAPS"},
+                             "filter-caps",
+                             "power-supply filter capacitors",
+                             kForms,
+                             answer,
+                             EntryKind::tool};

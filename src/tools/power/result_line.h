@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 
 template <class Figures>
 struct ResultLine {
@@ -35,6 +35,6 @@ void draw_result_lines(const Lines& lines, const Figures& figures) {
 }
 
 template <class Figures>
-FigureLine report_line(const ResultLine<Figures>& line, const Figures& figures) {
-    return {figure_label(line.label), line.text(figures)};
+Figure report_line(const ResultLine<Figures>& line, const Figures& figures) {
+    return text_figure(figure_label(line.label), line.text(figures));
 }

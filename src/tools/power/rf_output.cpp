@@ -47,15 +47,15 @@ constexpr ScreenItem kInputFrame[] = {Frame{2, 78, 2, 22}};
 // Each prompt is written just before its field is read.
 constexpr ScreenItem kVoltagePrompt[] = {
     PlacedText{4, 17, "DC VOLTAGE UNDER LOAD             ---> "}};
-constexpr FieldSpec kVoltageField{.row = 4, .column = 57, .max_length = 5};
+constexpr FieldPlace kVoltageField{.row = 4, .column = 57, .max_length = 5};
 
 constexpr ScreenItem kCurrentPrompt[] = {
     PlacedText{6, 17, "AMPERAGE IN AMPERES               --->  "}};
-constexpr FieldSpec kCurrentField{.row = 6, .column = 57, .max_length = 3};
+constexpr FieldPlace kCurrentField{.row = 6, .column = 57, .max_length = 3};
 
 constexpr ScreenItem kClassPrompt[] = {
     PlacedText{8, 17, "CLASS ( (AB1 or AB2)ENTER A, B, C ) ->  "}};
-constexpr FieldSpec kClassField{.row = 8,
+constexpr FieldPlace kClassField{.row = 8,
                                 .column = 57,
                                 .max_length = 1,
                                 .low_code = 'A',

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tools/power/amplifier_class.h"
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 #include "widgets/program_variables.h"
 
 struct RfOutputFigures {
@@ -23,4 +23,4 @@ RfOutputFigures rf_output_figures(float volts, float amperes, const AmplifierCla
 void rf_output_tool(ProgramVariables& variables);
 
 // rf-output VOLTS AMPERES AB|B|C
-extern const LineCommand kRfOutputCommand;
+extern const Entry kRfOutputEntry;

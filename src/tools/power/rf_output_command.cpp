@@ -37,18 +37,30 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     report.title = "RF output of an amplifier: " + std::string(arguments[0]) + " V, " +
                    std::string(arguments[1]) + " A, class " + std::string(arguments[2]);
     for (const ResultLine<RfOutputFigures>& line : kRfOutputResults) {
-        report.lines.push_back(report_line(line, figures));
+        report.figures.push_back(report_line(line, figures));
     }
     // A class without a peak envelope power shows no figure for it.
-    if (amplifier.has_pep) report.lines.push_back(report_line(kPepResult, figures));
+    if (amplifier.has_pep) report.figures.push_back(report_line(kPepResult, figures));
     return report;
 }
 
 }  // namespace
 
-const LineCommand kRfOutputCommand = {
-    "rf-output",
-    "VOLTS AMPERES AB|B|C",
-    "RF output of an amplifier by its class",
-    answer,
-};
+namespace {
+
+constexpr Argument kVoltage{.usage = "VOLTS", .name = "voltage", .unit = Unit::volts, .range = {0, kMostVolts}};
+constexpr Argument kCurrent{.usage = "AMPERES", .name = "current", .unit = Unit::amperes, .range = {0, kMostAmperes}};
+constexpr std::string_view kClassWords[] = {"AB", "B", "C"};
+constexpr Argument kClass{.usage = "AB|B|C", .name = "class", .kind = ArgumentKind::word, .words = kClassWords};
+constexpr const Argument* kArguments[] = {&kVoltage, &kCurrent, &kClass};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kRfOutputEntry{EntryId::rf_output,
+                           {MenuName::tools, '6', "RF-OUTPUT"},
+                           "rf-output",
+                           "RF output of an amplifier by its class",
+                           kForms,
+                           answer,
+                           EntryKind::tool};

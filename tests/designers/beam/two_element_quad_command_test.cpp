@@ -16,9 +16,9 @@
 namespace {
 
 TEST(CubicalQuadCommand, NameAndUsage) {
-    EXPECT_EQ(kCubicalQuadCommand.name, "cubical-quad");
-    EXPECT_EQ(kCubicalQuadCommand.arguments, "FREQUENCY_MHZ SPACING_WAVELENGTHS");
-    EXPECT_FALSE(kCubicalQuadCommand.summary.empty());
+    EXPECT_EQ(kCubicalQuadEntry.command, "cubical-quad");
+    EXPECT_EQ(entry_usage(kCubicalQuadEntry), "FREQUENCY_MHZ SPACING_WAVELENGTHS");
+    EXPECT_FALSE(kCubicalQuadEntry.summary.empty());
 }
 
 // The spreaders under the sketches (driven first, as drawn), named by the
@@ -48,10 +48,10 @@ class QuadAnswerTest : public ::testing::TestWithParam<QuadAnswer> {};
 // test with the program-end exception.
 TEST_P(QuadAnswerTest, TitleSpreadersAndTable) {
     const QuadAnswer& expected = GetParam();
-    const FigureReport report = answer_of(kCubicalQuadCommand, {expected.frequency, expected.spacing});
+    const FigureReport report = answer_of(kCubicalQuadEntry, {expected.frequency, expected.spacing});
 
     EXPECT_EQ(report.title, expected.title);
-    EXPECT_EQ(report.lines, lines_of(kLabels, expected.texts));
+    EXPECT_EQ(figure_lines(report), lines_of(kLabels, expected.texts));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,9 +100,9 @@ TEST_P(QuadAnswerOnScreenTest, EveryTextStandsWhereTheScreenShowsIt) {
     ProgramVariables variables;
     backend.type(design.frequency + kEnter + design.spacing + kEnter);
     ASSERT_EQ(run([&] { design_two_element_quad(variables); }), Outcome::script_ended);
-    const FigureReport report = answer_of(kCubicalQuadCommand, {design.frequency, design.spacing});
+    const FigureReport report = answer_of(kCubicalQuadEntry, {design.frequency, design.spacing});
 
-    ASSERT_EQ(report.lines.size(), std::size(kPlaces));
+    ASSERT_EQ(report.figures.size(), std::size(kPlaces));
     expect_on_screen(report, kPlaces);
 }
 
@@ -138,7 +138,7 @@ class QuadRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(QuadRefusalTest, SaysWhy) {
     const Refusal& refusal = GetParam();
-    EXPECT_EQ(refusal_of(kCubicalQuadCommand, refusal.arguments), refusal.message);
+    EXPECT_EQ(refusal_of(kCubicalQuadEntry, refusal.arguments), refusal.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"501", "x"}, "frequency: 501 is out of range (.5 to 500 MHz)"}));
 
 TEST(CubicalQuadCommand, TakesExactlyTwoArguments) {
-    EXPECT_EQ(refusal_of(kCubicalQuadCommand, {"14.2"}), "wrong count");
-    EXPECT_EQ(refusal_of(kCubicalQuadCommand, {"14.2", ".15", "1"}), "wrong count");
+    EXPECT_EQ(refusal_of(kCubicalQuadEntry, {"14.2"}), "wrong count");
+    EXPECT_EQ(refusal_of(kCubicalQuadEntry, {"14.2", ".15", "1"}), "wrong count");
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace {
 
 TEST(YagiCommand, NameAndUsage) {
-    EXPECT_EQ(kYagiCommand.name, "yagi");
-    EXPECT_EQ(kYagiCommand.arguments, "FREQUENCY_MHZ");
-    EXPECT_FALSE(kYagiCommand.summary.empty());
+    EXPECT_EQ(kYagiEntry.command, "yagi");
+    EXPECT_EQ(entry_usage(kYagiEntry), "FREQUENCY_MHZ");
+    EXPECT_FALSE(kYagiEntry.summary.empty());
 }
 
 // The labels in the order the screen writes the figures: the boom first,
@@ -41,10 +41,10 @@ class YagiAnswerTest : public ::testing::TestWithParam<YagiAnswer> {};
 // test with the program-end exception.
 TEST_P(YagiAnswerTest, TitleAndEveryLength) {
     const YagiAnswer& expected = GetParam();
-    const FigureReport report = answer_of(kYagiCommand, {expected.frequency});
+    const FigureReport report = answer_of(kYagiEntry, {expected.frequency});
 
     EXPECT_EQ(report.title, expected.title);
-    EXPECT_EQ(report.lines, lines_of(kLabels, expected.texts));
+    EXPECT_EQ(figure_lines(report), lines_of(kLabels, expected.texts));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,9 +84,9 @@ TEST_P(YagiAnswerOnScreenTest, EveryTextStandsWhereTheScreenShowsIt) {
     ProgramVariables variables;
     backend.type(frequency + kEnter);
     ASSERT_EQ(run([&] { design_yagi(variables); }), Outcome::script_ended);
-    const FigureReport report = answer_of(kYagiCommand, {frequency});
+    const FigureReport report = answer_of(kYagiEntry, {frequency});
 
-    ASSERT_EQ(report.lines.size(), std::size(kPlaces));
+    ASSERT_EQ(report.figures.size(), std::size(kPlaces));
     expect_on_screen(report, kPlaces);
 }
 
@@ -107,7 +107,7 @@ class YagiRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(YagiRefusalTest, SaysWhy) {
     const Refusal& refusal = GetParam();
-    EXPECT_EQ(refusal_of(kYagiCommand, refusal.arguments), refusal.message);
+    EXPECT_EQ(refusal_of(kYagiEntry, refusal.arguments), refusal.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"14.2 MHz"}, "frequency: \"14.2 MHz\" is not a number (1.8 to 1300 MHz)"}));
 
 TEST(YagiCommand, TakesExactlyOneArgument) {
-    EXPECT_EQ(refusal_of(kYagiCommand, {}), "wrong count");
-    EXPECT_EQ(refusal_of(kYagiCommand, {"14.2", "1"}), "wrong count");
+    EXPECT_EQ(refusal_of(kYagiEntry, {}), "wrong count");
+    EXPECT_EQ(refusal_of(kYagiEntry, {"14.2", "1"}), "wrong count");
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ const ReportCase kReports[] = {
 
 TEST(ReducedDipoleCommand, ReportsThePlan) {
     for (const ReportCase& c : kReports) {
-        const FigureReport report = answer_of(kReducedDipoleCommand, c.arguments);
+        const FigureReport report = answer_of(kReducedDipoleEntry, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        EXPECT_EQ(report.lines, c.lines) << c.title;
+        EXPECT_EQ(figure_lines(report), c.lines) << c.title;
     }
 }
 
@@ -122,8 +122,8 @@ TEST_F(ReducedDipoleCommandScreenTest, EveryFigureStandsOnThePlansScreen) {
         backend = ScriptedBackend{};
         backend.type(c.keys);
         ASSERT_EQ(run([&] { design_reduced_dipole(variables); }), Outcome::script_ended) << c.title;
-        const FigureReport report = answer_of(kReducedDipoleCommand, c.arguments);
-        ASSERT_EQ(report.lines.size(), std::size(kFigurePlaces)) << c.title;
+        const FigureReport report = answer_of(kReducedDipoleEntry, c.arguments);
+        ASSERT_EQ(report.figures.size(), std::size(kFigurePlaces)) << c.title;
         SCOPED_TRACE(c.title);
         expect_on_screen(report, kFigurePlaces);
     }
@@ -155,7 +155,7 @@ TEST(ReducedDipoleCommand, RefusesArgumentsTheScreensWouldNotTake) {
         {{"14.2", "70", "1.5", ""}, "turns per inch: \"\" is not a number (4 to 10)"},
     };
     for (const RefusalCase& c : cases) {
-        EXPECT_EQ(refusal_of(kReducedDipoleCommand, c.arguments), c.message);
+        EXPECT_EQ(refusal_of(kReducedDipoleEntry, c.arguments), c.message);
     }
 }
 
@@ -167,7 +167,7 @@ TEST(ReducedDipoleCommand, WantsFourArguments) {
         {"14.2", "70", "1.5", "4", "4"},
     };
     for (const std::vector<std::string_view>& arguments : cases) {
-        EXPECT_EQ(refusal_of(kReducedDipoleCommand, arguments), "wrong count") << arguments.size() << " arguments";
+        EXPECT_EQ(refusal_of(kReducedDipoleEntry, arguments), "wrong count") << arguments.size() << " arguments";
     }
 }
 

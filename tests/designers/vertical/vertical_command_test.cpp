@@ -29,9 +29,9 @@ class VerticalCommandTest : public ::testing::TestWithParam<CommandAnswer> {};
 
 TEST_P(VerticalCommandTest, GivesTheScreensFigureTexts) {
     const CommandAnswer& expected = GetParam();
-    const FigureReport report = answer_of(kVerticalCommand, expected.arguments);
+    const FigureReport report = answer_of(kVerticalEntry, expected.arguments);
     EXPECT_EQ(report.title, expected.title);
-    EXPECT_EQ(report.lines, expected.lines);
+    EXPECT_EQ(figure_lines(report), expected.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,9 +105,9 @@ bool placed_on(Shown screen, const FigureLine& line) {
 
 // The report with only the lines the screen shows.
 FigureReport shown_on(Shown screen, const FigureReport& report) {
-    FigureReport shown{report.title, {}};
-    for (const FigureLine& line : report.lines) {
-        if (placed_on(screen, line)) shown.lines.push_back(line);
+    FigureReport shown{report.title, {}, {}};
+    for (const Figure& figure : report.figures) {
+        if (placed_on(screen, {figure.label, figure.text()})) shown.figures.push_back(figure);
     }
     return shown;
 }
@@ -135,14 +135,14 @@ protected:
 };
 
 TEST_P(VerticalCommandScreenTest, EveryLineStandsWhereTheScreenShowsIt) {
-    const FigureReport report = answer_of(kVerticalCommand, GetParam().arguments);
-    for (const FigureLine& line : report.lines) {
+    const FigureReport report = answer_of(kVerticalEntry, GetParam().arguments);
+    for (const FigureLine& line : figure_lines(report)) {
         ASSERT_TRUE(placed_on(Shown::on_result, line) || placed_on(Shown::on_coil, line))
             << "no place known for " << line.label;
     }
     for (const Shown screen : {Shown::on_result, Shown::on_coil}) {
         const FigureReport shown = shown_on(screen, report);
-        if (shown.lines.empty()) continue;
+        if (shown.figures.empty()) continue;
         show(screen);
         expect_on_screen(shown, places_on(screen));
     }
@@ -171,7 +171,7 @@ class VerticalCommandRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(VerticalCommandRefusalTest, SaysWhy) {
     const Refusal& refusal = GetParam();
-    EXPECT_EQ(refusal_of(kVerticalCommand, refusal.arguments), refusal.message);
+    EXPECT_EQ(refusal_of(kVerticalEntry, refusal.arguments), refusal.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

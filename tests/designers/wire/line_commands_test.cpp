@@ -59,7 +59,7 @@ Lines beam_lines(std::string frequency, std::string leg, std::string spacing, st
 // the answer expected.
 struct CommandCase {
     std::string name;
-    const LineCommand* command;
+    const Entry* command;
     std::vector<std::string_view> arguments;
     void (*entry)(ProgramVariables&);
     std::string keys;
@@ -79,7 +79,7 @@ TEST_P(WireCommandTest, AnswersWithTheTitleAndTheScreensFigures) {
     const CommandCase& expected = GetParam();
     const FigureReport report = expected.command->answer(expected.arguments);
     EXPECT_EQ(report.title, expected.title);
-    EXPECT_EQ(report.lines, expected.lines);
+    EXPECT_EQ(figure_lines(report), expected.lines);
     EXPECT_EQ(dump(), std::string(TextScreen::scroll_rows, '\n')) << "the screen is left alone";
     EXPECT_TRUE(backend.tones().empty());
 }
@@ -91,7 +91,7 @@ TEST_P(WireCommandTest, EveryFigureStandsOnTheScreenWhereTheScreenShowsIt) {
     ASSERT_EQ(run([&] { expected.entry(variables); }), Outcome::script_ended)
         << "waits at the again-question";
 
-    ASSERT_EQ(report.lines.size(), expected.places->size());
+    ASSERT_EQ(report.figures.size(), expected.places->size());
     expect_on_screen(report, *expected.places);
 }
 
@@ -102,16 +102,16 @@ std::string case_name(const ::testing::TestParamInfo<CommandCase>& info) { retur
 INSTANTIATE_TEST_SUITE_P(
     Dipole, WireCommandTest,
     ::testing::Values(
-        CommandCase{"At1", &kHalfWaveDipoleCommand, {"1"}, design_half_wave_dipole, "1\r",
+        CommandCase{"At1", &kHalfWaveDipoleEntry, {"1"}, design_half_wave_dipole, "1\r",
                     &kPanelPlaces, "Half-wave dipole: 1 MHz",
                     panel_lines("   1.000 mhz.", "234 ft.  0.0 in.", "468 ft.  0.0 in.")},
-        CommandCase{"At14_2", &kHalfWaveDipoleCommand, {"14.2"}, design_half_wave_dipole, "14.2\r",
+        CommandCase{"At14_2", &kHalfWaveDipoleEntry, {"14.2"}, design_half_wave_dipole, "14.2\r",
                     &kPanelPlaces, "Half-wave dipole: 14.2 MHz",
                     panel_lines("  14.200 mhz.", " 16 ft.  5.7 in.", " 32 ft. 11.5 in.")},
-        CommandCase{"At2000", &kHalfWaveDipoleCommand, {"2000"}, design_half_wave_dipole, "2000\r",
+        CommandCase{"At2000", &kHalfWaveDipoleEntry, {"2000"}, design_half_wave_dipole, "2000\r",
                     &kPanelPlaces, "Half-wave dipole: 2000 MHz",
                     panel_lines("2000.000 mhz.", "  0 ft.  1.4 in.", "  0 ft.  2.8 in.")},
-        CommandCase{"At1_2", &kHalfWaveDipoleCommand, {"1.2"}, design_half_wave_dipole, "1.2\r",
+        CommandCase{"At1_2", &kHalfWaveDipoleEntry, {"1.2"}, design_half_wave_dipole, "1.2\r",
                     &kPanelPlaces, "Half-wave dipole: 1.2 MHz",
                     panel_lines("   1.200 mhz.", "194 ft. 12.0 in.", "389 ft. 12.0 in.")}),
     case_name);
@@ -120,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DoubleZepp, WireCommandTest,
     ::testing::Values(
-        CommandCase{"At1_8", &kDoubleZeppCommand, {"1.8"}, design_double_zepp, "1.8\r", &kPanelPlaces,
+        CommandCase{"At1_8", &kDoubleZeppEntry, {"1.8"}, design_double_zepp, "1.8\r", &kPanelPlaces,
                     "Double zepp: 1.8 MHz",
                     panel_lines("   1.800 mhz.", "273 ft.  4.0 in.", "546 ft.  8.0 in.")},
-        CommandCase{"At30", &kDoubleZeppCommand, {"30"}, design_double_zepp, "30\r", &kPanelPlaces,
+        CommandCase{"At30", &kDoubleZeppEntry, {"30"}, design_double_zepp, "30\r", &kPanelPlaces,
                     "Double zepp: 30 MHz",
                     panel_lines("  30.000 mhz.", " 16 ft.  4.8 in.", " 32 ft.  9.6 in.")}),
     case_name);
@@ -131,13 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ExtendedZepp, WireCommandTest,
     ::testing::Values(
-        CommandCase{"At1_8", &kExtendedDoubleZeppCommand, {"1.8"}, design_extended_double_zepp,
+        CommandCase{"At1_8", &kExtendedDoubleZeppEntry, {"1.8"}, design_extended_double_zepp,
                     "1.8\r", &kPanelPlaces, "Extended double zepp: 1.8 MHz",
                     panel_lines("   1.800 mhz.", "349 ft. 10.4 in.", "699 ft.  8.8 in.")},
-        CommandCase{"At30", &kExtendedDoubleZeppCommand, {"30"}, design_extended_double_zepp, "30\r",
+        CommandCase{"At30", &kExtendedDoubleZeppEntry, {"30"}, design_extended_double_zepp, "30\r",
                     &kPanelPlaces, "Extended double zepp: 30 MHz",
                     panel_lines("  30.000 mhz.", " 20 ft. 11.9 in.", " 41 ft. 11.8 in.")},
-        CommandCase{"At3_222", &kExtendedDoubleZeppCommand, {"3.222"}, design_extended_double_zepp,
+        CommandCase{"At3_222", &kExtendedDoubleZeppEntry, {"3.222"}, design_extended_double_zepp,
                     "3.222\r", &kPanelPlaces, "Extended double zepp: 3.222 MHz",
                     panel_lines("   3.222 mhz.", "195 ft.  5.5 in.", "390 ft. 11.0 in.")}),
     case_name);
@@ -147,19 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Loop, WireCommandTest,
     ::testing::Values(
-        CommandCase{"QuadAt1", &kLoopCommand, {"quad", "1"}, design_loop, "1\r2\r", &kPanelPlaces,
+        CommandCase{"QuadAt1", &kLoopEntry, {"quad", "1"}, design_loop, "1\r2\r", &kPanelPlaces,
                     "Quad or delta loop: quad, 1 MHz",
                     panel_lines("   1.000 mhz.", "251 ft.  3.0 in.", "%1005 ft.  0.0 in.")},
-        CommandCase{"QuadAt14_2", &kLoopCommand, {"quad", "14.2"}, design_loop, "14.2\r2\r",
+        CommandCase{"QuadAt14_2", &kLoopEntry, {"quad", "14.2"}, design_loop, "14.2\r2\r",
                     &kPanelPlaces, "Quad or delta loop: quad, 14.2 MHz",
                     panel_lines("  14.200 mhz.", " 17 ft.  8.3 in.", " 70 ft.  9.3 in.")},
-        CommandCase{"DeltaAt1", &kLoopCommand, {"delta", "1"}, design_loop, "1\r1\r", &kDeltaPlaces,
+        CommandCase{"DeltaAt1", &kLoopEntry, {"delta", "1"}, design_loop, "1\r1\r", &kDeltaPlaces,
                     "Quad or delta loop: delta, 1 MHz",
                     delta_lines(" 1.000 mhz.", " 335  ft.  0.0 in.", " 1005  ft.  0.0 in.")},
-        CommandCase{"DeltaAt14_2", &kLoopCommand, {"delta", "14.2"}, design_loop, "14.2\r1\r",
+        CommandCase{"DeltaAt14_2", &kLoopEntry, {"delta", "14.2"}, design_loop, "14.2\r1\r",
                     &kDeltaPlaces, "Quad or delta loop: delta, 14.2 MHz",
                     delta_lines("14.200 mhz.", " 23  ft.  7.1 in.", " 70  ft.  9.3 in.")},
-        CommandCase{"DeltaAt1_063", &kLoopCommand, {"delta", "1.063"}, design_loop, "1.063\r1\r",
+        CommandCase{"DeltaAt1_063", &kLoopEntry, {"delta", "1.063"}, design_loop, "1.063\r1\r",
                     &kDeltaPlaces, "Quad or delta loop: delta, 1.063 MHz",
                     delta_lines(" 1.063 mhz.", " 315  ft.  1.8 in.", " 945  ft.  5.3 in.")}),
     case_name);
@@ -169,16 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     WireBeam, WireCommandTest,
     ::testing::Values(
-        CommandCase{"At3", &kWireBeamCommand, {"3"}, design_wire_beam, "3\r", &kBeamPlaces,
+        CommandCase{"At3", &kWireBeamEntry, {"3"}, design_wire_beam, "3\r", &kBeamPlaces,
                     "HF wire beam: 3 MHz",
                     beam_lines(" 3  MHZ.", " 78  ft.  0  in.", " 39  ft.  0  in.", " 148  ft. 2  in.")},
-        CommandCase{"At14_2", &kWireBeamCommand, {"14.2"}, design_wire_beam, "14.2\r", &kBeamPlaces,
+        CommandCase{"At14_2", &kWireBeamEntry, {"14.2"}, design_wire_beam, "14.2\r", &kBeamPlaces,
                     "HF wire beam: 14.2 MHz",
                     beam_lines(" 14.2  MHZ.", " 16  ft.  5  in.", " 8  ft.  2  in.", " 31  ft. 3  in.")},
-        CommandCase{"At30", &kWireBeamCommand, {"30"}, design_wire_beam, "30\r", &kBeamPlaces,
+        CommandCase{"At30", &kWireBeamEntry, {"30"}, design_wire_beam, "30\r", &kBeamPlaces,
                     "HF wire beam: 30 MHz",
                     beam_lines(" 30  MHZ.", " 7  ft.  9  in.", " 3  ft.  10  in.", " 14  ft. 9  in.")},
-        CommandCase{"At4_104", &kWireBeamCommand, {"4.104"}, design_wire_beam, "4.104\r",
+        CommandCase{"At4_104", &kWireBeamEntry, {"4.104"}, design_wire_beam, "4.104\r",
                     &kBeamPlaces, "HF wire beam: 4.104 MHz",
                     beam_lines(" 4.104  MHZ.", " 57  ft.  0  in.", " 28  ft.  6  in.",
                                " 108  ft. 4  in.")}),
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 // count that shows the usage.
 struct RefusedCase {
     std::string name;
-    const LineCommand* command;
+    const Entry* command;
     std::vector<std::string_view> arguments;
     std::string message;
 };
@@ -205,55 +205,55 @@ TEST_P(WireCommandRefusalTest, RefusesWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, WireCommandRefusalTest,
     ::testing::Values(
-        RefusedCase{"DipoleBelowItsRange", &kHalfWaveDipoleCommand, {"0.99"},
+        RefusedCase{"DipoleBelowItsRange", &kHalfWaveDipoleEntry, {"0.99"},
                     "frequency: 0.99 is out of range (1 to 2000 MHz)"},
-        RefusedCase{"DipoleAboveItsRange", &kHalfWaveDipoleCommand, {"2000.01"},
+        RefusedCase{"DipoleAboveItsRange", &kHalfWaveDipoleEntry, {"2000.01"},
                     "frequency: 2000.01 is out of range (1 to 2000 MHz)"},
-        RefusedCase{"DipoleWord", &kHalfWaveDipoleCommand, {"abc"},
+        RefusedCase{"DipoleWord", &kHalfWaveDipoleEntry, {"abc"},
                     "frequency: \"abc\" is not a number (1 to 2000 MHz)"},
         // The slash that ends a number in the field is no part of one here.
-        RefusedCase{"DipoleSlash", &kHalfWaveDipoleCommand, {"14/2"},
+        RefusedCase{"DipoleSlash", &kHalfWaveDipoleEntry, {"14/2"},
                     "frequency: \"14/2\" is not a number (1 to 2000 MHz)"},
-        RefusedCase{"DipoleNoArgument", &kHalfWaveDipoleCommand, {}, "wrong count"},
-        RefusedCase{"DipoleTwoArguments", &kHalfWaveDipoleCommand, {"14.2", "7"}, "wrong count"},
+        RefusedCase{"DipoleNoArgument", &kHalfWaveDipoleEntry, {}, "wrong count"},
+        RefusedCase{"DipoleTwoArguments", &kHalfWaveDipoleEntry, {"14.2", "7"}, "wrong count"},
         // 1.79 and 31 pass the shared frequency prompt but not a zepp.
-        RefusedCase{"DoubleZeppBelowItsRange", &kDoubleZeppCommand, {"1.79"},
+        RefusedCase{"DoubleZeppBelowItsRange", &kDoubleZeppEntry, {"1.79"},
                     "frequency: 1.79 is out of range (1.8 to 30 MHz)"},
-        RefusedCase{"DoubleZeppAboveItsRange", &kDoubleZeppCommand, {"31"},
+        RefusedCase{"DoubleZeppAboveItsRange", &kDoubleZeppEntry, {"31"},
                     "frequency: 31 is out of range (1.8 to 30 MHz)"},
-        RefusedCase{"ExtendedZeppAboveItsRange", &kExtendedDoubleZeppCommand, {"30.01"},
+        RefusedCase{"ExtendedZeppAboveItsRange", &kExtendedDoubleZeppEntry, {"30.01"},
                     "frequency: 30.01 is out of range (1.8 to 30 MHz)"},
-        RefusedCase{"ExtendedZeppNegative", &kExtendedDoubleZeppCommand, {"-5"},
+        RefusedCase{"ExtendedZeppNegative", &kExtendedDoubleZeppEntry, {"-5"},
                     "frequency: \"-5\" is not a number (1.8 to 30 MHz)"},
-        RefusedCase{"ExtendedZeppNoArgument", &kExtendedDoubleZeppCommand, {}, "wrong count"},
-        RefusedCase{"LoopAboveItsRange", &kLoopCommand, {"quad", "31"},
+        RefusedCase{"ExtendedZeppNoArgument", &kExtendedDoubleZeppEntry, {}, "wrong count"},
+        RefusedCase{"LoopAboveItsRange", &kLoopEntry, {"quad", "31"},
                     "frequency: 31 is out of range (1 to 30 MHz)"},
-        RefusedCase{"LoopShape", &kLoopCommand, {"square", "14.2"},
+        RefusedCase{"LoopShape", &kLoopEntry, {"square", "14.2"},
                     "shape: \"square\" is not quad or delta"},
         // The screen reads the frequency first, so it is named first.
-        RefusedCase{"LoopShapeAndFrequency", &kLoopCommand, {"square", "0.5"},
+        RefusedCase{"LoopShapeAndFrequency", &kLoopEntry, {"square", "0.5"},
                     "frequency: 0.5 is out of range (1 to 30 MHz)"},
-        RefusedCase{"LoopArgumentsSwapped", &kLoopCommand, {"14.2", "delta"},
+        RefusedCase{"LoopArgumentsSwapped", &kLoopEntry, {"14.2", "delta"},
                     "frequency: \"delta\" is not a number (1 to 30 MHz)"},
-        RefusedCase{"LoopWithoutShape", &kLoopCommand, {"14.2"}, "wrong count"},
-        RefusedCase{"WireBeamBelowItsRange", &kWireBeamCommand, {"2.99"},
+        RefusedCase{"LoopWithoutShape", &kLoopEntry, {"14.2"}, "wrong count"},
+        RefusedCase{"WireBeamBelowItsRange", &kWireBeamEntry, {"2.99"},
                     "frequency: 2.99 is out of range (3 to 30 MHz)"},
-        RefusedCase{"WireBeamEmpty", &kWireBeamCommand, {""},
+        RefusedCase{"WireBeamEmpty", &kWireBeamEntry, {""},
                     "frequency: \"\" is not a number (3 to 30 MHz)"},
-        RefusedCase{"WireBeamTwoArguments", &kWireBeamCommand, {"14.2", "14.2"}, "wrong count"}),
+        RefusedCase{"WireBeamTwoArguments", &kWireBeamEntry, {"14.2", "14.2"}, "wrong count"}),
     [](const auto& info) { return info.param.name; });
 
 // The names and usages the command line and its help listing go by.
 TEST(WireCommandNames, AreTheSubcommandsWithTheirUsage) {
-    const std::vector<std::pair<const LineCommand*, std::pair<std::string_view, std::string_view>>>
-        commands = {{&kHalfWaveDipoleCommand, {"dipole", "FREQUENCY_MHZ"}},
-                    {&kDoubleZeppCommand, {"double-zepp", "FREQUENCY_MHZ"}},
-                    {&kExtendedDoubleZeppCommand, {"extended-zepp", "FREQUENCY_MHZ"}},
-                    {&kLoopCommand, {"loop", "quad|delta FREQUENCY_MHZ"}},
-                    {&kWireBeamCommand, {"wire-beam", "FREQUENCY_MHZ"}}};
+    const std::vector<std::pair<const Entry*, std::pair<std::string_view, std::string_view>>>
+        commands = {{&kHalfWaveDipoleEntry, {"dipole", "FREQUENCY_MHZ"}},
+                    {&kDoubleZeppEntry, {"double-zepp", "FREQUENCY_MHZ"}},
+                    {&kExtendedDoubleZeppEntry, {"extended-zepp", "FREQUENCY_MHZ"}},
+                    {&kLoopEntry, {"loop", "quad|delta FREQUENCY_MHZ"}},
+                    {&kWireBeamEntry, {"wire-beam", "FREQUENCY_MHZ"}}};
     for (const auto& [command, usage] : commands) {
-        EXPECT_EQ(command->name, usage.first);
-        EXPECT_EQ(command->arguments, usage.second) << usage.first;
+        EXPECT_EQ(command->command, usage.first);
+        EXPECT_EQ(entry_usage(*command), usage.second) << usage.first;
         EXPECT_FALSE(command->summary.empty()) << usage.first;
     }
 }

@@ -50,9 +50,9 @@ TEST(CoaxTransformerCommand, Answers) {
          {{kFactor, " .66 "}, {kLength, " 22 ft. 10.4 in."}}},
     };
     for (const AnswerCase& c : cases) {
-        const FigureReport report = answer_of(kCoaxTransformerCommand, c.arguments);
+        const FigureReport report = answer_of(kCoaxTransformerEntry, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        EXPECT_EQ(report.lines, c.lines) << c.title;
+        EXPECT_EQ(figure_lines(report), c.lines) << c.title;
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(CoaxTransformerCommandOnScreen, ShowsTheSameFigures) {
         ProgramVariables variables;
         backend.type(c.keys);
         EXPECT_EQ(run([&] { coax_transformer_tool(variables); }), Outcome::script_ended);
-        expect_on_screen(answer_of(kCoaxTransformerCommand, c.arguments), places);
+        expect_on_screen(answer_of(kCoaxTransformerEntry, c.arguments), places);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(CoaxTransformerCommand, Refusals) {
         {{"1"}, "wrong count"},
         {{}, "wrong count"},
     };
-    for (const auto& c : cases) EXPECT_EQ(refusal_of(kCoaxTransformerCommand, c.arguments), c.message);
+    for (const auto& c : cases) EXPECT_EQ(refusal_of(kCoaxTransformerEntry, c.arguments), c.message);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST(LineImpedanceCommand, Answers) {
          {{kInner, ".064 -  14 - GAUGE WIRE"}, {kCoax, " 109.7 ohms."}}},
     };
     for (const auto& c : cases) {
-        const FigureReport report = answer_of(kLineImpedanceCommand, c.arguments);
+        const FigureReport report = answer_of(kLineImpedanceEntry, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        EXPECT_EQ(report.lines, c.lines) << c.title;
+        EXPECT_EQ(figure_lines(report), c.lines) << c.title;
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(LineImpedanceCommandOnScreen, ShowsTheSameFigures) {
         ProgramVariables variables;
         backend.type(c.keys);
         EXPECT_EQ(run([&] { line_impedance_tool(variables); }), Outcome::script_ended);
-        expect_on_screen(answer_of(kLineImpedanceCommand, c.arguments), places);
+        expect_on_screen(answer_of(kLineImpedanceEntry, c.arguments), places);
     }
 }
 
@@ -103,7 +103,7 @@ TEST(LineImpedanceCommand, Refusals) {
         {{"ladder", "6"}, "wrong count"},
         {{"ladder", "6", "1", "1"}, "wrong count"},
     };
-    for (const auto& c : cases) EXPECT_EQ(refusal_of(kLineImpedanceCommand, c.arguments), c.message);
+    for (const auto& c : cases) EXPECT_EQ(refusal_of(kLineImpedanceEntry, c.arguments), c.message);
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST(LineLossCommand, Answers) {
           {kErp, "%79433  WATTS"}}},
     };
     for (const auto& c : cases) {
-        const FigureReport report = answer_of(kLineLossCommand, c.arguments);
+        const FigureReport report = answer_of(kLineLossEntry, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        EXPECT_EQ(report.lines, c.lines) << c.title;
+        EXPECT_EQ(figure_lines(report), c.lines) << c.title;
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(LineLossCommandOnScreen, ShowsTheSameFigures) {
         ProgramVariables variables;
         backend.type(c.keys);
         EXPECT_EQ(run([&] { line_loss_tool(variables); }), Outcome::script_ended);
-        expect_on_screen(answer_of(kLineLossCommand, c.arguments), places);
+        expect_on_screen(answer_of(kLineLossEntry, c.arguments), places);
     }
 }
 
@@ -165,7 +165,7 @@ TEST(LineLossCommand, Refusals) {
         {{"1", "100", "100", "3", "0"}, "wrong count"},
         {{"14", "10", "100", ".55", "2", "100", "100", "0", "1"}, "wrong count"},
     };
-    for (const auto& c : cases) EXPECT_EQ(refusal_of(kLineLossCommand, c.arguments), c.message);
+    for (const auto& c : cases) EXPECT_EQ(refusal_of(kLineLossEntry, c.arguments), c.message);
 }
 
 }  // namespace

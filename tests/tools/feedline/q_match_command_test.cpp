@@ -26,9 +26,9 @@ TEST(QMatchCommand, Answers) {
         {{"24.7", "936"}, "Quarter-wave matching section: antenna 24.7 ohms, line 936 ohms", " 152.1 OHMS"},
     };
     for (const auto& c : cases) {
-        const FigureReport report = answer_of(kQMatchCommand, c.arguments);
+        const FigureReport report = answer_of(kQMatchEntry, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        EXPECT_EQ(report.lines, (std::vector<FigureLine>{{kSection, c.section}})) << c.title;
+        EXPECT_EQ(figure_lines(report), (std::vector<FigureLine>{{kSection, c.section}})) << c.title;
     }
 }
 
@@ -44,7 +44,7 @@ TEST_F(QMatchCommandOnScreen, ShowsTheSameFigure) {
         ProgramVariables variables;
         backend.type(c.keys);
         EXPECT_EQ(run([&] { q_match_tool(variables); }), Outcome::script_ended);
-        expect_on_screen(answer_of(kQMatchCommand, c.arguments), places);
+        expect_on_screen(answer_of(kQMatchEntry, c.arguments), places);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(QMatchCommand, Refusals) {
         {{"37.5"}, "wrong count"},
         {{"37.5", "75", "50"}, "wrong count"},
     };
-    for (const auto& c : cases) EXPECT_EQ(refusal_of(kQMatchCommand, c.arguments), c.message);
+    for (const auto& c : cases) EXPECT_EQ(refusal_of(kQMatchEntry, c.arguments), c.message);
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ const ReportCase kReports[] = {
 
 TEST(FilterCapsCommand, ReportsTheResultFigures) {
     for (const ReportCase& c : kReports) {
-        const FigureReport report = answer_of(kFilterCapsCommand, c.arguments);
+        const FigureReport report = answer_of(kFilterCapsEntry, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        EXPECT_EQ(report.lines, c.lines) << c.title;
+        EXPECT_EQ(figure_lines(report), c.lines) << c.title;
     }
 }
 
@@ -89,8 +89,8 @@ TEST_F(FilterCapsCommandScreenTest, EveryFigureStandsOnTheResultScreen) {
         backend = ScriptedBackend{};
         backend.type(c.keys);
         ASSERT_EQ(run([&] { filter_caps_tool(variables); }), Outcome::script_ended) << c.title;
-        const FigureReport report = answer_of(kFilterCapsCommand, c.arguments);
-        ASSERT_EQ(report.lines.size(), std::size(kFigurePlaces)) << c.title;
+        const FigureReport report = answer_of(kFilterCapsEntry, c.arguments);
+        ASSERT_EQ(report.figures.size(), std::size(kFigurePlaces)) << c.title;
         SCOPED_TRACE(c.title);
         expect_on_screen(report, kFigurePlaces);
     }
@@ -112,13 +112,13 @@ TEST(FilterCapsCommand, RefusesArgumentsTheFieldsWouldNotTake) {
         {{"300", "1/2"}, "current: \"1/2\" is not a number (.09 to 100 A)"},
         {{"300", ""}, "current: \"\" is not a number (.09 to 100 A)"},
     };
-    for (const RefusalCase& c : cases) EXPECT_EQ(refusal_of(kFilterCapsCommand, c.arguments), c.message);
+    for (const RefusalCase& c : cases) EXPECT_EQ(refusal_of(kFilterCapsEntry, c.arguments), c.message);
 }
 
 TEST(FilterCapsCommand, WantsTwoArguments) {
     const std::vector<std::string_view> cases[] = {{}, {"300"}, {"300", ".5", "1"}};
     for (const std::vector<std::string_view>& arguments : cases) {
-        EXPECT_EQ(refusal_of(kFilterCapsCommand, arguments), "wrong count") << arguments.size() << " arguments";
+        EXPECT_EQ(refusal_of(kFilterCapsEntry, arguments), "wrong count") << arguments.size() << " arguments";
     }
 }
 

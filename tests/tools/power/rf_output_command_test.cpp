@@ -69,9 +69,9 @@ const ReportCase kReports[] = {
 
 TEST(RfOutputCommand, ReportsTheResults) {
     for (const ReportCase& c : kReports) {
-        const FigureReport report = answer_of(kRfOutputCommand, c.arguments);
+        const FigureReport report = answer_of(kRfOutputEntry, c.arguments);
         EXPECT_EQ(report.title, c.title);
-        EXPECT_EQ(report.lines, c.lines) << c.title;
+        EXPECT_EQ(figure_lines(report), c.lines) << c.title;
     }
 }
 
@@ -95,8 +95,8 @@ TEST_F(RfOutputCommandScreenTest, EveryFigureStandsInTheResults) {
         backend = ScriptedBackend{};
         backend.type(c.keys);
         ASSERT_EQ(run([&] { rf_output_tool(variables); }), Outcome::script_ended) << c.title;
-        const FigureReport report = answer_of(kRfOutputCommand, c.arguments);
-        ASSERT_LE(report.lines.size(), std::size(kFigurePlaces)) << c.title;
+        const FigureReport report = answer_of(kRfOutputEntry, c.arguments);
+        ASSERT_LE(report.figures.size(), std::size(kFigurePlaces)) << c.title;
         SCOPED_TRACE(c.title);
         expect_on_screen(report, kFigurePlaces);
     }
@@ -120,14 +120,14 @@ TEST(RfOutputCommand, RefusesArgumentsTheFieldsWouldNotTake) {
         {{"13.8", "20", "AB1"}, "class: \"AB1\" is not AB, B or C"},
         {{"13.8", "20", "D"}, "class: \"D\" is not AB, B or C"},
     };
-    for (const RefusalCase& c : cases) EXPECT_EQ(refusal_of(kRfOutputCommand, c.arguments), c.message);
+    for (const RefusalCase& c : cases) EXPECT_EQ(refusal_of(kRfOutputEntry, c.arguments), c.message);
 }
 
 TEST(RfOutputCommand, WantsThreeArguments) {
     const std::vector<std::string_view> cases[] = {
         {}, {"13.8"}, {"13.8", "20"}, {"AB", "13.8", "20", "1"}};
     for (const std::vector<std::string_view>& arguments : cases) {
-        EXPECT_EQ(refusal_of(kRfOutputCommand, arguments), "wrong count") << arguments.size() << " arguments";
+        EXPECT_EQ(refusal_of(kRfOutputEntry, arguments), "wrong count") << arguments.size() << " arguments";
     }
 }
 

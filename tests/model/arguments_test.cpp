@@ -1,7 +1,7 @@
 // Report labels taken from the labels the result screens write.
 #include <gtest/gtest.h>
 
-#include "widgets/figure_report.h"
+#include "model/entry.h"
 
 namespace {
 

@@ -1,0 +1,176 @@
+// Reading command-line arguments as the screens would take them, and the
+// messages that refuse them.
+#include "model/arguments.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+#include "model/arithmetic.h"
+#include "model/fault.h"
+#include "model/number_text.h"
+
+namespace {
+
+// The length of the valid UTF-8 sequence starting at text[at] that is not a
+// C1 control, or 0.
+std::size_t printable_sequence(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3f);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    const bool c1_control = code >= 0x80 && code <= 0x9f;
+    if (overlong || surrogate || c1_control || code > 0x10ffff) return 0;
+    return length;
+}
+
+std::string hex_escape(unsigned char byte) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    return {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
+}
+
+[[noreturn]] void refuse(const Argument& argument, std::string_view text, std::string_view why) {
+    throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " " + std::string(why) + " " +
+                      range_text(argument)};
+}
+
+std::string words_text(std::span<const std::string_view> words) {
+    std::string accepted;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) accepted += i + 1 == words.size() ? " or " : ", ";
+        accepted += words[i];
+    }
+    return accepted;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x80) {
+            const std::size_t length = printable_sequence(text, at);
+            if (length == 0) {
+                quoted += hex_escape(byte);
+                ++at;
+            } else {
+                quoted.append(text.substr(at, length));
+                at += length;
+            }
+            continue;
+        }
+        switch (byte) {
+            case '\n': quoted += "\\n"; break;
+            case '\t': quoted += "\\t"; break;
+            case '\r': quoted += "\\r"; break;
+            case 0x1b: quoted += "\\e"; break;
+            case '"': quoted += "\\\""; break;
+            case '\\': quoted += "\\\\"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    quoted += hex_escape(byte);
+                } else {
+                    quoted += static_cast<char>(byte);
+                }
+        }
+        ++at;
+    }
+    return quoted + "\"";
+}
+
+std::string decimal_text(float x) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string range_text(const Argument& argument) {
+    std::string range = "(" + decimal_text(argument.range.low) + " to " + decimal_text(argument.range.high);
+    const std::string_view unit = unit_words(argument.unit);
+    if (!unit.empty()) range += " " + std::string(unit);
+    if (!argument.note.empty()) range += ", " + std::string(argument.note);
+    return range + ")";
+}
+
+bool is_number_text(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    int digits = 0;
+    int points = 0;
+    for (const char character : text) {
+        if (character >= '0' && character <= '9') {
+            ++digits;
+        } else if (character == '.') {
+            ++points;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && points <= 1;
+}
+
+float number_argument(std::string_view text, const Argument& argument) {
+    if (!is_number_text(text)) refuse(argument, text, "is not a number");
+    // A number beyond any float is out of range, not an overflow.
+    const double parsed = parse_number(text);
+    if (parsed > std::numeric_limits<float>::max() || parsed < -std::numeric_limits<float>::max()) {
+        refuse(argument, text, "is out of range");
+    }
+    const float value = store(parsed);
+    if (!argument.range.contains(value)) refuse(argument, text, "is out of range");
+    return value;
+}
+
+std::size_t choice_argument(std::string_view text, const Argument& argument) {
+    for (std::size_t i = 0; i < argument.words.size(); ++i) {
+        if (text == argument.words[i]) return i;
+    }
+    throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is not " + words_text(argument.words)};
+}
+
+void expect_argument_count(std::span<const std::string_view> arguments, std::size_t count) {
+    if (arguments.size() != count) throw WrongArgumentCount{};
+}
+
+namespace {
+
+Unit unit_named(std::string_view symbol) {
+    for (const Unit unit : {Unit::mhz, Unit::feet, Unit::inches, Unit::ohms, Unit::db, Unit::watts, Unit::volts,
+                            Unit::amperes, Unit::percent, Unit::wavelengths, Unit::db_per_100_feet}) {
+        if (unit_words(unit) == symbol) return unit;
+    }
+    return Unit::none;
+}
+
+}  // namespace
+
+float number_argument(std::string_view text, std::string_view name, float low, float high,
+                      std::string_view unit) {
+    const Argument argument{.usage = name, .name = name, .unit = unit_named(unit), .range = {low, high}};
+    return number_argument(text, argument);
+}
+
+std::size_t choice_argument(std::string_view text, std::string_view name,
+                            std::span<const std::string_view> words) {
+    const Argument argument{.usage = name, .name = name, .kind = ArgumentKind::word, .words = words};
+    return choice_argument(text, argument);
+}

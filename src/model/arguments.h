@@ -1,0 +1,88 @@
+// The arguments of the command line's answers: what each argument is (its
+// name, unit, range or words, written once and read by the screens too),
+// the errors an answer can end with, and the reading of one argument's text
+// with a message that quotes what was given.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/units.h"
+
+// low..high, both included.
+struct Range {
+    float low;
+    float high;
+
+    constexpr bool contains(float x) const { return x >= low && x <= high; }
+};
+
+enum class ArgumentKind {
+    number,          // a number in `unit`, within `range`
+    word,            // one of `words`
+    number_or_word,  // a number in `range`, or one of `words` (a cable's type)
+};
+
+struct Argument {
+    std::string_view usage;  // as the usage shows it: "FREQUENCY_MHZ", "quad|delta"
+    std::string_view name;   // as messages name it: "frequency"
+    ArgumentKind kind = ArgumentKind::number;
+    Unit unit = Unit::none;
+    Range range{0, 0};
+    std::span<const std::string_view> words{};
+    bool takes_band = false;  // a design frequency: a band name stands for one
+    std::string_view note{};  // more for the help: "counted in whole MHz"
+};
+
+// An argument that cannot be used: the message is one line naming the
+// argument, what was given and what is accepted (or why the values are
+// refused).
+struct BadArgument {
+    std::string message;
+};
+
+// The arguments match no form of the command: its usage is shown.
+struct WrongArgumentCount {};
+
+// The text as a message quotes it: in double quotes, with every control
+// byte, DEL, byte of an invalid UTF-8 sequence and C1 control escaped
+// (\n, \t, \e, \xNN), so no byte of an argument can act on the terminal.
+std::string quoted(std::string_view text);
+
+// A float as messages and the help write it: the shortest decimal that
+// reads back as the same float, with a 0 before the point ("0.5", "2000").
+std::string decimal_text(float x);
+
+// "(1 to 2000 MHz)" for the argument's range and unit.
+std::string range_text(const Argument& argument);
+
+// Reads a numeric argument: an optional sign, digits with at most one ".",
+// as a user types into a numeric field; its value, stored as float, must
+// lie in the argument's range. Otherwise BadArgument: "frequency: \"abc\"
+// is not a number (1 to 2000 MHz)", "frequency: \"-1\" is out of range (1
+// to 2000 MHz)".
+float number_argument(std::string_view text, const Argument& argument);
+
+// Reads a word argument; otherwise BadArgument listing the words.
+std::size_t choice_argument(std::string_view text, const Argument& argument);
+
+// Whether the text is a number as number_argument reads it (sign, digits,
+// one point at most).
+bool is_number_text(std::string_view text);
+
+// Throws WrongArgumentCount unless there are `count` arguments.
+void expect_argument_count(std::span<const std::string_view> arguments, std::size_t count);
+
+// A design frequency in MHz within `range`; a band name stands for one.
+constexpr Argument design_frequency_argument(Range range) {
+    return {.usage = "FREQUENCY_MHZ", .name = "frequency", .unit = Unit::mhz, .range = range, .takes_band = true};
+}
+
+// The same readings with the argument given by its name, bounds and unit
+// text.
+float number_argument(std::string_view text, std::string_view name, float low, float high,
+                      std::string_view unit);
+std::size_t choice_argument(std::string_view text, std::string_view name,
+                            std::span<const std::string_view> words);
