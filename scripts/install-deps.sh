@@ -18,6 +18,8 @@ program=(
     gzip
     libncurses-dev
     libasound2-dev
+    # the JSON answers of the line mode
+    nlohmann-json3-dev
 )
 package=(
     # dpkg-buildflags (the hardening flags of the package build) and
@@ -39,6 +41,10 @@ tests=(
     lintian
     desktop-file-utils
     valgrind
+    # the completion test runs the script in a real bash with bash-completion
+    bash-completion
+    # the modelling tests run the real NEC-2 engine
+    nec2c
 )
 
 case "$set_name" in

@@ -62,11 +62,16 @@ struct Entry {
     EntryKind kind = EntryKind::antenna;
 };
 
-// The form with that many arguments, or nullptr.
-const ArgumentForm* form_with(const Entry& entry, std::size_t argument_count);
+// The form the arguments are given in: the one with as many arguments
+// whose words fit the words given (the first with as many when none fits),
+// or nullptr.
+const ArgumentForm* form_with(const Entry& entry, std::span<const std::string> arguments);
 
 // The usage of a form: its arguments' usage words, "quad|delta FREQUENCY_MHZ".
 std::string form_usage(const ArgumentForm& form);
 
 // Every form's usage, joined by " | ".
 std::string entry_usage(const Entry& entry);
+
+// Every form's usage, joined by " or ".
+std::string entry_usage_words(const Entry& entry);

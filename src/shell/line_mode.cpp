@@ -1,52 +1,93 @@
-// Running a command-line answer and printing it.
+// Running a command-line answer and writing it in the form asked for.
 #include "shell/line_mode.h"
 
 #include <ostream>
-#include <string>
-#include <vector>
 
+#include "model/bands.h"
 #include "model/fault.h"
-
-
+#include "model/number_text.h"
+#include "shell/answer_text.h"
 
 namespace {
 
+bool is_length(Unit unit) { return unit == Unit::feet || unit == Unit::inches; }
+
+// A band name for a design frequency, or nullopt.
+std::optional<std::string> band_frequency(const Argument& argument, std::string_view text, std::string& note) {
+    if (!argument.takes_band) return std::nullopt;
+    const std::optional<Band> band = find_band(text);
+    if (!band) return std::nullopt;
+    if (!argument.range.contains(band->design_mhz)) {
+        throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " (" + decimal_text(band->design_mhz) +
+                          " MHz) is out of range " + range_text(argument)};
+    }
+    note += " (" + std::string(band->name) + " band)";
+    return decimal_text(band->design_mhz);
+}
+
+// A length with its unit, as the number in the argument's unit, or nullopt.
+std::optional<std::string> length_in_unit(const Argument& argument, std::string_view text) {
+    if (argument.kind != ArgumentKind::number || !is_length(argument.unit)) return std::nullopt;
+    const std::optional<UnitSuffix> suffix = length_suffix(text);
+    if (!suffix || !is_number_text(suffix->number)) return std::nullopt;
+    const long double value = convert_length(parse_number(suffix->number), suffix->unit, argument.unit);
+    const float stored = static_cast<float>(value);
+    if (!(stored >= argument.range.low && stored <= argument.range.high)) {
+        throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is out of range " +
+                          range_text(argument)};
+    }
+    return decimal_text(stored);
+}
 
 }  // namespace
 
-void print_command_usage(const Entry& command, std::ostream& out) {
-    std::string_view lead = "Usage: ";
-    for (const ArgumentForm& form : command.forms) {
-        out << lead << "antenna-calc " << command.command << ' ' << form_usage(form) << '\n';
-        lead = "   or: ";
-    }
-}
-
-void print_command_list(std::ostream& out) {
-    for (const Entry* command : all_entries()) {
-        for (const ArgumentForm& form : command->forms) {
-            out << "  " << command->command << ' ' << form_usage(form) << '\n';
+ReadArguments read_arguments(const Entry& command, std::span<const std::string> arguments) {
+    ReadArguments read;
+    read.texts.assign(arguments.begin(), arguments.end());
+    const ArgumentForm* form = form_with(command, arguments);
+    if (form == nullptr) return read;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const Argument& argument = *form->arguments[at];
+        if (auto frequency = band_frequency(argument, arguments[at], read.title_note)) {
+            read.texts[at] = std::move(*frequency);
+        } else if (auto length = length_in_unit(argument, arguments[at])) {
+            read.texts[at] = std::move(*length);
         }
-        out << "      " << command->summary << '\n';
+    }
+    return read;
+}
+
+void write_answer(const Entry& command, const FigureReport& report, const AnswerForm& form, std::ostream& out) {
+    if (form.format == OutputFormat::json) {
+        out << answer_json(command, report, form.units) << '\n';
+        return;
+    }
+    out << report.title << '\n';
+    for (const Figure& figure : report.figures) {
+        out << figure.label << ": " << figure_line_text(figure, form.units) << '\n';
     }
 }
 
-int run_line_command(const Entry& command, std::span<const std::string_view> arguments,
+int run_line_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
                      std::ostream& out, std::ostream& err) {
     FigureReport report;
     try {
-        report = command.answer(arguments);
+        const ReadArguments read = read_arguments(command, arguments);
+        const std::vector<std::string_view> texts(read.texts.begin(), read.texts.end());
+        report = command.answer(texts);
+        report.title += read.title_note;
     } catch (const BadArgument& bad) {
         err << "antenna-calc " << command.command << ": " << bad.message << '\n';
         return 2;
     } catch (const WrongArgumentCount&) {
-        print_command_usage(command, err);
+        err << "antenna-calc " << command.command << ": " << arguments.size() << " argument"
+            << (arguments.size() == 1 ? "" : "s") << " given; it takes " << entry_usage_words(command)
+            << " (antenna-calc help " << command.command << ")\n";
         return 2;
     } catch (const ArithmeticFault& fault) {
         err << "antenna-calc " << command.command << ": " << fault_message(fault.fault) << '\n';
         return 1;
     }
-    out << report.title << '\n';
-    for (const Figure& figure : report.figures) out << figure.label << ": " << figure.line_text() << '\n';
+    write_answer(command, report, form, out);
     return 0;
 }

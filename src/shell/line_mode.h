@@ -1,25 +1,41 @@
 // The command-line answers: `antenna-calc COMMAND ARGUMENTS` prints the
-// figures of one designer or tool as plain lines, without the terminal.
+// figures of one designer or tool, without the terminal, as plain lines
+// (in feet and inches, or metric) or as one JSON object.
 #pragma once
 
 #include <iosfwd>
 #include <span>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "model/entry.h"
+#include "shell/command_help.h"
 #include "shell/entry_list.h"
+#include "shell/options.h"
 
-// Answers the command: the title and one "label: text" line per figure on
-// `out` and status 0; a bad argument as one line on `err` and status 2; a
-// wrong number of arguments as the command's usage on `err` and status 2;
-// an arithmetic fault as one line on `err` and status 1.
-int run_line_command(const Entry& command, std::span<const std::string_view> arguments,
+// How the answer is written.
+struct AnswerForm {
+    OutputUnits units = OutputUnits::imperial;
+    OutputFormat format = OutputFormat::text;
+};
+
+// The arguments as the entry's answer reads them: a band name given for a
+// design frequency becomes its frequency, a length given with its unit
+// ("30m", "2.5in") the number in the argument's own unit. What was given
+// is kept for the title (" (20m band)"). Throws BadArgument for a band or
+// length out of the argument's range, naming what was given.
+struct ReadArguments {
+    std::vector<std::string> texts;
+    std::string title_note;
+};
+ReadArguments read_arguments(const Entry& command, std::span<const std::string> arguments);
+
+// Answers the command: the answer on `out` and status 0; a bad argument as
+// one line on `err` and status 2; a wrong number of arguments as the
+// command's usage on `err` and status 2; an arithmetic fault as one line on
+// `err` and status 1.
+int run_line_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
                      std::ostream& out, std::ostream& err);
 
-// "Usage: antenna-calc NAME ARGUMENTS", a line for each form of the
-// arguments (forms are separated by " | " in LineCommand::arguments).
-void print_command_usage(const Entry& command, std::ostream& out);
-
-// The list of commands for --help: each form of a command's arguments on a
-// line, then what it answers.
-void print_command_list(std::ostream& out);
+// The same for an answer already made (the modelling adds to it).
+void write_answer(const Entry& command, const FigureReport& report, const AnswerForm& form, std::ostream& out);

@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         std::ostringstream output;
         std::ostringstream errors;
         CommandLine answered;
-        answered.exit_status =
-            run_line_command(*command_line.command, command_line.command_arguments, output, errors);
+        answered.exit_status = run_line_command(*command_line.command, command_line.command_arguments,
+                                                {command_line.units, command_line.format}, output, errors);
         answered.standard_output = output.str();
         answered.standard_error = errors.str();
         return print_and_end(answered);

@@ -1,0 +1,80 @@
+// Metric and JSON forms of an answer.
+#include "shell/answer_text.h"
+
+#include <array>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The float's shortest decimal, read back as a double: 14.2f gives 14.2,
+// not 14.199999809265137, and still reads back as 14.2f.
+double shortest(float value) {
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double read = 0;
+    std::from_chars(buffer.data(), written.ptr, read);
+    return read;
+}
+
+std::string fixed(double value, int decimals) {
+    std::array<char, 64> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), written.ptr);
+}
+
+}  // namespace
+
+std::string figure_line_text(const Figure& figure, OutputUnits units) {
+    if (units == OutputUnits::imperial || !figure.value) return figure.line_text();
+    const Quantity converted = metric({static_cast<double>(*figure.value), figure.unit});
+    if (converted.unit == figure.unit) return figure.line_text();
+    return fixed(converted.value, metric_decimals(converted.unit)) + " " + std::string(unit_symbol(converted.unit));
+}
+
+Quantity json_quantity(float value, Unit unit, OutputUnits units) {
+    if (units == OutputUnits::metric) {
+        const Quantity converted = metric({static_cast<double>(value), unit});
+        if (converted.unit != unit) return converted;
+    }
+    if (unit == Unit::feet_inches) return {shortest(value), Unit::feet};
+    if (unit == Unit::inch_length) return imperial({static_cast<double>(value), unit});
+    return {shortest(value), unit};
+}
+
+std::string answer_json(const Entry& command, const FigureReport& report, OutputUnits units) {
+    Json inputs = Json::array();
+    for (const FigureInput& input : report.inputs) {
+        Json item = {{"name", input.name}};
+        if (input.value) {
+            const Quantity quantity = json_quantity(*input.value, input.unit, units);
+            item["value"] = quantity.value;
+            item["unit"] = unit_symbol(quantity.unit);
+        } else {
+            item["value"] = input.word;
+            item["unit"] = "";
+        }
+        inputs.push_back(std::move(item));
+    }
+    Json figures = Json::array();
+    for (const Figure& figure : report.figures) {
+        Json item = {{"label", figure.label}};
+        if (figure.value) {
+            const Quantity quantity = json_quantity(*figure.value, figure.unit, units);
+            item["value"] = quantity.value;
+            item["unit"] = unit_symbol(quantity.unit);
+        } else {
+            item["value"] = nullptr;
+            item["unit"] = "";
+        }
+        item["text"] = figure_line_text(figure, units);
+        figures.push_back(std::move(item));
+    }
+    Json answer = {{"command", command.command}, {"title", report.title}, {"inputs", inputs}, {"figures", figures}};
+    // Invalid UTF-8 in a title (an argument given as raw bytes) is replaced,
+    // not thrown.
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -1,0 +1,23 @@
+// The forms of an answer made from its numbers: a figure's line text in
+// imperial (the screen's own text) or metric, and the whole answer as JSON.
+#pragma once
+
+#include <string>
+
+#include "model/entry.h"
+#include "shell/options.h"
+
+// The text after "label: " on the answer's line. Imperial gives the
+// screen's text; metric gives each length in metres to the millimetre
+// (small dimensions in millimetres to a tenth, losses per 100 m) made from
+// the stored value, and every other figure as the screen shows it.
+std::string figure_line_text(const Figure& figure, OutputUnits units);
+
+// The number JSON gives for a figure or input: in imperial, the stored
+// float as the shortest decimal that reads back as it (a feet-and-inches
+// figure in feet); in metric, the converted value.
+Quantity json_quantity(float value, Unit unit, OutputUnits units);
+
+// {"command", "title", "inputs": [{"name", "value", "unit"}],
+//  "figures": [{"label", "value", "unit", "text"}]} on one line.
+std::string answer_json(const Entry& command, const FigureReport& report, OutputUnits units);
