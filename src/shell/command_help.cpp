@@ -45,7 +45,9 @@ std::string argument_help(const Argument& argument) {
             return text;
         case ArgumentKind::number: break;
     }
-    const std::string_view unit = unit_words(argument.unit);
+    std::string_view unit = unit_words(argument.unit);
+    if (argument.unit == Unit::inches) unit = "inches";
+    if (argument.unit == Unit::feet) unit = "feet";
     if (!unit.empty()) text += " in " + std::string(unit);
     text += ", " + decimal_text(argument.range.low) + " to " + decimal_text(argument.range.high);
     if (!argument.note.empty()) text += " (" + std::string(argument.note) + ")";

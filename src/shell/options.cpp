@@ -136,19 +136,24 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 
 std::string unknown_command(std::string_view word) {
     std::string message = "no command " + quoted(word);
+    // The first command the word begins (line: line-impedance), else the
+    // nearest in edits when a third of its letters at most are wrong
+    // (dipol, dipoles, yagii).
     const Entry* nearest = nullptr;
     std::size_t nearest_distance = 0;
     for (const Entry* entry : all_entries()) {
+        if (word.size() >= 2 && entry->command.starts_with(word)) {
+            nearest = entry;
+            nearest_distance = 0;
+            break;
+        }
         const std::size_t distance = edit_distance(word, entry->command);
         if (nearest == nullptr || distance < nearest_distance) {
             nearest = entry;
             nearest_distance = distance;
         }
     }
-    // A suggestion only when the word is close: a third of the command's
-    // letters wrong at most (dipol, dipoles, yagii), or the word starts it.
-    if (nearest != nullptr && !word.empty() &&
-        (nearest_distance * 3 <= nearest->command.size() || nearest->command.starts_with(word))) {
+    if (nearest != nullptr && !word.empty() && nearest_distance * 3 <= nearest->command.size()) {
         message += " (did you mean " + std::string(nearest->command) + "?)";
     }
     return message + "; antenna-calc --help lists the commands";

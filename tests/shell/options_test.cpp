@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kUsage = "Usage: antenna-calc [--sound=WHEN] [--help] [--version] [COMMAND ARGUMENT...]\n";
+const std::string kUsage = "Usage: antenna-calc [OPTION...] [COMMAND ARGUMENT...]\n";
 
 using Environment = std::map<std::string, std::string>;
 
@@ -40,35 +40,50 @@ TEST(CommandLineTest, WhatEachCommandLineDoes) {
         std::string output_starts_with;  // standard output begins with this
         std::string error;               // the whole of standard error
     };
+    const std::string no_options = "; antenna-calc --help lists the options\n";
+    const std::string no_commands = "; antenna-calc --help lists the commands\n";
     const Case cases[] = {
         {{}, true, 0, "", ""},
         {{"--help"}, false, 0, kUsage, ""},
         {{"-h"}, false, 0, kUsage, ""},
+        {{"help"}, false, 0, kUsage, ""},
         {{"--version"}, false, 0, "antenna-calc 9.8.7\n", ""},
         {{"-V"}, false, 0, "antenna-calc 9.8.7\n", ""},
         {{"--sound=off"}, true, 0, "", ""},
         {{"--sound", "bell"}, true, 0, "", ""},
+        {{"--units=metric"}, true, 0, "", ""},
         // The first of --help and --version is the one answered.
         {{"--version", "--help"}, false, 0, "antenna-calc 9.8.7\n", ""},
-        {{"--sound=loud"}, false, 2, "", kUsage},
-        {{"--sound="}, false, 2, "", kUsage},
-        {{"--sound"}, false, 2, "", kUsage},
-        {{"--sounds=off"}, false, 2, "", kUsage},
-        {{"--sound=OFF"}, false, 2, "", kUsage},
-        {{"-x"}, false, 2, "", kUsage},
-        {{"--helpful"}, false, 2, "", kUsage},
-        {{"-"}, false, 2, "", kUsage},
-        {{""}, false, 2, "", kUsage},
-        // A word that names no command.
-        {{"dipoles"}, false, 2, "", kUsage},
-        {{"--sound=off", "frequency", "14.2"}, false, 2, "", kUsage},
+        // A bad value names the option and what it takes.
+        {{"--sound=loud"}, false, 2, "", "antenna-calc: --sound takes auto, device, bell or off, not \"loud\"\n"},
+        {{"--sound="}, false, 2, "", "antenna-calc: --sound takes auto, device, bell or off, not \"\"\n"},
+        {{"--sound=OFF"}, false, 2, "", "antenna-calc: --sound takes auto, device, bell or off, not \"OFF\"\n"},
+        {{"--units=si"}, false, 2, "", "antenna-calc: --units takes imperial or metric, not \"si\"\n"},
+        {{"--format=xml", "dipole", "14.2"}, false, 2, "", "antenna-calc: --format takes text or json, not \"xml\"\n"},
+        {{"--sound"}, false, 2, "", "antenna-calc: \"--sound\" needs a value" + no_options},
+        {{"--sounds=off"}, false, 2, "", "antenna-calc: no option \"--sounds=off\"" + no_options},
+        {{"-x"}, false, 2, "", "antenna-calc: no option \"-x\"" + no_options},
+        {{"--helpful"}, false, 2, "", "antenna-calc: no option \"--helpful\"" + no_options},
+        {{"--\x1b[2J"}, false, 2, "", "antenna-calc: no option \"--\\e[2J\"" + no_options},
+        // A word that names no command, with the nearest when it is close.
+        {{"-"}, false, 2, "", "antenna-calc: no command \"-\"" + no_commands},
+        {{""}, false, 2, "", "antenna-calc: no command \"\"" + no_commands},
+        {{"dipol", "14.2"}, false, 2, "", "antenna-calc: no command \"dipol\" (did you mean dipole?)" + no_commands},
+        {{"dipoles"}, false, 2, "", "antenna-calc: no command \"dipoles\" (did you mean dipole?)" + no_commands},
+        {{"yagii"}, false, 2, "", "antenna-calc: no command \"yagii\" (did you mean yagi?)" + no_commands},
+        {{"line"}, false, 2, "", "antenna-calc: no command \"line\" (did you mean line-impedance?)" + no_commands},
+        {{"frequency", "14.2"}, false, 2, "", "antenna-calc: no command \"frequency\"" + no_commands},
+        {{"quad\x1b[2J"}, false, 2, "", "antenna-calc: no command \"quad\\e[2J\"" + no_commands},
+        {{"a\nb"}, false, 2, "", "antenna-calc: no command \"a\\nb\"" + no_commands},
         // "--" ends the options; a word after it is not an option even
         // when it looks like one.
         {{"--"}, true, 0, "", ""},
-        {{"--", "--help"}, false, 2, "", kUsage},
+        {{"--", "--help"}, false, 2, "", "antenna-calc: no command \"--help\"" + no_commands},
         // An error before --help is reported; after it, --help has answered.
-        {{"-x", "--help"}, false, 2, "", kUsage},
+        {{"-x", "--help"}, false, 2, "", "antenna-calc: no option \"-x\"" + no_options},
         {{"--help", "-x"}, false, 0, kUsage, ""},
+        // The modelling options belong to a command.
+        {{"--model"}, false, 2, "", "antenna-calc: the modelling options need an antenna command\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.arguments));
@@ -83,20 +98,28 @@ TEST(CommandLineTest, WhatEachCommandLineDoes) {
     }
 }
 
-// The first word that is not an option names a command; the words after it
-// are the command's own, options or not.
-TEST(CommandLineTest, ACommandTakesTheWordsAfterIt) {
+// The first word that is not an option names a command; the other words
+// are its arguments. Options may stand before or after it; a negative
+// number is an argument.
+TEST(CommandLineTest, ACommandTakesTheWordsThatAreNotOptions) {
     struct Case {
         std::vector<std::string_view> arguments;
         std::string_view command;
-        std::vector<std::string_view> command_arguments;
+        std::vector<std::string> command_arguments;
+        OutputUnits units = OutputUnits::imperial;
+        OutputFormat format = OutputFormat::text;
     };
     const Case cases[] = {
         {{"dipole", "14.2"}, "dipole", {"14.2"}},
         {{"dipole"}, "dipole", {}},
         {{"--sound=off", "loop", "quad", "7"}, "loop", {"quad", "7"}},
+        {{"dipole", "14.2", "--sound=off"}, "dipole", {"14.2"}},
+        {{"dipole", "-1"}, "dipole", {"-1"}},
+        {{"dipole", "-.5", "--units", "metric"}, "dipole", {"-.5"}, OutputUnits::metric},
+        {{"--format=json", "yagi", "14.2", "--units=metric"}, "yagi", {"14.2"}, OutputUnits::metric,
+         OutputFormat::json},
         {{"--", "dipole", "--help"}, "dipole", {"--help"}},
-        {{"yagi", "14.2", "--version"}, "yagi", {"14.2", "--version"}},
+        {{"dipole", "--", "-x"}, "dipole", {"-x"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.arguments));
@@ -105,9 +128,32 @@ TEST(CommandLineTest, ACommandTakesTheWordsAfterIt) {
         ASSERT_NE(line.command, nullptr);
         EXPECT_EQ(line.command->command, c.command);
         EXPECT_EQ(line.command_arguments, c.command_arguments);
+        EXPECT_EQ(line.units, c.units);
+        EXPECT_EQ(line.format, c.format);
         EXPECT_EQ(line.standard_output, "");
         EXPECT_EQ(line.standard_error, "");
     }
+}
+
+// A command's own help, by either spelling, and the version, win over the
+// command's arguments.
+TEST(CommandLineTest, HelpOfACommand) {
+    const std::string loop_help = read({"loop", "--help"}).standard_output;
+    EXPECT_EQ(loop_help.substr(0, 50), std::string("Usage: antenna-calc loop quad|delta FREQUENCY_MHZ\n"));
+    for (const char* part : {"shape: quad, delta", "frequency in MHz, 1 to 30", "20m", "--units"}) {
+        EXPECT_NE(loop_help.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(read({"help", "loop"}).standard_output, loop_help);
+    EXPECT_EQ(read({"loop", "quad", "14.2", "-h"}).standard_output, loop_help);
+    EXPECT_EQ(read({"help", "loup"}).exit_status, 2);
+    const std::string loss_help = read({"help", "line-loss"}).standard_output;
+    for (const char* part : {"length in feet, 10 to 1000", "loss at the lower frequency in dB per 100 ft, 0.01 to 20",
+                             "(counted in whole MHz)"}) {
+        EXPECT_NE(loss_help.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(read({"q-match", "--help"}).standard_output.find("--nec"), std::string::npos)
+        << "a tool takes no modelling options";
+    EXPECT_EQ(read({"dipole", "--version"}).standard_output, "antenna-calc 9.8.7\n");
 }
 
 TEST(CommandLineTest, WhereTheTonesGo) {
@@ -150,14 +196,37 @@ TEST(CommandLineTest, WhereTheTonesGo) {
     }
 }
 
-TEST(CommandLineTest, ARefusedSoundVariableIsAUsageErrorThatNamesIt) {
-    const CommandLine line = read({}, {{"ANTENNA_CALC_SOUND", "loud"}});
-    EXPECT_FALSE(line.start);
-    EXPECT_EQ(line.exit_status, 2);
-    EXPECT_EQ(line.standard_output, "");
-    EXPECT_EQ(line.standard_error, "antenna-calc: ANTENNA_CALC_SOUND is \"loud\", not auto, device, bell or off\n");
+// A refused variable is a usage error that names it, for the screens and
+// for a command alike; the option wins over it.
+TEST(CommandLineTest, ARefusedVariableIsAUsageErrorThatNamesIt) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Environment environment;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, {{"ANTENNA_CALC_SOUND", "loud"}},
+         "antenna-calc: ANTENNA_CALC_SOUND takes auto, device, bell or off, not \"loud\"\n"},
+        {{"dipole", "14.2"}, {{"ANTENNA_CALC_SOUND", "loud"}},
+         "antenna-calc: ANTENNA_CALC_SOUND takes auto, device, bell or off, not \"loud\"\n"},
+        {{"dipole", "14.2"}, {{"ANTENNA_CALC_UNITS", "feet"}},
+         "antenna-calc: ANTENNA_CALC_UNITS takes imperial or metric, not \"feet\"\n"},
+        {{}, {{"ANTENNA_CALC_UNITS", "\x1b]0;x\x07"}},
+         "antenna-calc: ANTENNA_CALC_UNITS takes imperial or metric, not \"\\e]0;x\\x07\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.arguments, c.environment));
+        const CommandLine line = read(c.arguments, c.environment);
+        EXPECT_FALSE(line.start);
+        EXPECT_EQ(line.command, nullptr);
+        EXPECT_EQ(line.exit_status, 2);
+        EXPECT_EQ(line.standard_output, "");
+        EXPECT_EQ(line.standard_error, c.error);
+    }
     // --help and --version answer whatever the variable holds.
     EXPECT_EQ(read({"--version"}, {{"ANTENNA_CALC_SOUND", "loud"}}).exit_status, 0);
+    EXPECT_EQ(read({"--units=metric", "dipole", "14.2"}, {{"ANTENNA_CALC_UNITS", "feet"}}).exit_status, 0);
+    EXPECT_EQ(read({"dipole", "14.2"}, {{"ANTENNA_CALC_UNITS", "metric"}}).units, OutputUnits::metric);
 }
 
 // The help says what the program is, lists every option it takes, the
@@ -166,6 +235,7 @@ TEST(CommandLineTest, HelpNamesEveryOptionAndTheManual) {
     const std::string help = read({"--help"}).standard_output;
     for (const char* part : {"antenna", "calculator", "--help", "-h,", "--version", "-V,", "--sound=WHEN", "auto",
                              "device", "bell", "off", "ssh", "ANTENNA_CALC_SOUND", "man antenna-calc",
+                             "--units=UNITS", "--format=FORM", "--completion=SHELL", "160m", "70cm",
                              "  dipole FREQUENCY_MHZ\n", "  loop quad|delta FREQUENCY_MHZ\n"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
