@@ -5,20 +5,24 @@
 #   "   1/1000 Test #1000: NAME ...   Passed    0.03 sec"
 # takes 47 columns besides a name of 33 or more characters (with up to 9999
 # tests), so no name may be longer than 33. A case keeps its full name
-# (Instantiation/Suite.Test/Parameter) when that fits; a longer one is named
-# by its first 30 characters, "~" and a number that tells apart the cases
-# that begin alike (the first is ~1). Its output, shown for a failure,
-# still gives the full name, and the test program itself runs it by that
-# (--gtest_filter).
+# (Instantiation/Suite.Test/Parameter) when that fits; a longer one drops
+# the instantiation's prefix, and one still too long is cut: its first 32
+# characters and "~", or, where several cases would be cut alike, their
+# first 30 characters, "~" and a number from 1. A case's output, shown for
+# a failure, still gives its full name, and the test program runs it by
+# that (--gtest_filter).
 #
 # Included from tests/CMakeLists.txt, this file replaces GoogleTest's
 # gtest_discover_tests for every test program there and below: it takes
 # DISCOVERY_TIMEOUT and PROPERTIES, which are all the tests use. Run as a
 # script (cmake -P) after each link of a test program, it lists the
-# program's cases and writes their add_test calls.
+# program's cases and writes their add_test calls. Tests added with
+# add_test itself are named by hand, within the same width.
 
 set(GTEST_TEST_NAME_WIDTH 33)
 set(GTEST_SHORT_NAMES_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
+# Given to the script, so that a change of it lists the cases again.
+file(MD5 ${GTEST_SHORT_NAMES_SCRIPT} GTEST_SHORT_NAMES_VERSION)
 
 function(gtest_discover_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "DISCOVERY_TIMEOUT" "PROPERTIES")
@@ -35,7 +39,8 @@ function(gtest_discover_tests target)
     TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:${target}> -D OUTPUT=${cases_file}
             -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D TIMEOUT=${arg_DISCOVERY_TIMEOUT}
-            -D WIDTH=${GTEST_TEST_NAME_WIDTH} -P ${GTEST_SHORT_NAMES_SCRIPT}
+            -D WIDTH=${GTEST_TEST_NAME_WIDTH} -D VERSION=${GTEST_SHORT_NAMES_VERSION}
+            -P ${GTEST_SHORT_NAMES_SCRIPT}
     BYPRODUCTS ${cases_file}
     VERBATIM)
 
