@@ -56,6 +56,16 @@ endif()
 
 if(TARGET antenna-calc)
   install(TARGETS antenna-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The installed program is stripped, as `cmake --install --strip` leaves
+  # it, whether or not --strip was given; the build tree's copy keeps its
+  # debug information for the debugger.
+  if(CMAKE_STRIP)
+    install(CODE "if(NOT CMAKE_INSTALL_DO_STRIP)
+                    execute_process(COMMAND \"${CMAKE_STRIP}\"
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/antenna-calc\"
+                                    COMMAND_ERROR_IS_FATAL ANY)
+                  endif()")
+  endif()
   if(ANTENNA_DEBIAN_PACKAGE AND CMAKE_OBJCOPY)
     # As Debian's own packages are stripped: no compiler notes either.
     install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment

@@ -1,25 +1,17 @@
-# The Debian package, built by CPack (`make package`, through
-# scripts/build-package.sh).
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME antenna-calc)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "antenna-calc developers <antenna-calc@users.noreply.github.com>")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "antenna-calc developers <antenna-calc@users.noreply.github.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "antenna and feed-line design calculator for radio amateurs")
-# The extended description, which CPack puts under the synopsis above and
-# indents by one space.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A full-screen, keyboard-driven calculator for an 80x25 colour text
-terminal. It designs wire antennas (half-wave dipole, double and extended
-double zepp, quad or delta loop, HF wire beam), a five-element Yagi, a
-two-element cubical quad, quarter- and five-eighths-wave verticals with
-their feed-point coil, and a reduced-size dipole with loading coils. Its
-tools cover quarter-wave coax transformers, quarter-wave matching sections,
-ladder-line and coax impedance, line loss and ERP, power-supply filter
-capacitors and the RF output of an amplifier.")
-set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Debian package's control file, for scripts/build-package.sh (`make
+# package`), which packs the staged installation with dpkg-deb: the version,
+# the architecture and the sound library's package are filled in here into
+# packaging/control.in; the installed size and the shared-library
+# dependencies, which only the staged files tell, the script fills in.
+if(NOT ANTENNA_DEBIAN_PACKAGE)
+  return()
+endif()
+
+find_program(DPKG dpkg REQUIRED)
+execute_process(COMMAND ${DPKG} --print-architecture
+                OUTPUT_VARIABLE DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+
 # libasound is loaded only when tones are to sound on the device, and the
 # bell stands in without it: recommended, not depended on. Named as the
 # package that holds it here (libasound2, libasound2t64 where time_t moved
@@ -33,8 +25,5 @@ if(DPKG_QUERY)
     set(ASOUND_PACKAGE ${CMAKE_MATCH_1})
   endif()
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${ASOUND_PACKAGE})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+
+configure_file(${PROJECT_SOURCE_DIR}/packaging/control.in ${PROJECT_BINARY_DIR}/packaging/control @ONLY)

@@ -323,8 +323,10 @@ TEST(Refusal, OneLineOnStandardErrorAndStatusOne) {
         {"TERM=dumb", {25, 80, {"TERM=dumb", "LC_ALL=C.UTF-8"}, false, false}, "cannot place the cursor"},
         {"TERM unset", {25, 80, {"LC_ALL=C.UTF-8"}, false, false}, "TERM is not set"},
         {"unknown TERM", {25, 80, {"TERM=no-such-terminal", "LC_ALL=C.UTF-8"}, false, false}, "unknown terminal type"},
-        {"output not a terminal", {25, 80, {"TERM=xterm-256color", "LC_ALL=C.UTF-8"}, true, false}, "must be a terminal"},
-        {"input not a terminal", {25, 80, {"TERM=xterm-256color", "LC_ALL=C.UTF-8"}, false, true}, "must be a terminal"},
+        {"output not a terminal", {25, 80, {"TERM=xterm-256color", "LC_ALL=C.UTF-8"}, true, false},
+         "must be a terminal; for the commands that answer without one, see antenna-calc --help\n"},
+        {"input not a terminal", {25, 80, {"TERM=xterm-256color", "LC_ALL=C.UTF-8"}, false, true},
+         "must be a terminal; for the commands that answer without one, see antenna-calc --help\n"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.what);

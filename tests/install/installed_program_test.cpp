@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "elf_sections.h"
 #include "pty_session.h"
 
 namespace {
@@ -102,6 +105,25 @@ TEST(InstalledFiles, AreWhereTheyBelong) {
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/icons/hicolor/scalable/apps/antenna-calc.svg"));
 }
 
+// The installed program is stripped: no symbol table and no debug sections
+// (yet a real program, with its code). The build tree's copy keeps its
+// debug information when the build type gives it one.
+TEST(InstalledFiles, TheProgramIsStrippedAndTheBuiltOneIsNot) {
+    const auto installed = elf_section_names(kProgram);
+    ASSERT_TRUE(installed.has_value()) << kProgram;
+    for (const std::string& name : *installed) {
+        EXPECT_FALSE(name.starts_with(".debug_")) << name;
+        EXPECT_NE(name, ".symtab");
+    }
+    EXPECT_NE(std::ranges::find(*installed, ".text"), installed->end());
+    if (BUILT_WITH_DEBUG_INFO) {
+        const auto built = elf_section_names(BUILT_PROGRAM_PATH);
+        ASSERT_TRUE(built.has_value()) << BUILT_PROGRAM_PATH;
+        EXPECT_NE(std::ranges::find(*built, ".debug_info"), built->end());
+        EXPECT_NE(std::ranges::find(*built, ".symtab"), built->end());
+    }
+}
+
 // The desktop entry opens the program in a terminal and files it with the
 // hamradio tools.
 TEST(InstalledFiles, DesktopEntryRunsTheProgramInATerminal) {
@@ -121,7 +143,9 @@ TEST(InstalledFiles, DesktopEntryRunsTheProgramInATerminal) {
 // build); anything that starts the program goes on to need one.
 TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
     const std::string usage = "Usage: antenna-calc [--sound=WHEN] [--help] [--version] [COMMAND ARGUMENT...]\n";
-    const std::string no_terminal = "antenna-calc: standard input and output must be a terminal\n";
+    const std::string no_terminal =
+        "antenna-calc: standard input and output must be a terminal; "
+        "for the commands that answer without one, see antenna-calc --help\n";
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -224,6 +248,78 @@ TEST(InstalledProgram, TheManualListsEveryCommandOfTheHelp) {
         EXPECT_EQ(without_arguments.status, 2) << name;
         EXPECT_EQ(without_arguments.error.rfind("Usage: antenna-calc " + name + " ", 0), 0U)
             << without_arguments.error;
+    }
+}
+
+// A command's entry in the manual's list of commands, on one line: from its
+// name to the next entry or paragraph.
+std::string manual_entry(const std::string& manual, const std::string& command) {
+    std::string spelt;
+    for (const char c : command) spelt += c == '-' ? std::string("\\-") : std::string(1, c);
+    std::size_t start = manual.find(".BI " + spelt + " ");
+    if (start == std::string::npos) start = manual.find(".BI \"" + spelt + " ");
+    if (start == std::string::npos) return {};
+    const std::size_t end = std::min(manual.find("\n.TP\n", start), manual.find("\n.PP\n", start));
+    std::string entry = manual.substr(start, end - start);
+    std::replace(entry.begin(), entry.end(), '\n', ' ');
+    return entry;
+}
+
+// Every range a command enforces on a number is stated in the command's
+// entry of the manual, with the unit the command reads it in: each case
+// puts a word that is not a number in one argument's place, and the
+// refusal says the range and unit ("(.01 to 20 dB per 100 ft)").
+TEST(InstalledProgram, TheManualStatesEveryRangeInItsUnit) {
+    const std::string manual = file_text(MANUAL_SOURCE);
+    ASSERT_FALSE(manual.empty());
+    const std::vector<std::vector<std::string>> cases = {
+        {"dipole", "x"},
+        {"double-zepp", "x"},
+        {"extended-zepp", "x"},
+        {"loop", "quad", "x"},
+        {"wire-beam", "x"},
+        {"yagi", "x"},
+        {"cubical-quad", "x", "0.2"},
+        {"cubical-quad", "14", "x"},
+        {"vertical", "quarter", "x"},
+        {"reduced-dipole", "x", "50", "2", "6"},
+        {"coax-transformer", "1", "x"},
+        {"coax-transformer", "11", "x", "14"},
+        {"q-match", "x", "50"},
+        {"q-match", "50", "x"},
+        {"line-impedance", "ladder", "x", "0.1"},
+        {"line-impedance", "ladder", "6", "x"},
+        {"line-impedance", "ladder", "6", "gauge:x"},
+        {"line-impedance", "coax", "x", "0.1"},
+        {"line-impedance", "coax", "1", "x"},
+        {"line-loss", "x", "100", "100", "0"},
+        {"line-loss", "1", "x", "100", "0"},
+        {"line-loss", "1", "100", "x", "0"},
+        {"line-loss", "1", "100", "100", "x"},
+        {"line-loss", "x", "10", "20", "1", "2", "100", "100", "0"},
+        {"line-loss", "14", "x", "20", "1", "2", "100", "100", "0"},
+        {"line-loss", "14", "10", "x", "1", "2", "100", "100", "0"},
+        {"line-loss", "14", "10", "20", "x", "2", "100", "100", "0"},
+        {"line-loss", "14", "10", "20", "1", "x", "100", "100", "0"},
+        {"filter-caps", "x", "1"},
+        {"filter-caps", "12", "x"},
+        {"rf-output", "x", "1", "B"},
+        {"rf-output", "100", "x", "B"},
+    };
+    const std::regex range(R"(\(([0-9.]+) to ([0-9.]+)( [^),]+)?[),])");
+    const auto with_leading_zero = [](std::string number) { return number[0] == '.' ? "0" + number : number; };
+    for (const std::vector<std::string>& arguments : cases) {
+        std::string shown;
+        for (const std::string& argument : arguments) shown += "[" + argument + "] ";
+        SCOPED_TRACE(shown);
+        const Finished refused = run_without_terminal(arguments);
+        EXPECT_EQ(refused.status, 2);
+        std::smatch said;
+        ASSERT_TRUE(std::regex_search(refused.error, said, range)) << refused.error;
+        const std::string stated = with_leading_zero(said[1]) + " to " + with_leading_zero(said[2]) + said[3].str();
+        const std::string entry = manual_entry(manual, arguments[0]);
+        ASSERT_FALSE(entry.empty()) << arguments[0];
+        EXPECT_NE(entry.find(stated), std::string::npos) << "\"" << stated << "\" not in: " << entry;
     }
 }
 

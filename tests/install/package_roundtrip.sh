@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package as `make package` does (in BUILD_DIR/package),
-# checks its control fields, runs lintian on it when lintian is installed
-# (no error and no warning, pedantic tags shown), installs it into a
-# throwaway root with dpkg, checks its files are there, and removes it again.
+# Builds the Debian package as `make package` does, twice, from two copies
+# of the source that differ in all a build should not depend on (their
+# directory and its length, the build directory inside the source or out
+# of it, the files' times, the umask, the time zone), and checks that the
+# two packages are byte for byte the same. Then checks the package's
+# control fields, runs lintian on it when lintian is installed (no error
+# and no warning, pedantic tags shown), installs it into a throwaway root
+# with dpkg, checks its files are there, and removes it again.
 set -euo pipefail
 build_dir=$1
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -11,8 +15,43 @@ log="$work/log"
 # Tool chatter goes to a log, shown only when something fails.
 trap 'status=$?; [ $status -eq 0 ] || cat "$log" >&2; rm -rf "$work"' EXIT
 
-JOBS=${JOBS:-2} bash "$source_dir/scripts/build-package.sh" "$build_dir/package" "$work/out" >>"$log" 2>&1
-deb=$(ls "$work"/out/antenna-calc_*.deb)
+# The source as it stands (edits not yet committed too), without build
+# trees: what git tracks or would track.
+copy_source() {
+    mkdir -p "$1"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+            tar -C "$source_dir" --null -T - --ignore-failed-read -c 2>>"$log" | tar -x "${@:2}" -C "$1"
+    else
+        tar -C "$source_dir" --exclude="./$(basename "$build_dir")" -c . | tar -x "${@:2}" -C "$1"
+    fi
+}
+
+first="$work/a/antenna-calc"
+second="$work/second-copy-with-a-longer-name/src"
+copy_source "$first"
+copy_source "$second" --touch
+JOBS=${JOBS:-2} bash "$first/scripts/build-package.sh" "$first/build/package" "$first/build" >>"$log" 2>&1
+(
+    umask 002
+    export TZ=Pacific/Kiritimati
+    JOBS=${JOBS:-2} bash "$second/scripts/build-package.sh" "$work/second-build" "$work/second-out"
+) >>"$log" 2>&1
+deb=$(ls "$first"/build/antenna-calc_*.deb)
+again=$(ls "$work"/second-out/antenna-calc_*.deb)
+if ! cmp "$deb" "$again" >>"$log" 2>&1; then
+    {
+        echo "two builds of the same source give different packages:"
+        if command -v diffoscope >/dev/null; then
+            diffoscope "$deb" "$again" || true
+        else
+            # Which files differ: their checksums, then the members.
+            listing() { dpkg-deb --info "$1" md5sums; dpkg-deb --info "$1"; dpkg-deb --contents "$1"; }
+            diff <(listing "$deb") <(listing "$again") || true
+        fi
+    } >&2
+    exit 1
+fi
 
 info=$(dpkg-deb --info "$deb")
 for field in "Package: antenna-calc" "Section: hamradio" "Maintainer:" "Depends:" "Recommends: libasound2" \

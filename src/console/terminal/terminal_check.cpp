@@ -10,7 +10,9 @@
 
 std::string terminal_problem() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        return "standard input and output must be a terminal";
+        // Without one the commands still answer: the refusal points to them.
+        return "standard input and output must be a terminal; "
+               "for the commands that answer without one, see antenna-calc --help";
     }
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') {
