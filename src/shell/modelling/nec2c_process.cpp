@@ -60,7 +60,14 @@ public:
             return error;
         }
         if (int error = posix_spawn_file_actions_adddup2(&actions_, output_write_fd, STDOUT_FILENO)) return error;
-        return posix_spawn_file_actions_adddup2(&actions_, output_write_fd, STDERR_FILENO);
+        if (int error = posix_spawn_file_actions_adddup2(&actions_, output_write_fd, STDERR_FILENO)) return error;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+        // Nothing else the program has open (the terminal, another run's
+        // pipe, a descriptor opened without close-on-exec) goes with it.
+        return posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+#else
+        return 0;
+#endif
     }
 
     const posix_spawnattr_t* attributes() const { return &attributes_; }

@@ -1,7 +1,7 @@
 // One running nec2c: started with posix_spawn (no shell) in a directory of
 // its own, in a process group of its own, standard input from /dev/null,
 // standard output and standard error into one pipe that is read as it
-// fills. Its end is seen on a pidfd, so the waiting loop can poll for it
+// fills, and no other descriptor of the program's. Its end is seen on a pidfd, so the waiting loop can poll for it
 // along with the output; the whole group is killed when it is stopped or
 // when it ends (nothing it started outlives it), and it is always reaped.
 #pragma once

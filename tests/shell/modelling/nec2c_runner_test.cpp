@@ -4,6 +4,7 @@
 // order); the fixture checks after each test that no directory is left.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,10 +83,15 @@ using Nec2cRunnerTest = RunnerFixture;
 
 // What a run's process finds: its own directory under the root, mode 0700,
 // with the deck in it; standard input from /dev/null; a process group of
-// its own; the arguments nec2c takes.
+// its own; none of the program's other descriptors; the arguments nec2c
+// takes.
 TEST_F(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
-    const std::string program = fake_nec2c("nec2c", R"sh(
+    // A descriptor of the program's left open across exec.
+    const int stray = open("/dev/null", O_RDONLY);
+    ASSERT_GE(stray, 3);
+    const std::string program = fake_nec2c("nec2c", "stray=" + std::to_string(stray) + R"sh(
 {
+  if [ -e /proc/$$/fd/$stray ]; then echo "stray inherited"; else echo "stray closed"; fi
   echo "arguments $*"
   echo "directory $(pwd)"
   echo "mode $(stat -c %a .)"
@@ -108,13 +114,15 @@ TEST_F(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
         for (std::size_t i = 0; i < results.size(); ++i) {
             ASSERT_TRUE(results[i].ok()) << results[i].error;
             std::istringstream lines(results[i].output);
-            std::string arguments, directory, mode, input, group;
+            std::string stray_line, arguments, directory, mode, input, group;
+            std::getline(lines, stray_line);
             std::getline(lines, arguments);
             std::getline(lines, directory);
             std::getline(lines, mode);
             std::getline(lines, input);
             std::getline(lines, group);
             const std::string deck((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(stray_line, "stray closed");
             EXPECT_EQ(arguments, "arguments -i deck.nec -o deck.out");
             EXPECT_TRUE(directory.starts_with("directory " + c.expected_root + "/antenna-calc-nec.")) << directory;
             EXPECT_EQ(directory.size(), std::string("directory " + c.expected_root + "/antenna-calc-nec.XXXXXX").size());
@@ -130,6 +138,7 @@ TEST_F(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
         EXPECT_NE(directories[0], directories[1]);
         EXPECT_EQ(names_in(c.expected_root), std::vector<std::string>{});
     }
+    close(stray);
 }
 
 TEST_F(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {

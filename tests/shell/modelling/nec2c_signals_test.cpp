@@ -36,7 +36,7 @@ TEST_F(Nec2cSignalsDeathTest, AnEndingSignalStopsTheRunsAndRemovesTheirDirectori
             "nec2c", "echo $$ >> " + started + "\n" +
                          "if [ \"$(cat \"$2\")\" = last ]; then sleep 0.3; kill -" + std::to_string(signal_number) +
                          " $PPID; fi\n"
-                         "exec sleep 60");
+                         "exec sleep 30");
         RunOptions options = options_for(program);
         options.parallel = 3;
         EXPECT_EXIT(run_nec2c({"first", "second", "last"}, options), testing::KilledBySignal(signal_number), "")
