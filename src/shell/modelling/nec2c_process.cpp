@@ -40,7 +40,8 @@ public:
         posix_spawnattr_setsigmask(&attributes_, &none);
         sigset_t defaults;
         sigemptyset(&defaults);
-        for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGCHLD, SIGALRM, SIGUSR1, SIGUSR2}) {
+        for (const int signal_number :
+             {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGCHLD, SIGALRM, SIGUSR1, SIGUSR2}) {
             sigaddset(&defaults, signal_number);
         }
         posix_spawnattr_setsigdefault(&attributes_, &defaults);
@@ -97,7 +98,9 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
 
     pid_t pid = -1;
     int error = settings.set_files(directory, pipe_fds[1]);
-    if (error == 0) error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
+    if (error == 0) {
+        error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
+    }
     close(pipe_fds[1]);
     if (error != 0) {
         close(pipe_fds[0]);

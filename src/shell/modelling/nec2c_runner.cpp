@@ -112,7 +112,8 @@ std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const 
     if (program.empty()) {
         const Nec2cLocation location = locate_nec2c();
         if (!location.found) {
-            for (Nec2cResult& result : results) result = failure(Nec2cStatus::not_found, nec2c_missing_message(location));
+            const std::string message = nec2c_missing_message(location);
+            for (Nec2cResult& result : results) result = failure(Nec2cStatus::not_found, message);
             return results;
         }
         program = location.program;

@@ -125,7 +125,8 @@ TEST_F(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
             EXPECT_EQ(stray_line, "stray closed");
             EXPECT_EQ(arguments, "arguments -i deck.nec -o deck.out");
             EXPECT_TRUE(directory.starts_with("directory " + c.expected_root + "/antenna-calc-nec.")) << directory;
-            EXPECT_EQ(directory.size(), std::string("directory " + c.expected_root + "/antenna-calc-nec.XXXXXX").size());
+            const std::string pattern = "directory " + c.expected_root + "/antenna-calc-nec.XXXXXX";
+            EXPECT_EQ(directory.size(), pattern.size());
             EXPECT_EQ(mode, "mode 700");
             EXPECT_EQ(input, "input /dev/null");
             std::istringstream ids(group.substr(6));
