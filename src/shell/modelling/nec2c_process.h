@@ -1,0 +1,57 @@
+// One running nec2c: started with posix_spawn (no shell) in a directory of
+// its own, in a process group of its own, standard input from /dev/null,
+// standard output and standard error into one pipe that is read as it
+// fills, and no other descriptor of the program's. Its end is seen on a pidfd, so the waiting loop can poll for it
+// along with the output; the whole group is killed when it is stopped or
+// when it ends (nothing it started outlives it), and it is always reaped.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Nec2cProcess {
+public:
+    // Starts `program` with `arguments` (argv[1] on) in `directory`; null
+    // with `error_number` set (an errno value) when it cannot start.
+    static std::unique_ptr<Nec2cProcess> start(const std::string& program, const std::vector<std::string>& arguments,
+                                               const std::string& directory, int& error_number);
+
+    Nec2cProcess(const Nec2cProcess&) = delete;
+    Nec2cProcess& operator=(const Nec2cProcess&) = delete;
+    // Kills the group and reaps the process when it is still there.
+    ~Nec2cProcess();
+
+    // The pipe it prints into, -1 once that is closed: poll for input.
+    int output_fd() const { return output_fd_; }
+    // Readable once it has ended; -1 when the system has no pidfds, and then
+    // reap() is to be tried now and then.
+    int end_fd() const { return end_fd_; }
+
+    // Takes in what is waiting on the pipe, without blocking.
+    void read_output();
+    // What it printed on standard output and standard error so far.
+    const std::string& console() const { return console_; }
+
+    // Reaps it when it has ended, without blocking; true once reaped.
+    bool reap();
+    bool reaped() const { return reaped_; }
+    // How it ended (as from waitpid), once reaped.
+    int wait_status() const { return wait_status_; }
+
+    // SIGKILL to its whole process group.
+    void kill_group() const;
+
+private:
+    Nec2cProcess() = default;
+    void close_output();
+
+    pid_t pid_ = -1;
+    int output_fd_ = -1;
+    int end_fd_ = -1;
+    bool reaped_ = false;
+    int wait_status_ = 0;
+    std::string console_;
+};

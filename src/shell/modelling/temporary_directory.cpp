@@ -1,0 +1,76 @@
+// Making, filling, reading and removing a run's private directory.
+#include "shell/modelling/temporary_directory.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+std::string default_temporary_root() {
+    const char* root = std::getenv("TMPDIR");
+    return root != nullptr && *root != '\0' ? root : "/tmp";
+}
+
+std::optional<TemporaryDirectory> TemporaryDirectory::make(const std::string& root, int& error_number) {
+    std::string pattern = root;
+    if (!pattern.ends_with('/')) pattern += '/';
+    pattern += kTemporaryDirectoryPrefix;
+    pattern += "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data()) == nullptr) {
+        error_number = errno;
+        return std::nullopt;
+    }
+    return TemporaryDirectory(name.data());
+}
+
+TemporaryDirectory::TemporaryDirectory(TemporaryDirectory&& other) noexcept : path_(std::move(other.path_)) {
+    other.path_.clear();
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+int TemporaryDirectory::write_file(std::string_view name, std::string_view text) const {
+    const std::string file = path_ + "/" + std::string(name);
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    while (!text.empty()) {
+        const ssize_t written = write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            close(fd);
+            return error;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return close(fd) == 0 ? 0 : errno;
+}
+
+std::optional<std::string> TemporaryDirectory::read_file(std::string_view name) const {
+    const std::string file = path_ + "/" + std::string(name);
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return text;
+}

@@ -1,0 +1,42 @@
+// A private directory for one nec2c run: made with mkdtemp (mode 0700)
+// under $TMPDIR or /tmp, named antenna-calc-nec.XXXXXX, and removed with
+// everything in it when the object goes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the directories' names begin, so that a leftover one is recognised.
+inline constexpr std::string_view kTemporaryDirectoryPrefix = "antenna-calc-nec.";
+
+// Where the directories go when no root is given: $TMPDIR when set and not
+// empty, else /tmp.
+std::string default_temporary_root();
+
+class TemporaryDirectory {
+public:
+    // Makes the directory under `root`; nullopt with `error_number` set
+    // (an errno value) when it cannot.
+    static std::optional<TemporaryDirectory> make(const std::string& root, int& error_number);
+
+    TemporaryDirectory(TemporaryDirectory&& other) noexcept;
+    TemporaryDirectory& operator=(TemporaryDirectory&&) = delete;
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+    ~TemporaryDirectory();
+
+    const std::string& path() const { return path_; }
+
+    // Writes `text` to the file `name` in the directory; 0, or the errno
+    // value of the failure.
+    int write_file(std::string_view name, std::string_view text) const;
+
+    // The whole of the file `name` in the directory, or nullopt when it
+    // cannot be read.
+    std::optional<std::string> read_file(std::string_view name) const;
+
+private:
+    explicit TemporaryDirectory(std::string path) : path_(std::move(path)) {}
+    std::string path_;
+};
