@@ -73,6 +73,19 @@ if(TARGET antenna-calc)
   endif()
 endif()
 install(FILES ${MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The bash completion, written by the program from its own list of commands
+# (so it cannot drift from them), where bash-completion loads it on demand.
+if(TARGET antenna-calc)
+  set(BASH_COMPLETION ${PROJECT_BINARY_DIR}/completion/antenna-calc)
+  add_custom_command(
+    OUTPUT ${BASH_COMPLETION}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/completion
+    COMMAND antenna-calc --completion=bash > ${BASH_COMPLETION}
+    DEPENDS antenna-calc)
+  add_custom_target(completion ALL DEPENDS ${BASH_COMPLETION})
+  add_dependencies(documents completion)
+  install(FILES ${BASH_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+endif()
 # Desktop menus list the program with the other hamradio tools; it opens in
 # a terminal.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/antenna-calc.desktop

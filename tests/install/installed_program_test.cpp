@@ -103,6 +103,7 @@ TEST(InstalledFiles, AreWhereTheyBelong) {
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/README.md"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/LICENSE"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/icons/hicolor/scalable/apps/antenna-calc.svg"));
+    EXPECT_TRUE(is_file(kStage + "/usr/local/share/bash-completion/completions/antenna-calc"));
 }
 
 // The installed program is stripped: no symbol table and no debug sections

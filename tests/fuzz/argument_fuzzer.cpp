@@ -1,0 +1,75 @@
+// The argument-vector fuzz target: the input's bytes, split at NUL bytes,
+// are the words after the program's name. The command line is read and a
+// command answered as main() would (without modelling, which needs nec2c);
+// every outcome must be an answer (status 0, nothing on standard error) or
+// one refusal line on standard error (status 2, nothing on standard
+// output), and no byte below 0x20 but the line break may reach a terminal.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/line_mode.h"
+#include "shell/options.h"
+
+namespace {
+
+[[noreturn]] void report(const char* what, const std::vector<std::string>& words, const std::string& text) {
+    std::fprintf(stderr, "argument fuzzer: %s\nwords:", what);
+    for (const std::string& word : words) std::fprintf(stderr, " [%s]", word.c_str());
+    std::fprintf(stderr, "\ntext: %s\n", text.c_str());
+    std::abort();
+}
+
+bool has_raw_control(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7f) return true;
+    }
+    return false;
+}
+
+void check(int status, const std::string& out, const std::string& err, const std::vector<std::string>& words) {
+    if (status == 0) {
+        if (!err.empty()) report("an answer with something on standard error", words, err);
+    } else if (status == 2) {
+        if (!out.empty()) report("a refusal with something on standard output", words, out);
+        if (err.empty() || err.back() != '\n' || err.find('\n') != err.size() - 1) {
+            report("a refusal that is not one line", words, err);
+        }
+    } else {
+        report("a status other than 0 and 2", words, out + err);
+    }
+    if (has_raw_control(err)) report("a raw control byte on standard error", words, err);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> words(1);
+    for (std::size_t at = 0; at < size && words.size() <= 16; ++at) {
+        if (data[at] == 0) {
+            words.emplace_back();
+        } else {
+            words.back() += static_cast<char>(data[at]);
+        }
+    }
+    if (size == 0) words.clear();
+    const std::vector<std::string_view> arguments(words.begin(), words.end());
+    const CommandLine line = read_command_line(
+        arguments, [](const char*) -> const char* { return nullptr; }, "0.0");
+    if (line.start) return 0;
+    if (line.command == nullptr) {
+        check(line.exit_status, line.standard_output, line.standard_error, words);
+        return 0;
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run_line_command(*line.command, line.command_arguments, {line.units, line.format}, out, err);
+    check(status, out.str(), err.str(), words);
+    return 0;
+}
