@@ -47,9 +47,10 @@ test: configure
 # least).
 ROUNDS ?= 7
 bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target antenna-calc menu_bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target antenna-calc menu_bench answer_bench
 	./$(BUILD_DIR)/bench/menu_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-menus \
 		./$(BUILD_DIR)/bench/floor-menus-c $(ROUNDS)
+	./$(BUILD_DIR)/bench/answer_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-answer-c
 
 # Runs the key-stream fuzzer (built with clang in $(BUILD_DIR)/fuzz) for
 # FUZZ_SECONDS, unseeded; what it finds lands in $(BUILD_DIR)/fuzz/findings.

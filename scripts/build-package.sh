@@ -49,6 +49,7 @@ cmake -S "$source_dir" -B "$build_dir" \
     -DBUILD_TESTING=OFF \
     -DANTENNA_BENCH=OFF \
     -DANTENNA_STATIC_CXX_RUNTIME=OFF \
+    -DANTENNA_FAST_START=OFF \
     -DANTENNA_DEBIAN_PACKAGE=ON >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target antenna-calc documents
 

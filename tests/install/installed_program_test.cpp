@@ -143,7 +143,7 @@ TEST(InstalledFiles, DesktopEntryRunsTheProgramInATerminal) {
 // Help, version and usage errors need no terminal (a pipe, a package
 // build); anything that starts the program goes on to need one.
 TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
-    const std::string usage = "Usage: antenna-calc [--sound=WHEN] [--help] [--version] [COMMAND ARGUMENT...]\n";
+    const std::string usage = "Usage: antenna-calc [OPTION...] [COMMAND ARGUMENT...]\n";
     const std::string no_terminal =
         "antenna-calc: standard input and output must be a terminal; "
         "for the commands that answer without one, see antenna-calc --help\n";
@@ -158,14 +158,19 @@ TEST(InstalledProgram, AnswersItsCommandLineWithoutATerminal) {
         {{"--help"}, 0, usage, ""},
         {{"--version"}, 0, "antenna-calc " ANTENNA_CALC_VERSION "\n", ""},
         {{"--sound=off"}, 1, "", no_terminal},
-        {{"--sound=loud"}, 2, "", usage},
-        {{"-x"}, 2, "", usage},
+        {{"--sound=loud"}, 2, "", "antenna-calc: --sound takes auto, device, bell or off, not \"loud\"\n"},
+        {{"-x"}, 2, "", "antenna-calc: no option \"-x\"; antenna-calc --help lists the options\n"},
         // A command answers on standard output, with no terminal.
         {{"dipole", "14.2"}, 0, "Half-wave dipole: 14.2 MHz\nDESIGN FREQUENCY: 14.200 mhz.\n", ""},
         {{"--sound=off", "loop", "delta", "7.1"}, 0, "Quad or delta loop: delta, 7.1 MHz\n", ""},
-        {{"dipole", "2500"}, 2, "", "antenna-calc dipole: frequency: 2500 is out of range (1 to 2000 MHz)\n"},
-        {{"dipole"}, 2, "", "Usage: antenna-calc dipole FREQUENCY_MHZ\n"},
-        {{"dipoles", "14.2"}, 2, "", usage},
+        {{"dipole", "2500"}, 2, "", "antenna-calc dipole: frequency: \"2500\" is out of range (1 to 2000 MHz)\n"},
+        {{"dipole"}, 2, "",
+         "antenna-calc dipole: 0 arguments given; it takes FREQUENCY_MHZ (antenna-calc help dipole)\n"},
+        {{"dipoles", "14.2"}, 2, "",
+         "antenna-calc: no command \"dipoles\" (did you mean dipole?); antenna-calc --help lists the commands\n"},
+        // Options after the command, a band, metric, JSON.
+        {{"dipole", "20m", "--units=metric"}, 0, "Half-wave dipole: 14.175 MHz (20m band)\n", ""},
+        {{"dipole", "14.2", "--format=json"}, 0, "{\"command\":\"dipole\",", ""},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -247,7 +252,7 @@ TEST(InstalledProgram, TheManualListsEveryCommandOfTheHelp) {
         EXPECT_TRUE(listed) << name;
         const Finished without_arguments = run_without_terminal({name});
         EXPECT_EQ(without_arguments.status, 2) << name;
-        EXPECT_EQ(without_arguments.error.rfind("Usage: antenna-calc " + name + " ", 0), 0U)
+        EXPECT_EQ(without_arguments.error.rfind("antenna-calc " + name + ": 0 arguments given; it takes ", 0), 0U)
             << without_arguments.error;
     }
 }

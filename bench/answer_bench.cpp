@@ -1,0 +1,109 @@
+// The line mode's speed: `antenna-calc dipole 14.2` in its default form, in
+// metric and in JSON, each timed against the plain C floor writing the same
+// lines (taken from the program's own answer). Runs alternate between the
+// two so that the machine's load falls on both alike; the verdict compares
+// medians, each form within 1.5x of the floor.
+// Usage: answer_bench PROGRAM C_FLOOR [RUNS]
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs the program with standard output to `output_fd`; returns the wall
+// time in microseconds.
+double timed_run(const std::vector<std::string>& words, int output_fd) {
+    std::vector<char*> argv;
+    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", argv[0]);
+        std::exit(1);
+    }
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+// What the program answers, read through a pipe.
+std::string answer_of(const std::vector<std::string>& words) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) std::exit(1);
+    timed_run(words, pipe_fds[1]);
+    close(pipe_fds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(pipe_fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+    close(pipe_fds[0]);
+    return text;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM C_FLOOR [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const std::string program = argv[1];
+    const std::string floor = argv[2];
+    const int runs = argc > 3 ? std::max(11, std::atoi(argv[3])) : 201;
+    const int null_fd = open("/dev/null", O_WRONLY);
+
+    struct Form {
+        const char* name;
+        std::vector<std::string> words;
+    };
+    const Form forms[] = {
+        {"dipole 14.2", {program, "dipole", "14.2"}},
+        {"dipole 14.2 --units=metric", {program, "dipole", "14.2", "--units=metric"}},
+        {"dipole 14.2 --format=json", {program, "dipole", "14.2", "--format=json"}},
+    };
+    std::printf("%-30s %14s %14s %8s  %s\n", "answer (median of runs, us)", "antenna-calc", "C floor", "ratio",
+                "target");
+    bool all_met = true;
+    for (const Form& form : forms) {
+        const std::vector<std::string> floor_words = {floor, answer_of(form.words)};
+        std::vector<double> ours;
+        std::vector<double> lean;
+        for (int run = 0; run < runs; ++run) {
+            ours.push_back(timed_run(form.words, null_fd));
+            lean.push_back(timed_run(floor_words, null_fd));
+        }
+        const double ratio = median(ours) / median(lean);
+        const bool met = ratio <= 1.5;
+        all_met = all_met && met;
+        std::printf("%-30s %14.0f %14.0f %8.3f  <= 1.5x %s\n", form.name, median(ours), median(lean), ratio,
+                    met ? "met" : "MISSED");
+    }
+    std::printf("\n%s\n", all_met ? "every line-mode target met" : "a line-mode target missed");
+    return 0;
+}
