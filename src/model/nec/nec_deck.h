@@ -7,10 +7,11 @@
 //   GE  0 in free space; 1 over ground (wire ends at z = 0 then join the
 //       ground, as a vertical's base does)
 //   GN  1 for the perfect ground; 2 for a real one: the Sommerfeld-Norton
-//       solution, which nec2c takes about 0.3 s a run to set up, chosen over
-//       the reflection-coefficient approximation (GN 0) because amateur
-//       wires hang low: at 0.05 wavelength over average ground the
-//       approximation gives a dipole 30 ohms where Sommerfeld gives 49
+//       solution, chosen over the reflection-coefficient approximation
+//       (GN 0) because amateur wires hang low: at 0.05 wavelength over
+//       average ground the approximation gives a dipole 30 ohms where
+//       Sommerfeld gives 49. It costs time, about 20 ms a frequency (a
+//       sweep of 9 takes 0.2 s against 4 ms in free space)
 //   LD  5 for the wire conductivity on all segments; 0 (series R, L) for
 //       each inductor in its segment
 //   EX  0: a 1 V source in the feed segment
