@@ -45,7 +45,8 @@ Quantity json_quantity(float value, Unit unit, OutputUnits units) {
     return {shortest(value), unit};
 }
 
-std::string answer_json(const Entry& command, const FigureReport& report, OutputUnits units) {
+std::string answer_json(const Entry& command, const FigureReport& report, OutputUnits units,
+                        const nlohmann::ordered_json* model) {
     Json inputs = Json::array();
     for (const FigureInput& input : report.inputs) {
         Json item = {{"name", input.name}};
@@ -74,6 +75,7 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
         figures.push_back(std::move(item));
     }
     Json answer = {{"command", command.command}, {"title", report.title}, {"inputs", inputs}, {"figures", figures}};
+    if (model != nullptr) answer["model"] = *model;
     // Invalid UTF-8 in a title (an argument given as raw bytes) is replaced,
     // not thrown.
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);

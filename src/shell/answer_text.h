@@ -2,6 +2,7 @@
 // imperial (the screen's own text) or metric, and the whole answer as JSON.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "model/entry.h"
@@ -20,4 +21,6 @@ Quantity json_quantity(float value, Unit unit, OutputUnits units);
 
 // {"command", "title", "inputs": [{"name", "value", "unit"}],
 //  "figures": [{"label", "value", "unit", "text"}]} on one line.
-std::string answer_json(const Entry& command, const FigureReport& report, OutputUnits units);
+// With `model`, the answer carries it as "model".
+std::string answer_json(const Entry& command, const FigureReport& report, OutputUnits units,
+                        const nlohmann::ordered_json* model = nullptr);

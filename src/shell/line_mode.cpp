@@ -68,26 +68,31 @@ void write_answer(const Entry& command, const FigureReport& report, const Answer
     }
 }
 
-int run_line_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
-                     std::ostream& out, std::ostream& err) {
-    FigureReport report;
+Answered answer_command(const Entry& command, std::span<const std::string> arguments, std::ostream& err) {
     try {
         const ReadArguments read = read_arguments(command, arguments);
         const std::vector<std::string_view> texts(read.texts.begin(), read.texts.end());
-        report = command.answer(texts);
+        FigureReport report = command.answer(texts);
         report.title += read.title_note;
+        return {std::move(report), 0};
     } catch (const BadArgument& bad) {
         err << "antenna-calc " << command.command << ": " << bad.message << '\n';
-        return 2;
+        return {std::nullopt, 2};
     } catch (const WrongArgumentCount&) {
         err << "antenna-calc " << command.command << ": " << arguments.size() << " argument"
             << (arguments.size() == 1 ? "" : "s") << " given; it takes " << entry_usage_words(command)
             << " (antenna-calc help " << command.command << ")\n";
-        return 2;
+        return {std::nullopt, 2};
     } catch (const ArithmeticFault& fault) {
         err << "antenna-calc " << command.command << ": " << fault_message(fault.fault) << '\n';
-        return 1;
+        return {std::nullopt, 1};
     }
-    write_answer(command, report, form, out);
+}
+
+int run_line_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
+                     std::ostream& out, std::ostream& err) {
+    const Answered answered = answer_command(command, arguments, err);
+    if (!answered.report) return answered.status;
+    write_answer(command, *answered.report, form, out);
     return 0;
 }

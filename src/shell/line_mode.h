@@ -4,6 +4,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ struct ReadArguments {
     std::string title_note;
 };
 ReadArguments read_arguments(const Entry& command, std::span<const std::string> arguments);
+
+// The answer, or the status of a refusal already written on `err` (a bad
+// argument as one line, status 2; an arithmetic fault, status 1).
+struct Answered {
+    std::optional<FigureReport> report;
+    int status = 0;
+};
+Answered answer_command(const Entry& command, std::span<const std::string> arguments, std::ostream& err);
 
 // Answers the command: the answer on `out` and status 0; a bad argument as
 // one line on `err` and status 2; a wrong number of arguments as the

@@ -13,6 +13,9 @@
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"
 #include "shell/line_mode.h"
+#include "shell/modelling/model_command.h"
+#include "shell/modelling/model_text.h"
+#include "shell/modelling/nec2c_location.h"
 #include "shell/menus.h"
 #include "shell/options.h"
 
@@ -46,8 +49,22 @@ int main(int argc, char** argv) {
         std::ostringstream output;
         std::ostringstream errors;
         CommandLine answered;
-        answered.exit_status = run_line_command(*command_line.command, command_line.command_arguments,
-                                                {command_line.units, command_line.format}, output, errors);
+        const AnswerForm form{command_line.units, command_line.format};
+        if (command_line.modelling.any()) {
+            ModelEnvironment environment;
+            const Nec2cLocation nec2c = locate_nec2c();
+            environment.nec2c_found = nec2c.found;
+            environment.run.program = nec2c.program;
+            environment.missing = nec2c_missing_message(nec2c);
+            environment.unicode = utf8_locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+            // The answer waits until the model is done: a progress line on
+            // standard error may show meanwhile, and no half answer.
+            answered.exit_status = run_modelled_command(*command_line.command, command_line.command_arguments, form,
+                                                        command_line.modelling, environment, output, errors);
+        } else {
+            answered.exit_status =
+                run_line_command(*command_line.command, command_line.command_arguments, form, output, errors);
+        }
         answered.standard_output = output.str();
         answered.standard_error = errors.str();
         return print_and_end(answered);

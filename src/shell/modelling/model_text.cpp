@@ -1,0 +1,166 @@
+// Writing the modelled figures.
+#include "shell/modelling/model_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "model/units.h"
+
+namespace {
+
+std::string printed(const char* format, double value) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    return text.data();
+}
+
+std::string impedance_text(double resistance, double reactance) {
+    return printed("%.1f", resistance) + (reactance < 0 ? " - j" : " + j") + printed("%.1f", std::abs(reactance)) +
+           " ohms";
+}
+
+std::string mhz_text(double mhz) { return printed("%.4f", mhz) + " MHz"; }
+
+// A length in its figure's unit as the answer writes it: feet and inches
+// (to a tenth) or decimal feet in imperial, metres to the millimetre in
+// metric.
+std::string length_text(const ResonantLength& length, OutputUnits units) {
+    if (units == OutputUnits::metric) {
+        const Quantity metres = metric({length.value, length.unit});
+        return printed(metres.unit == Unit::millimetres ? "%.1f" : "%.3f", metres.value) + " " +
+               std::string(unit_symbol(metres.unit));
+    }
+    const Quantity feet = imperial({length.value, length.unit});
+    if (length.unit == Unit::feet) return printed("%.2f", feet.value) + " ft";
+    if (feet.unit != Unit::feet) return printed("%.2f", feet.value) + " " + std::string(unit_symbol(feet.unit));
+    const double whole = std::floor(feet.value);
+    return printed("%.0f", whole) + " ft " + printed("%.1f", (feet.value - whole) * 12) + " in";
+}
+
+double json_length(const ResonantLength& length, OutputUnits units, Unit& unit) {
+    const Quantity quantity =
+        units == OutputUnits::metric ? metric({length.value, length.unit}) : imperial({length.value, length.unit});
+    unit = quantity.unit;
+    return quantity.value;
+}
+
+}  // namespace
+
+bool utf8_locale(const char* lc_all, const char* lc_ctype, const char* lang) {
+    const char* named = nullptr;
+    for (const char* value : {lc_all, lc_ctype, lang}) {
+        if (value != nullptr && *value != '\0') {
+            named = value;
+            break;
+        }
+    }
+    if (named == nullptr) return false;
+    std::string text(named);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find("utf-8") != std::string::npos || text.find("utf8") != std::string::npos;
+}
+
+std::string swr_bar(double swr, double full_scale, int width, bool unicode) {
+    const double shown = std::isfinite(swr) ? std::min(swr, full_scale) : full_scale;
+    const int eighths = static_cast<int>(std::lround(shown / full_scale * width * 8));
+    if (!unicode) return std::string(static_cast<std::size_t>((eighths + 4) / 8), '#');
+    constexpr std::array<std::string_view, 8> kParts{"", "\u258f", "\u258e", "\u258d", "\u258c", "\u258b", "\u258a",
+                                                     "\u2589"};
+    std::string bar;
+    for (int full = 0; full < eighths / 8; ++full) bar += "\u2588";
+    bar += kParts[static_cast<std::size_t>(eighths % 8)];
+    return bar;
+}
+
+void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, std::ostream& out) {
+    out << "Modelled with " << figures.engine << ": " << figures.setting << '\n';
+    out << "Impedance at " << mhz_text(figures.frequency_mhz) << ": "
+        << impedance_text(figures.resistance_ohm, figures.reactance_ohm) << '\n';
+    if (figures.series_inductance_uh) {
+        out << "Series coil to cancel the reactance: " << printed("%.3f", *figures.series_inductance_uh) << " uH\n";
+    }
+    if (figures.series_capacitance_pf) {
+        out << "Series capacitor to cancel the reactance: " << printed("%.1f", *figures.series_capacitance_pf)
+            << " pF\n";
+    }
+    if (figures.resonance_mhz) {
+        out << "Resonance: " << mhz_text(*figures.resonance_mhz) << " (" << printed("%+.2f", *figures.offset_percent)
+            << " %)\n";
+    }
+    if (figures.swr) {
+        out << "SWR at " << mhz_text(figures.frequency_mhz) << " on " << printed("%g", figures.z0_ohm)
+            << " ohms: " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
+    }
+    if (figures.gain_dbi) out << "Forward gain: " << printed("%.2f", *figures.gain_dbi) << " dBi\n";
+    if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
+    for (const ResonantLength& length : figures.resonant_lengths) {
+        out << "Cut to, " << length.label << ": " << length_text(length, units) << '\n';
+    }
+    if (figures.sweep.empty()) return;
+    out << "\n      MHz    R ohms    X ohms     SWR\n";
+    for (const SweepPoint& point : figures.sweep) {
+        out << printed("%9.4f", point.frequency_mhz) << printed("%10.1f", point.resistance_ohm)
+            << printed("%10.1f", point.reactance_ohm)
+            << (std::isfinite(point.swr) ? printed("%8.2f", point.swr) : std::string("     inf")) << '\n';
+    }
+    // The curve: one bar a frequency, SWR 1 to 10 over 50 columns.
+    constexpr double kFullScale = 10;
+    out << "\nSWR      1" << std::string(44, ' ') << "10\n";
+    for (const SweepPoint& point : figures.sweep) {
+        out << printed("%9.4f", point.frequency_mhz) << ' ' << swr_bar(point.swr, kFullScale, 50, unicode) << '\n';
+    }
+}
+
+nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units) {
+    nlohmann::ordered_json model = {
+        {"engine", figures.engine},
+        {"setting", figures.setting},
+        {"frequency_mhz", figures.frequency_mhz},
+        {"impedance_ohms", {{"r", figures.resistance_ohm}, {"x", figures.reactance_ohm}}},
+    };
+    if (figures.resonance_mhz) {
+        model["resonance_mhz"] = *figures.resonance_mhz;
+        model["offset_percent"] = *figures.offset_percent;
+    }
+    if (figures.swr) {
+        model["swr"] = {{"z0_ohms", figures.z0_ohm}};
+        if (std::isfinite(*figures.swr)) {
+            model["swr"]["value"] = *figures.swr;
+        } else {
+            model["swr"]["value"] = nullptr;
+        }
+    }
+    if (figures.gain_dbi) model["gain_dbi"] = *figures.gain_dbi;
+    if (figures.front_to_back_db) model["front_to_back_db"] = *figures.front_to_back_db;
+    if (figures.series_inductance_uh) model["series_inductance_uh"] = *figures.series_inductance_uh;
+    if (figures.series_capacitance_pf) model["series_capacitance_pf"] = *figures.series_capacitance_pf;
+    if (!figures.resonant_lengths.empty()) {
+        nlohmann::ordered_json lengths = nlohmann::ordered_json::array();
+        for (const ResonantLength& length : figures.resonant_lengths) {
+            Unit unit = length.unit;
+            const double value = json_length(length, units, unit);
+            lengths.push_back({{"label", length.label}, {"value", value}, {"unit", unit_symbol(unit)}});
+        }
+        model["resonant_lengths"] = std::move(lengths);
+    }
+    if (!figures.sweep.empty()) {
+        nlohmann::ordered_json points = nlohmann::ordered_json::array();
+        for (const SweepPoint& point : figures.sweep) {
+            nlohmann::ordered_json item = {
+                {"frequency_mhz", point.frequency_mhz}, {"r", point.resistance_ohm}, {"x", point.reactance_ohm}};
+            if (std::isfinite(point.swr)) {
+                item["swr"] = point.swr;
+            } else {
+                item["swr"] = nullptr;
+            }
+            points.push_back(std::move(item));
+        }
+        model["sweep"] = std::move(points);
+    }
+    return model;
+}

@@ -1,0 +1,22 @@
+// The modelled figures as the answer gives them: lines after the design's
+// figures (imperial or metric), the sweep table with its SWR curve, and the
+// "model" object of the JSON answer.
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+
+#include "shell/modelling/modelling.h"
+#include "shell/options.h"
+
+void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, std::ostream& out);
+
+nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units);
+
+// Whether the locale the environment names writes UTF-8 (LC_ALL, else
+// LC_CTYPE, else LANG), so the curve may use block characters.
+bool utf8_locale(const char* lc_all, const char* lc_ctype, const char* lang);
+
+// One bar of the SWR curve, `width` columns for `full_scale`: blocks in
+// eighths of a column with Unicode, "#" otherwise.
+std::string swr_bar(double swr, double full_scale, int width, bool unicode);

@@ -1,0 +1,246 @@
+// The modelling runs. Each nec2c run sweeps one deck's frequencies; over a
+// real ground, where every frequency costs the ground's integrals, a sweep
+// is split into as many decks as there are cores, run side by side.
+#include "shell/modelling/modelling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "model/nec/nec_deck.h"
+#include "model/nec/nec_figures.h"
+#include "model/nec/nec_output.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A sweep of `count` points (odd) centred on `centre_mhz`, `span` (a
+// fraction) either side.
+NecSweep centred_sweep(double centre_mhz, double span, int count) {
+    const double step = centre_mhz * span * 2 / (count - 1);
+    return {centre_mhz - step * (count / 2), step, count};
+}
+
+// The sweep split into at most `parts` sweeps of neighbouring frequencies.
+std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts) {
+    parts = std::max(1U, std::min<unsigned>(parts, static_cast<unsigned>(sweep.count)));
+    std::vector<NecSweep> pieces;
+    int start = 0;
+    for (unsigned part = 0; part < parts; ++part) {
+        const int count = sweep.count / static_cast<int>(parts) + (static_cast<int>(part) < sweep.count % static_cast<int>(parts) ? 1 : 0);
+        pieces.push_back({sweep.start_mhz + sweep.step_mhz * start, sweep.step_mhz, count});
+        start += count;
+    }
+    return pieces;
+}
+
+bool real_ground(NecGround ground) { return nec_soil(ground).has_value(); }
+
+unsigned cores() { return std::max(1U, std::thread::hardware_concurrency()); }
+
+// One frequency's source impedance.
+struct Impedance {
+    double frequency_mhz;
+    double resistance_ohm;
+    double reactance_ohm;
+};
+
+struct SweepRun {
+    std::vector<Impedance> points;  // in the order of frequency
+    std::vector<NecFrequencyResult> results;
+};
+
+// Several sweeps (each a list of decks) run in one batch; results per sweep.
+class Batch {
+public:
+    Batch(const AntennaModel& model, const ModelSettings& settings) : model_(model), settings_(settings) {}
+
+    // Adds a sweep of the design at a scale; returns its place.
+    std::size_t add(double scale, const NecSweep& sweep, bool pattern = false) {
+        const std::vector<NecSweep> pieces =
+            real_ground(settings_.ground) ? split_sweep(sweep, cores()) : std::vector<NecSweep>{sweep};
+        Wanted wanted;
+        for (const NecSweep& piece : pieces) {
+            NecDesign design = model_.design(scale, piece);
+            if (!pattern) design.pattern.reset();
+            wanted.pieces.push_back(piece);
+            wanted.decks.push_back(decks_.size());
+            decks_.push_back(nec_deck(design));
+        }
+        wanted_.push_back(std::move(wanted));
+        return wanted_.size() - 1;
+    }
+
+    // Runs every deck added; false (with the error) when a run failed.
+    bool run(const RunOptions& options, ModelOutcome& outcome, int& runs) {
+        const std::vector<Nec2cResult> results = run_nec2c(decks_, options);
+        runs += static_cast<int>(decks_.size());
+        sweeps_.assign(wanted_.size(), {});
+        for (std::size_t w = 0; w < wanted_.size(); ++w) {
+            for (std::size_t piece = 0; piece < wanted_[w].decks.size(); ++piece) {
+                const Nec2cResult& result = results[wanted_[w].decks[piece]];
+                if (!result.ok()) {
+                    outcome.status = result.status;
+                    outcome.error = result.error;
+                    return false;
+                }
+                const NecOutput output = parse_nec_output(result.output);
+                if (!output.ok()) {
+                    outcome.status = Nec2cStatus::failed;
+                    outcome.error = output.error;
+                    return false;
+                }
+                const std::vector<double> frequencies = nec_sweep_frequencies(wanted_[w].pieces[piece]);
+                for (std::size_t i = 0; i < output.frequencies.size() && i < frequencies.size(); ++i) {
+                    const NecFrequencyResult& at = output.frequencies[i];
+                    if (at.sources.empty()) continue;
+                    sweeps_[w].points.push_back(
+                        {frequencies[i], at.sources.front().resistance_ohm, at.sources.front().reactance_ohm});
+                    sweeps_[w].results.push_back(at);
+                }
+            }
+        }
+        decks_.clear();
+        wanted_.clear();
+        return true;
+    }
+
+    const SweepRun& sweep(std::size_t place) const { return sweeps_[place]; }
+
+private:
+    struct Wanted {
+        std::vector<NecSweep> pieces;
+        std::vector<std::size_t> decks;
+    };
+    const AntennaModel& model_;
+    const ModelSettings& settings_;
+    std::vector<std::string> decks_;
+    std::vector<Wanted> wanted_;
+    std::vector<SweepRun> sweeps_;
+};
+
+std::optional<NecResonance> resonance_of(const SweepRun& run, double asked_mhz) {
+    std::vector<NecReactancePoint> table;
+    for (const Impedance& point : run.points) table.push_back({point.frequency_mhz, point.reactance_ohm});
+    return nec_nearest_resonance(table, asked_mhz);
+}
+
+// The point of the run nearest the frequency.
+const Impedance* nearest_point(const SweepRun& run, double frequency_mhz) {
+    const Impedance* nearest = nullptr;
+    for (const Impedance& point : run.points) {
+        if (nearest == nullptr ||
+            std::abs(point.frequency_mhz - frequency_mhz) < std::abs(nearest->frequency_mhz - frequency_mhz)) {
+            nearest = &point;
+        }
+    }
+    return nearest;
+}
+
+std::string setting_text(const ModelSettings& settings) {
+    std::string text = ground_text(settings.ground);
+    if (settings.height_given) {
+        char height[32];
+        std::snprintf(height, sizeof height, " at %.2f m", settings.height_m);
+        text += height;
+    }
+    return text + ", " + settings.wire_text + " " + settings.conductor_text + " wire";
+}
+
+}  // namespace
+
+std::string design_deck(const AntennaModel& model, const ModelSettings& settings) {
+    return nec_deck(model.design(1.0, centred_sweep(model.design_mhz, settings.sweep_percent / 100, 21)));
+}
+
+ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& settings, bool sweep,
+                           const RunOptions& options) {
+    ModelOutcome outcome;
+    ModelFigures figures;
+    figures.setting = setting_text(settings);
+    figures.frequency_mhz = model.design_mhz;
+    figures.z0_ohm = settings.z0_ohm;
+    const double design = model.design_mhz;
+    const bool beam = model.kind == ModelKind::beam;
+
+    // The first batch: a search sweep of 10 % either side in steps of 0.5 %
+    // (the design frequency at its middle), the pattern at the design
+    // frequency for a beam, and the sweep table when asked.
+    Batch batch(model, settings);
+    const std::size_t search = batch.add(1.0, centred_sweep(design, 0.10, 41));
+    const std::size_t pattern = beam ? batch.add(1.0, {design, 0, 1}, true) : 0;
+    const std::size_t table = sweep ? batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21)) : 0;
+    if (!batch.run(options, outcome, figures.nec2c_runs)) return outcome;
+
+    const Impedance* at_design = nearest_point(batch.sweep(search), design);
+    if (at_design == nullptr) {
+        outcome.status = Nec2cStatus::failed;
+        outcome.error = "nec2c gave no impedance at the source";
+        return outcome;
+    }
+    figures.resistance_ohm = at_design->resistance_ohm;
+    figures.reactance_ohm = at_design->reactance_ohm;
+    if (beam) {
+        const SweepRun& beam_run = batch.sweep(pattern);
+        if (!beam_run.results.empty()) {
+            if (const auto beam_figures = nec_beam_figures(beam_run.results.front(), 0.0)) {
+                figures.gain_dbi = beam_figures->forward_dbi;
+                figures.front_to_back_db = beam_figures->front_to_back_db;
+            }
+        }
+    }
+    if (sweep) {
+        for (const Impedance& point : batch.sweep(table).points) {
+            figures.sweep.push_back({point.frequency_mhz, point.resistance_ohm, point.reactance_ohm,
+                                     nec_swr(point.resistance_ohm, point.reactance_ohm, settings.z0_ohm)});
+        }
+    }
+
+    if (model.kind == ModelKind::loaded_radiator) {
+        // The series coil (or capacitor) whose reactance cancels the bare
+        // radiator's at the design frequency.
+        const double omega = 2 * kPi * design * 1e6;
+        if (figures.reactance_ohm < 0) {
+            figures.series_inductance_uh = -figures.reactance_ohm / omega * 1e6;
+        } else if (figures.reactance_ohm > 0) {
+            figures.series_capacitance_pf = 1 / (omega * figures.reactance_ohm) * 1e12;
+        }
+        figures.swr = nec_swr(figures.resistance_ohm, 0, settings.z0_ohm);
+        outcome.figures = std::move(figures);
+        return outcome;
+    }
+    if (model.kind == ModelKind::impedance_only) {
+        outcome.figures = std::move(figures);
+        return outcome;
+    }
+
+    figures.swr = nec_swr(figures.resistance_ohm, figures.reactance_ohm, settings.z0_ohm);
+    std::optional<NecResonance> resonance = resonance_of(batch.sweep(search), design);
+    if (resonance) {
+        figures.resonance_mhz = resonance->frequency_mhz;
+        figures.offset_percent = resonance->offset_percent;
+    }
+
+    // The lengths that resonate: a wire resonates at a frequency inversely
+    // proportional to its length, so each step scales the wires by the
+    // resonance over the design frequency, until they resonate within 0.1 %.
+    // Later sweeps are narrower (2 % either side, steps of 0.1 %).
+    double scale = 1.0;
+    constexpr int kMostSteps = 4;
+    for (int step = 0; resonance && step < kMostSteps; ++step) {
+        if (std::abs(resonance->frequency_mhz / design - 1) <= 0.001) break;
+        scale *= resonance->frequency_mhz / design;
+        Batch rescaled(model, settings);
+        const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.02, 41));
+        if (!rescaled.run(options, outcome, figures.nec2c_runs)) return outcome;
+        resonance = resonance_of(rescaled.sweep(place), design);
+    }
+    if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {
+        for (const AntennaModel::Length& length : model.lengths) {
+            figures.resonant_lengths.push_back({length.label, length.value * scale, length.unit});
+        }
+    }
+    outcome.figures = std::move(figures);
+    return outcome;
+}
