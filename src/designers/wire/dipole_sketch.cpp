@@ -3,10 +3,11 @@
 // sketch shares with the wire beam.
 #include "designers/wire/dipole_sketch.h"
 
-#include <utility>
+#include <vector>
 
 #include "console/console.h"
-#include "model/number_text.h"
+#include "model/wire/length_panel.h"
+#include "widgets/figure_drawing.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 
@@ -30,11 +31,11 @@ constexpr ScreenItem kInsulatorLabels[] = {
 constexpr ScreenItem kLengthPanel[] = {
     ColourChange{Colour::light_grey, Colour::black},
     Frame{5, 75, 14, 21},
-    PlacedText{15, 22, "- DESIGN FREQUENCY ->   ", Ending::none},
-    PlacedText{17, 10, "A-LEG ->  ", Ending::none},
-    PlacedText{19, 10, "B-LEG ->  ", Ending::none},
+    PlacedText{15, 22, kPanelFrequencyCaption, Ending::none},
+    PlacedText{17, 10, kPanelALegCaption, Ending::none},
+    PlacedText{19, 10, kPanelBLegCaption, Ending::none},
     GlyphColumn{40, 17, 19, Glyph::line_vertical},  // between the legs and the total
-    PlacedText{17, 52, "- TOTAL LENGTH -"},
+    PlacedText{17, 52, kPanelTotalCaption},
 };
 
 }  // namespace
@@ -77,33 +78,8 @@ void draw_dipole_diagram(int title_column, std::string_view title) {
     draw_leg_measures(kDipoleWire);
 }
 
-LengthPanelFigures length_panel_figures(const PanelLengths& lengths, float frequency_mhz) {
-    const FeetInches leg = split_feet_inches(lengths.leg_feet);
-    const FeetInches total = split_feet_inches(lengths.total_feet);
-    return {frequency_mhz, leg, total};
-}
-
-std::vector<FigureRow> length_panel_rows(const LengthPanelFigures& figures) {
-    const std::string leg_feet = format_number("### ft.", figures.leg.feet);
-    const std::string leg_inches = format_number("##.# in.", figures.leg.inches);
-    return {
-        {"DESIGN FREQUENCY", {{15, 46, format_number("####.### mhz.", figures.frequency_mhz)}}},
-        {"A-LEG", {{17, 20, leg_feet}, {17, 28, leg_inches}}},
-        {"B-LEG", {{19, 20, leg_feet}, {19, 28, leg_inches}}},
-        {"TOTAL LENGTH",
-         {{19, 50, format_number("### ft.", figures.total.feet)},
-          {19, 62, format_number("##.# in.", figures.total.inches)}}},
-    };
-}
-
-FigureReport length_panel_report(std::string title, const PanelLengths& lengths,
-                                 float frequency_mhz) {
-    const LengthPanelFigures figures = length_panel_figures(lengths, frequency_mhz);
-    return figure_report(std::move(title), length_panel_rows(figures));
-}
-
 void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
-    const LengthPanelFigures figures = length_panel_figures({total_feet, leg_feet}, frequency_mhz);
+    const std::vector<Figure> figures = length_panel_figures({total_feet, leg_feet}, frequency_mhz);
     draw_screen(kLengthPanel);
-    draw_figure_rows(length_panel_rows(figures));
+    draw_figures(figures);
 }

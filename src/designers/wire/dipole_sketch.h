@@ -1,15 +1,10 @@
 // The dipole sketch and the length panel, shared by the wire designers: the
 // half-wave dipole and both zepps draw their result screen with the two, and
-// the quad draws its figures with the panel. The centre-fed wire and the
+// the quad draws its figures with the panel (whose figures the model makes). The centre-fed wire and the
 // measures of its legs are also drawn under the wire beam's director.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
-
-#include "designers/wire/figure_rows.h"
-#include "model/units.h"
 
 // Where a centre-fed wire on row 10 ends: the columns of its two end
 // insulators, and the last column of the left leg's wire (the centre
@@ -37,32 +32,8 @@ void draw_leg_measures(const WireEnds& ends);
 // (rows 8 to 12) with its insulators and the measures of legs A and B.
 void draw_dipole_diagram(int title_column, std::string_view title);
 
-// The two lengths the panel shows, in feet: the whole antenna and one leg
-// (both legs are equal; a quad's side stands for its leg).
-struct PanelLengths {
-    float total_feet;
-    float leg_feet;
-};
-
-// The panel's figures: the frequency and the leg and the total split into
-// whole feet and inches (the leg first).
-struct LengthPanelFigures {
-    float frequency_mhz;
-    FeetInches leg;
-    FeetInches total;
-};
-
-LengthPanelFigures length_panel_figures(const PanelLengths& lengths, float frequency_mhz);
-
-// The panel's figure texts where it shows them: the frequency, the A-leg,
-// the B-leg and the total length.
-std::vector<FigureRow> length_panel_rows(const LengthPanelFigures& figures);
-
-// The line mode's report of the panel for these lengths at a frequency.
-FigureReport length_panel_report(std::string title, const PanelLengths& lengths,
-                                 float frequency_mhz);
-
 // The framed panel (rows 14 to 21) of the design frequency, the A-leg and
 // B-leg (both leg_feet) and the total length, lengths in whole feet and
-// inches, all in light grey on black. The arguments are left unchanged.
+// inches, all in light grey on black: its captions, and the figures of
+// length_panel_figures at their places. The arguments are left unchanged.
 void show_length_panel(float total_feet, float leg_feet, float frequency_mhz);

@@ -1,33 +1,23 @@
 // Double zepp and extended double zepp designers: one shape (help page,
 // frequency prompt for 1.8 to 30 MHz, dipole sketch and length panel,
-// again-question, and the line command answering with the panel's figures)
-// with two sets of texts and two ways of forming the legs.
+// again-question) with two sets of texts and two ways of forming the legs.
 #include "designers/wire/double_zepp.h"
 
 #include <array>
 #include <string_view>
 
-#include "model/arithmetic.h"
-#include "designers/wire/frequency_command.h"
+#include "designers/wire/dipole_sketch.h"
+#include "model/wire/double_zepp.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
 
-// Both zepps are designed for 1.8 to 30 MHz (the float nearest 1.8), on the
-// screen and on the command line.
-constexpr float kLowestFrequency = 1.8f;
-constexpr float kHighestFrequency = 30;
-constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
-constexpr const Argument* kArguments[] = {&kFrequency};
-constexpr ArgumentForm kForms[] = {{kArguments}};
-
 struct ZeppDesign {
     std::string_view page_title;
     std::array<std::string_view, 10> page_lines;
     std::string_view result_title;
-    std::string_view report_name;  // the design in the line mode's title
     PanelLengths (*lengths)(float frequency_mhz);
 };
 
@@ -44,7 +34,6 @@ constexpr ZeppDesign kDoubleZepp{
      "   balanced antenna.",
      ""},
     "-=- DOUBLE ZEP ANTENNA -=-",
-    "Double zepp",
     double_zepp_lengths,
 };
 
@@ -61,7 +50,6 @@ constexpr ZeppDesign kExtendedDoubleZepp{
      "",
      ""},
     "DOUBLE EXTENDED ZEPP",
-    "Extended double zepp",
     extended_double_zepp_lengths,
 };
 
@@ -72,7 +60,7 @@ void run_zepp_designer(float& design_frequency, const ZeppDesign& design) {
         show_text_page(design.page_title, design.page_lines);
         do {
             enter_frequency(design_frequency, 5, '.', '9');
-        } while (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency);
+        } while (!kZeppFrequency.range.contains(design_frequency));
 
         const PanelLengths lengths = design.lengths(design_frequency);
         draw_dipole_diagram(28, design.result_title);
@@ -80,33 +68,7 @@ void run_zepp_designer(float& design_frequency, const ZeppDesign& design) {
     } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
 }
 
-FigureReport answer_zepp(std::span<const std::string_view> arguments, const ZeppDesign& design) {
-    const float frequency = frequency_argument(arguments, kLowestFrequency, kHighestFrequency);
-    return length_panel_report(frequency_title(design.report_name, arguments[0]),
-                               design.lengths(frequency), frequency);
-}
-
-FigureReport answer_double_zepp(std::span<const std::string_view> arguments) {
-    return answer_zepp(arguments, kDoubleZepp);
-}
-
-FigureReport answer_extended_double_zepp(std::span<const std::string_view> arguments) {
-    return answer_zepp(arguments, kExtendedDoubleZepp);
-}
-
 }  // namespace
-
-PanelLengths double_zepp_lengths(float frequency_mhz) {
-    const float total_feet = store(checked_divide(984.0f, frequency_mhz));
-    const float leg_feet = store(checked_divide(total_feet, 2.0f));
-    return {total_feet, leg_feet};
-}
-
-PanelLengths extended_double_zepp_lengths(float frequency_mhz) {
-    const float leg_feet = store(checked_divide(629.76f, frequency_mhz));
-    const float total_feet = store(checked(static_cast<Real>(leg_feet) * 2.0f));
-    return {total_feet, leg_feet};
-}
 
 void design_double_zepp(ProgramVariables& variables) {
     run_zepp_designer(variables.design_frequency, kDoubleZepp);
@@ -115,17 +77,3 @@ void design_double_zepp(ProgramVariables& variables) {
 void design_extended_double_zepp(ProgramVariables& variables) {
     run_zepp_designer(variables.design_frequency, kExtendedDoubleZepp);
 }
-
-constinit const Entry kDoubleZeppEntry{EntryId::double_zepp,
-                                       {MenuName::wire, '2', "DOUBLE ZEPP"},
-                                       "double-zepp",
-                                       "double zepp, two half waves in phase: leg and total lengths",
-                                       kForms,
-                                       answer_double_zepp};
-
-constinit const Entry kExtendedDoubleZeppEntry{EntryId::extended_double_zepp,
-                                               {MenuName::wire, '3', "DOUBLE EXTENDED ZEPP"},
-                                               "extended-zepp",
-                                               "extended double zepp, 0.64-wave legs: leg and total lengths",
-                                               kForms,
-                                               answer_extended_double_zepp};

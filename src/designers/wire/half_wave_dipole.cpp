@@ -6,22 +6,14 @@
 #include <array>
 #include <string_view>
 
-#include "model/arithmetic.h"
-#include "designers/wire/frequency_command.h"
+#include "designers/wire/dipole_sketch.h"
+#include "model/wire/half_wave_dipole.h"
 #include "widgets/marked_field.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
-
-// The dipole is designed for 1 to 2000 MHz, on the screen and on the
-// command line.
-constexpr float kLowestFrequency = 1;
-constexpr float kHighestFrequency = 2000;
-constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
-constexpr const Argument* kArguments[] = {&kFrequency};
-constexpr ArgumentForm kForms[] = {{kArguments}};
 
 // The page's lines from row 5, row 11 left empty.
 constexpr std::array<std::string_view, 10> kPageLines = {
@@ -61,30 +53,11 @@ float read_dipole_frequency() {
     draw_field_markers(kFrequencyField);
     for (;;) {
         const float frequency = read_field_value(kFrequencyField);
-        if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) return frequency;
+        if (kDipoleFrequency.range.contains(frequency)) return frequency;
     }
 }
 
-FigureReport answer_half_wave_dipole(std::span<const std::string_view> arguments) {
-    const float frequency = frequency_argument(arguments, kLowestFrequency, kHighestFrequency);
-    return length_panel_report(frequency_title("Half-wave dipole", arguments[0]),
-                               half_wave_dipole_lengths(frequency), frequency);
-}
-
 }  // namespace
-
-PanelLengths half_wave_dipole_lengths(float frequency_mhz) {
-    const float total_feet = store(checked_divide(468.0f, frequency_mhz));
-    const float leg_feet = store(checked_divide(total_feet, 2.0f));
-    return {total_feet, leg_feet};
-}
-
-constinit const Entry kHalfWaveDipoleEntry{EntryId::half_wave_dipole,
-                                           {MenuName::wire, '1', "DIPOLE ANTENNA"},
-                                           "dipole",
-                                           "half-wave dipole: leg and total lengths",
-                                           kForms,
-                                           answer_half_wave_dipole};
 
 // The dipole reads its frequency through its own field, whose range reaches
 // beyond the shared frequency prompt's, and keeps it to itself: the caller's

@@ -1,37 +1,25 @@
 // Quad or delta loop designer: the help page, the frequency and the shape,
-// then either the delta loop screen or the quad sketch with the length panel;
-// and the line command answering with the figures of either. Both loops are
-// one full wave of wire, 1005 / F feet.
+// then either the delta loop screen or the quad sketch with the length panel.
+// Both loops are one full wave of wire, 1005 / F feet.
 #include "designers/wire/loop.h"
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
-#include "model/arithmetic.h"
 #include "console/console.h"
+#include "designers/wire/dipole_sketch.h"
+#include "model/arithmetic.h"
 #include "model/number_text.h"
+#include "model/wire/loop.h"
 #include "widgets/field_editor.h"
+#include "widgets/figure_drawing.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
 
 namespace {
-
-// A loop is designed for 1 to 30 MHz, on the screen and on the command
-// line.
-constexpr float kLowestFrequency = 1;
-constexpr float kHighestFrequency = 30;
-
-// The shape's words on the command line, and the shape each stands for.
-constexpr std::array<std::string_view, 2> kShapeWords = {"quad", "delta"};
-constexpr std::array<LoopShape, 2> kShapesByWord = {LoopShape::quad, LoopShape::delta};
-constexpr Argument kShape{.usage = "quad|delta", .name = "shape", .kind = ArgumentKind::word, .words = kShapeWords};
-constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
-constexpr const Argument* kArguments[] = {&kShape, &kFrequency};
-constexpr ArgumentForm kForms[] = {{kArguments}};
 
 constexpr std::array<std::string_view, 10> kPageLines = {
     " The QUAD is mounted close to the earth's surface and parallel to it.",
@@ -73,9 +61,9 @@ constexpr ScreenItem kDeltaScreen[] = {
     PlacedText{12, 3, R"(                                  \ /                       )"},
     PlacedText{13, 3, R"(                                  | | <- feed here          )"},
     Frame{5, 75, 15, 21},
-    PlacedText{16, 24, "DESIGN FREQUENCY -->  ", Ending::none},
-    PlacedText{18, 20, "LENGTH OF LEGS 1,2,3 -> ", Ending::none},
-    PlacedText{20, 16, "THE LENGTH OF THE WIRE NEEDED IS -> ", Ending::none},
+    PlacedText{16, 24, kDeltaFrequencyCaption, Ending::none},
+    PlacedText{18, 20, kDeltaLegCaption, Ending::none},
+    PlacedText{20, 16, kDeltaWireCaption, Ending::none},
 };
 
 constexpr ScreenItem kQuadSketch[] = {
@@ -106,11 +94,6 @@ constexpr ScreenItem kQuadSketch[] = {
     PlacedText{10, 55, "same as leg-a & b"},
 };
 
-// Whole feet in bare form, then the inches through their template.
-std::string delta_length_text(const FeetInches& length) {
-    return number_text(length.feet) + " ft. " + format_number("##.# in.", length.inches);
-}
-
 // Reads the shape: 1 for a delta, 2 for a quad. The field takes only "1",
 // "2" and the blank, so Enter on an empty field (or on a lone blank) reads
 // as 0; no shape is chosen then, and the field is simply asked again rather
@@ -129,7 +112,7 @@ LoopShape read_loop_shape() {
 float read_loop_frequency(float& design_frequency) {
     do {
         enter_frequency(design_frequency, 5, '.', '9');
-    } while (design_frequency < kLowestFrequency || design_frequency > kHighestFrequency);
+    } while (!kLoopFrequency.range.contains(design_frequency));
     return design_frequency;
 }
 
@@ -139,50 +122,7 @@ void show_quad_loop(float frequency_mhz) {
     show_length_panel(lengths.total_feet, lengths.leg_feet, frequency_mhz);
 }
 
-// The screen asks for the frequency before the shape, so a command with
-// both wrong names the frequency.
-FigureReport answer_loop(std::span<const std::string_view> arguments) {
-    expect_argument_count(arguments, 2);
-    const float frequency =
-        number_argument(arguments[1], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
-    const LoopShape shape = kShapesByWord[choice_argument(arguments[0], "shape", kShapeWords)];
-    std::string title =
-        "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
-    if (shape == LoopShape::quad) {
-        return length_panel_report(std::move(title), quad_loop_lengths(frequency), frequency);
-    }
-    return figure_report(std::move(title), delta_loop_rows(delta_loop_figures(frequency)));
-}
-
 }  // namespace
-
-constinit const Entry kLoopEntry{EntryId::loop,
-                                 {MenuName::wire, '4', "QUAD OR DELTA LOOP ANTENNA"},
-                                 "loop",
-                                 "full-wave quad or delta loop: side or leg and wire lengths",
-                                 kForms,
-                                 answer_loop};
-
-PanelLengths quad_loop_lengths(float frequency_mhz) {
-    const float total_feet = store(checked_divide(1005.0f, frequency_mhz));
-    const float side_feet = store(checked_divide(total_feet, 4.0f));
-    return {total_feet, side_feet};
-}
-
-DeltaLoopFigures delta_loop_figures(float frequency_mhz) {
-    const float wire_feet = store(checked_divide(1005.0f, frequency_mhz));
-    const float leg_feet = store(checked_divide(wire_feet, 3.0f));
-    return {frequency_mhz, wire_feet, leg_feet, split_feet_inches(leg_feet),
-            split_feet_inches(wire_feet)};
-}
-
-std::vector<FigureRow> delta_loop_rows(const DeltaLoopFigures& figures) {
-    return {
-        {"DESIGN FREQUENCY", {{16, 46, format_number("##.### mhz.", figures.frequency_mhz)}}},
-        {"LENGTH OF LEGS 1,2,3", {{18, 44, delta_length_text(figures.leg)}}},
-        {"THE LENGTH OF THE WIRE NEEDED IS", {{20, 52, delta_length_text(figures.wire)}}},
-    };
-}
 
 void design_loop(ProgramVariables& variables) {
     do {
@@ -197,9 +137,9 @@ void design_loop(ProgramVariables& variables) {
 
 void show_delta_loop(float frequency_mhz) {
     clear_screen();
-    const DeltaLoopFigures figures = delta_loop_figures(frequency_mhz);
+    const std::vector<Figure> figures = delta_loop_figures(frequency_mhz);
     draw_screen(kDeltaScreen);
-    draw_figure_rows(delta_loop_rows(figures));
+    draw_figures(figures);
 }
 
 void draw_quad_diagram() {

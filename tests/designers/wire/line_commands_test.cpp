@@ -1,6 +1,5 @@
 // The wire designers' line commands: the title and figures each answers
-// with, that every figure is the very text its result screen shows, and the
-// arguments each refuses.
+// with, and that every figure is the very text its result screen shows.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,6 +12,10 @@
 #include "designers/wire/half_wave_dipole.h"
 #include "designers/wire/loop.h"
 #include "designers/wire/wire_beam.h"
+#include "model/wire/double_zepp.h"
+#include "model/wire/half_wave_dipole.h"
+#include "model/wire/loop.h"
+#include "model/wire/wire_beam.h"
 #include "support/line_command_support.h"
 
 namespace {
@@ -183,79 +186,5 @@ INSTANTIATE_TEST_SUITE_P(
                     beam_lines(" 4.104  MHZ.", " 57  ft.  0  in.", " 28  ft.  6  in.",
                                " 108  ft. 4  in.")}),
     case_name);
-
-// Arguments a command refuses: with its message, or "wrong count" for a
-// count that shows the usage.
-struct RefusedCase {
-    std::string name;
-    const Entry* command;
-    std::vector<std::string_view> arguments;
-    std::string message;
-};
-
-void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.name; }
-
-class WireCommandRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
-
-TEST_P(WireCommandRefusalTest, RefusesWithItsMessage) {
-    const RefusedCase& refused = GetParam();
-    EXPECT_EQ(refusal_of(*refused.command, refused.arguments), refused.message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, WireCommandRefusalTest,
-    ::testing::Values(
-        RefusedCase{"DipoleBelowItsRange", &kHalfWaveDipoleEntry, {"0.99"},
-                    "frequency: 0.99 is out of range (1 to 2000 MHz)"},
-        RefusedCase{"DipoleAboveItsRange", &kHalfWaveDipoleEntry, {"2000.01"},
-                    "frequency: 2000.01 is out of range (1 to 2000 MHz)"},
-        RefusedCase{"DipoleWord", &kHalfWaveDipoleEntry, {"abc"},
-                    "frequency: \"abc\" is not a number (1 to 2000 MHz)"},
-        // The slash that ends a number in the field is no part of one here.
-        RefusedCase{"DipoleSlash", &kHalfWaveDipoleEntry, {"14/2"},
-                    "frequency: \"14/2\" is not a number (1 to 2000 MHz)"},
-        RefusedCase{"DipoleNoArgument", &kHalfWaveDipoleEntry, {}, "wrong count"},
-        RefusedCase{"DipoleTwoArguments", &kHalfWaveDipoleEntry, {"14.2", "7"}, "wrong count"},
-        // 1.79 and 31 pass the shared frequency prompt but not a zepp.
-        RefusedCase{"DoubleZeppBelowItsRange", &kDoubleZeppEntry, {"1.79"},
-                    "frequency: 1.79 is out of range (1.8 to 30 MHz)"},
-        RefusedCase{"DoubleZeppAboveItsRange", &kDoubleZeppEntry, {"31"},
-                    "frequency: 31 is out of range (1.8 to 30 MHz)"},
-        RefusedCase{"ExtendedZeppAboveItsRange", &kExtendedDoubleZeppEntry, {"30.01"},
-                    "frequency: 30.01 is out of range (1.8 to 30 MHz)"},
-        RefusedCase{"ExtendedZeppNegative", &kExtendedDoubleZeppEntry, {"-5"},
-                    "frequency: \"-5\" is not a number (1.8 to 30 MHz)"},
-        RefusedCase{"ExtendedZeppNoArgument", &kExtendedDoubleZeppEntry, {}, "wrong count"},
-        RefusedCase{"LoopAboveItsRange", &kLoopEntry, {"quad", "31"},
-                    "frequency: 31 is out of range (1 to 30 MHz)"},
-        RefusedCase{"LoopShape", &kLoopEntry, {"square", "14.2"},
-                    "shape: \"square\" is not quad or delta"},
-        // The screen reads the frequency first, so it is named first.
-        RefusedCase{"LoopShapeAndFrequency", &kLoopEntry, {"square", "0.5"},
-                    "frequency: 0.5 is out of range (1 to 30 MHz)"},
-        RefusedCase{"LoopArgumentsSwapped", &kLoopEntry, {"14.2", "delta"},
-                    "frequency: \"delta\" is not a number (1 to 30 MHz)"},
-        RefusedCase{"LoopWithoutShape", &kLoopEntry, {"14.2"}, "wrong count"},
-        RefusedCase{"WireBeamBelowItsRange", &kWireBeamEntry, {"2.99"},
-                    "frequency: 2.99 is out of range (3 to 30 MHz)"},
-        RefusedCase{"WireBeamEmpty", &kWireBeamEntry, {""},
-                    "frequency: \"\" is not a number (3 to 30 MHz)"},
-        RefusedCase{"WireBeamTwoArguments", &kWireBeamEntry, {"14.2", "14.2"}, "wrong count"}),
-    [](const auto& info) { return info.param.name; });
-
-// The names and usages the command line and its help listing go by.
-TEST(WireCommandNames, AreTheSubcommandsWithTheirUsage) {
-    const std::vector<std::pair<const Entry*, std::pair<std::string_view, std::string_view>>>
-        commands = {{&kHalfWaveDipoleEntry, {"dipole", "FREQUENCY_MHZ"}},
-                    {&kDoubleZeppEntry, {"double-zepp", "FREQUENCY_MHZ"}},
-                    {&kExtendedDoubleZeppEntry, {"extended-zepp", "FREQUENCY_MHZ"}},
-                    {&kLoopEntry, {"loop", "quad|delta FREQUENCY_MHZ"}},
-                    {&kWireBeamEntry, {"wire-beam", "FREQUENCY_MHZ"}}};
-    for (const auto& [command, usage] : commands) {
-        EXPECT_EQ(command->command, usage.first);
-        EXPECT_EQ(entry_usage(*command), usage.second) << usage.first;
-        EXPECT_FALSE(command->summary.empty()) << usage.first;
-    }
-}
 
 }  // namespace

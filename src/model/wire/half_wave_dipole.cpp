@@ -1,0 +1,33 @@
+// The half-wave dipole's lengths, figures and answer.
+#include "model/wire/half_wave_dipole.h"
+
+#include "model/arithmetic.h"
+#include "model/wire/frequency_answer.h"
+
+namespace {
+
+constexpr const Argument* kArguments[] = {&kDipoleFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+FigureReport answer_half_wave_dipole(std::span<const std::string_view> arguments) {
+    return frequency_answer(arguments, kDipoleFrequency, "Half-wave dipole", half_wave_dipole_figures);
+}
+
+}  // namespace
+
+PanelLengths half_wave_dipole_lengths(float frequency_mhz) {
+    const float total_feet = store(checked_divide(468.0f, frequency_mhz));
+    const float leg_feet = store(checked_divide(total_feet, 2.0f));
+    return {total_feet, leg_feet};
+}
+
+std::vector<Figure> half_wave_dipole_figures(float frequency_mhz) {
+    return length_panel_figures(half_wave_dipole_lengths(frequency_mhz), frequency_mhz);
+}
+
+constinit const Entry kHalfWaveDipoleEntry{EntryId::half_wave_dipole,
+                                           {MenuName::wire, '1', "DIPOLE ANTENNA"},
+                                           "dipole",
+                                           "half-wave dipole: leg and total lengths",
+                                           kForms,
+                                           answer_half_wave_dipole};

@@ -1,0 +1,81 @@
+// The loops' lengths, figures and answer.
+#include "model/wire/loop.h"
+
+#include <optional>
+#include <string>
+
+#include "model/arithmetic.h"
+#include "model/number_text.h"
+#include "model/units.h"
+#include "model/wire/frequency_answer.h"
+
+namespace {
+
+constexpr const Argument* kArguments[] = {&kLoopShape, &kLoopFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+// Whole feet in bare form, then the inches through their template.
+std::string delta_length_text(const FeetInches& length) {
+    return number_text(length.feet) + " ft. " + format_number("##.# in.", length.inches);
+}
+
+Figure delta_length_figure(std::string_view caption, float length_feet, const FeetInches& split, int row,
+                           int column) {
+    return {figure_label(caption), length_feet, Unit::feet_inches, {{row, column, delta_length_text(split)}}};
+}
+
+// The screen asks for the frequency before the shape, so a command with
+// both wrong names the frequency.
+FigureReport answer_loop(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float frequency = number_argument(arguments[1], kLoopFrequency);
+    const std::size_t shape_word = choice_argument(arguments[0], kLoopShape);
+    FigureReport report;
+    report.title =
+        "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
+    const FigureInput shape{std::string(kLoopShape.name), std::nullopt, Unit::none,
+                            std::string(kLoopShapeWords[shape_word])};
+    report.inputs = {shape, number_input(kLoopFrequency, frequency)};
+    report.figures = kLoopShapesByWord[shape_word] == LoopShape::quad ? quad_loop_figures(frequency)
+                                                                      : delta_loop_figures(frequency);
+    return report;
+}
+
+}  // namespace
+
+PanelLengths quad_loop_lengths(float frequency_mhz) {
+    const float total_feet = store(checked_divide(1005.0f, frequency_mhz));
+    const float side_feet = store(checked_divide(total_feet, 4.0f));
+    return {total_feet, side_feet};
+}
+
+DeltaLoopLengths delta_loop_lengths(float frequency_mhz) {
+    const float wire_feet = store(checked_divide(1005.0f, frequency_mhz));
+    const float leg_feet = store(checked_divide(wire_feet, 3.0f));
+    return {wire_feet, leg_feet};
+}
+
+std::vector<Figure> quad_loop_figures(float frequency_mhz) {
+    return length_panel_figures(quad_loop_lengths(frequency_mhz), frequency_mhz);
+}
+
+std::vector<Figure> delta_loop_figures(float frequency_mhz) {
+    const DeltaLoopLengths lengths = delta_loop_lengths(frequency_mhz);
+    const FeetInches leg = split_feet_inches(lengths.leg_feet);
+    const FeetInches wire = split_feet_inches(lengths.wire_feet);
+    return {
+        {figure_label(kDeltaFrequencyCaption),
+         frequency_mhz,
+         Unit::mhz,
+         {templated_part(16, 46, "##.### mhz.", frequency_mhz)}},
+        delta_length_figure(kDeltaLegCaption, lengths.leg_feet, leg, 18, 44),
+        delta_length_figure(kDeltaWireCaption, lengths.wire_feet, wire, 20, 52),
+    };
+}
+
+constinit const Entry kLoopEntry{EntryId::loop,
+                                 {MenuName::wire, '4', "QUAD OR DELTA LOOP ANTENNA"},
+                                 "loop",
+                                 "full-wave quad or delta loop: side or leg and wire lengths",
+                                 kForms,
+                                 answer_loop};
