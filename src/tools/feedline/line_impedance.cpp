@@ -15,7 +15,7 @@
 #include "console/console.h"
 #include "console/number_writing.h"
 #include "tools/feedline/result_text.h"
-#include "tools/feedline/wire_gauge.h"
+#include "model/feedline/wire_gauge.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"

@@ -10,7 +10,7 @@
 
 #include "support/console_fixture.h"
 #include "tools/feedline/line_impedance.h"
-#include "tools/feedline/wire_gauge.h"
+#include "model/feedline/wire_gauge.h"
 
 namespace {
 
