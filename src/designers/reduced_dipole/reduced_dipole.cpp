@@ -6,14 +6,17 @@
 #include <span>
 #include <string>
 
+#include <vector>
+
 #include "console/console.h"
 #include "model/number_text.h"
-#include "designers/reduced_dipole/plan_figures.h"
+#include "model/reduced_dipole/plan_figures.h"
+#include "model/units.h"
 #include "widgets/field_editor.h"
+#include "widgets/figure_drawing.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "model/units.h"
 #include "widgets/yes_no.h"
 
 namespace {
@@ -107,14 +110,14 @@ constexpr ScreenItem kPlansSketch[] = {
     PlacedText{8, 36, "FEED POINT", Ending::none},
 };
 
-// Reads the frequency until it is 0.5 to 30 MHz.
+// Reads the frequency until it is in the design range (0.5 to 30 MHz).
 float read_frequency() {
     for (;;) {
         draw_screen(kFrequencyPrompt);
         const std::string typed = edit_field({.row = 4, .column = 55, .max_length = 4});
         const float frequency = store(parse_number(typed));
         if (typed == "0" || typed.empty()) continue;
-        if (frequency < 0.5f || frequency > 30) continue;
+        if (!kReducedDipoleFrequency.range.contains(frequency)) continue;
         return frequency;
     }
 }
@@ -159,17 +162,20 @@ std::size_t read_size(const SizeList& list) {
     return read_selection(17, 35, '7');
 }
 
-void draw_figures(std::span<const PlanFigure> figures, const ReducedDipolePlan& plan) {
-    for (const PlanFigure& figure : figures) {
-        write_figure(figure.row, figure.column, figure.label, figure.text(plan), figure.ending);
+// Each caption of the table, then its figure after it.
+void draw_plan_figures(std::span<const PlanFigure> table, const ReducedDipolePlan& plan) {
+    const std::vector<Figure> figures = plan_figures(table, plan);
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        write_text_at(table[index].row, table[index].column, table[index].caption);
+        draw_figure(figures[index]);
     }
 }
 
 void show_plans(const ReducedDipolePlan& plan) {
     draw_screen(kPlansFrame);
-    draw_figures(kPlansHeading, plan);
+    draw_plan_figures(kPlansHeading, plan);
     draw_screen(kPlansSketch);
-    draw_figures(kPlanFigures, plan);
+    draw_plan_figures(kPlanFigures, plan);
 }
 
 // One design, from the frequency screen to the plans screen.

@@ -1,10 +1,11 @@
 // Feed-point coil screen: a sketch of the tapped coil between the antenna's
-// feed point and the coax, the number of turns to start with (which depends
-// only on the frequency), and the question whether to go on.
+// feed point and the coax, the number of turns to start with in its measure
+// and its notes, and the question whether to go on.
 #include "designers/vertical/feed_point_coil.h"
 
 #include "console/console.h"
 #include "console/number_writing.h"
+#include "widgets/figure_drawing.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/yes_no.h"
@@ -31,7 +32,7 @@ constexpr ScreenItem kCoilSketch[] = {
 // The heading of the measure and the start of the notes' box, drawn after
 // the measure.
 constexpr ScreenItem kNotesStart[] = {
-    PlacedText{8, 30, "START WITH THIS # TURNS"},
+    PlacedText{8, 30, kFeedPointCoilHeading},
     Frame{4, 55, 15, 21},
     PlacedText{16, 6, "Coil should be space wound 2 inches in diameter"},
 };
@@ -43,28 +44,13 @@ constexpr ScreenItem kNotesEnd[] = {
 
 }  // namespace
 
-// A long coil for the low bands, a short one above. At exactly 8 MHz the
-// long coil is given: turns are easily taken out of use by moving the tap
-// down the coil, but a coil that is too short cannot be tapped to more turns
-// than it has.
-float feed_point_coil_turns(float frequency) {
-    float turns = 0;
-    if (frequency <= 8.0f) turns = 40;
-    if (frequency > 8.0f) turns = 10;
-    return turns;
-}
-
-std::vector<FigureLine> feed_point_coil_lines(float frequency) {
-    return {{"START WITH THIS # TURNS", number_text(feed_point_coil_turns(frequency))}};
-}
-
 AfterCoil design_feed_point_coil(float frequency) {
     clear_screen();
     draw_screen(kCoilSketch);
 
-    const float turns = feed_point_coil_turns(frequency);
+    const Figure turns = feed_point_coil_figure(frequency);
     write_text_at(10, 32, "|<------");
-    write_number(turns);
+    draw_figure(turns);
     write_line("----->|");
 
     draw_screen(kNotesStart);
@@ -72,7 +58,7 @@ AfterCoil design_feed_point_coil(float frequency) {
     write_number(frequency);
     write_line(" mhz.");
     write_text_at(18, 6, "The number of turns should be ");
-    write_number(turns);
+    draw_figure(turns);
     write_line(" to start");
     draw_screen(kNotesEnd);
 

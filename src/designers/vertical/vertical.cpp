@@ -1,21 +1,18 @@
 // Quarter- and five-eighths-wave vertical designer: a help page, the type
 // and frequency fields (1 to 30 MHz), the sketch of the installation with the
 // radiator height and radial length in whole feet and inches, and for a
-// five-eighths wave the offer of the feed-point coil screen. Also the same
-// figures as a command-line answer.
+// five-eighths wave the offer of the feed-point coil screen.
 #include "designers/vertical/vertical.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
-#include "model/arithmetic.h"
 #include "console/console.h"
-#include "model/number_text.h"
 #include "designers/vertical/feed_point_coil.h"
 #include "widgets/field_editor.h"
+#include "widgets/figure_drawing.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -24,61 +21,21 @@
 
 namespace {
 
-// What sets the two kinds apart: the key that picks the kind, the wave
-// factor (the radiator's share of a wavelength), the divisor that gives the
-// radial length from the height, the word the result's title uses, and the
-// kind's name on the command line and in the report.
+// What the screens show of each kind: the key that picks it and the word
+// the result's title uses.
 struct KindFacts {
     VerticalKind kind;
     std::string_view type_key;
-    float wave_factor;
-    float radial_divisor;
     std::string_view type_word;
-    std::string_view command_word;
-    std::string_view design_name;
 };
 
 constexpr std::array<KindFacts, 2> kKinds{{
-    {VerticalKind::quarter_wave, "1", 0.25f, 2.0f, "QUARTER", "quarter", "Quarter-wave vertical"},
-    {VerticalKind::five_eighths_wave, "2", 0.625f, 3.25f, "FIVE EIGHT", "five-eighths",
-     "Five-eighths-wave vertical"},
+    {VerticalKind::quarter_wave, "1", "QUARTER"},
+    {VerticalKind::five_eighths_wave, "2", "FIVE EIGHT"},
 }};
-
-constexpr std::array<std::string_view, 2> kCommandWords{kKinds[0].command_word,
-                                                        kKinds[1].command_word};
 
 const KindFacts& facts_of(VerticalKind kind) {
     return kind == VerticalKind::quarter_wave ? kKinds[0] : kKinds[1];
-}
-
-// The band the designs cover, 160 to 10 meters (the lowest is let down to
-// 1 MHz).
-constexpr float kLowestFrequency = 1;
-constexpr float kHighestFrequency = 30;
-
-// The figure panel: each line's row, the screen's text before its figure,
-// and the label the report gives the figure.
-struct PanelLine {
-    int row;
-    std::string_view screen_label;
-    std::string_view report_label;
-};
-
-constexpr int kPanelColumn = 30;
-constexpr std::array<PanelLine, 3> kPanel{{
-    {6, "VERTICAL ANTENNA HEIGHT --> ", "VERTICAL ANTENNA HEIGHT"},
-    {8, "LENGTH OF RADIAL ---------> ", "LENGTH OF RADIAL"},
-    {10, "DESIGN FREQUENCY ---------> ", "DESIGN FREQUENCY"},
-}};
-
-std::string feet_inches_text(const FeetInches& length) {
-    return number_text(length.feet) + " ft " + number_text(length.inches) + " in";
-}
-
-// The panel's figure texts, in the order of kPanel.
-std::array<std::string, kPanel.size()> panel_figures(const VerticalDesign& design) {
-    return {feet_inches_text(design.height), feet_inches_text(design.radial),
-            number_text(design.frequency) + " mhz"};
 }
 
 constexpr std::array<std::string_view, 13> kPageLines{
@@ -189,7 +146,7 @@ DesignInputs read_inputs() {
     for (;;) {
         const VerticalKind kind = read_kind();
         const float frequency = read_field_value(kFrequencyField);
-        if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) {
+        if (kVerticalFrequency.range.contains(frequency)) {
             return {kind, frequency};
         }
     }
@@ -201,10 +158,10 @@ void show_result(const VerticalDesign& design) {
     write_text(facts_of(design.kind).type_word);
     write_line(" WAVE VERTICAL");
     draw_screen(kSketch);
-    const auto figures = panel_figures(design);
-    for (std::size_t line = 0; line < kPanel.size(); ++line) {
-        write_text_at(kPanel[line].row, kPanelColumn, kPanel[line].screen_label);
-        write_line(figures[line]);
+    const std::vector<Figure> figures = vertical_panel_figures(design);
+    for (std::size_t line = 0; line < kVerticalPanel.size(); ++line) {
+        write_text_at(kVerticalPanel[line].row, kVerticalPanelColumn, kVerticalPanel[line].caption);
+        draw_figure(figures[line]);
     }
 }
 
@@ -219,45 +176,7 @@ bool wants_another_design(const VerticalDesign& design) {
     return ask_yes_no("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9);
 }
 
-// The command-line answer: the kind and the frequency in the order the
-// input screen asks them, the panel's figures, and for a five-eighths wave
-// the coil's.
-FigureReport answer_vertical(std::span<const std::string_view> arguments) {
-    expect_argument_count(arguments, 2);
-    const KindFacts& facts = kKinds[choice_argument(arguments[0], "type", kCommandWords)];
-    const float frequency =
-        number_argument(arguments[1], "frequency", kLowestFrequency, kHighestFrequency, "MHz");
-    const VerticalDesign design = vertical_design(facts.kind, frequency);
-
-    FigureReport report{std::string(facts.design_name) + ": " + std::string(arguments[1]) + " MHz",
-                        {},
-                        {}};
-    const auto figures = panel_figures(design);
-    for (std::size_t line = 0; line < kPanel.size(); ++line) {
-        report.figures.push_back(text_figure(std::string(kPanel[line].report_label), figures[line]));
-    }
-    if (design.kind == VerticalKind::five_eighths_wave) {
-        for (FigureLine& coil_line : feed_point_coil_lines(frequency)) {
-            report.figures.push_back(text_figure(std::move(coil_line.label), std::move(coil_line.text)));
-        }
-    }
-    return report;
-}
-
 }  // namespace
-
-// The height is the kind's share of 936 / F feet; the radial is that stored
-// height over the kind's divisor, so it carries the height's rounding.
-VerticalDesign vertical_design(VerticalKind kind, float frequency) {
-    const KindFacts& facts = facts_of(kind);
-    VerticalDesign design{kind, frequency, 0, 0, {}, {}};
-    design.height_feet =
-        store(checked_divide(static_cast<Real>(facts.wave_factor) * 936.0f, frequency));
-    design.radial_feet = store(checked_divide(design.height_feet, facts.radial_divisor));
-    design.height = split_feet_whole_inches(design.height_feet);
-    design.radial = split_feet_whole_inches(design.radial_feet);
-    return design;
-}
 
 // The menus' design_frequency is neither read nor written.
 void design_vertical(ProgramVariables& /*variables*/) {
@@ -274,20 +193,3 @@ void design_vertical(ProgramVariables& /*variables*/) {
         if (!wants_another_design(design)) return;
     }
 }
-
-namespace {
-
-constexpr Argument kKind{.usage = "quarter|five-eighths", .name = "type", .kind = ArgumentKind::word,
-                         .words = kCommandWords};
-constexpr Argument kFrequency = design_frequency_argument({kLowestFrequency, kHighestFrequency});
-constexpr const Argument* kArguments[] = {&kKind, &kFrequency};
-constexpr ArgumentForm kForms[] = {{kArguments}};
-
-}  // namespace
-
-const Entry kVerticalEntry{EntryId::vertical,
-                           {MenuName::main, '4', " 1/4 or 5/8 VERTICAL "},
-                           "vertical",
-                           "quarter- or five-eighths-wave vertical",
-                           kForms,
-                           answer_vertical};

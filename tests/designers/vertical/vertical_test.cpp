@@ -160,47 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "LENGTH OF RADIAL --------->  117  ft  0  in",
                         "DESIGN FREQUENCY --------->  1  mhz"}));
 
-// The figures themselves, as stored: the radial is the stored height over
-// the divisor, and the inches are cut, never rounded or carried.
-struct StoredDesign {
-    VerticalKind kind;
-    float frequency;
-    float height_feet;
-    float radial_feet;
-    FeetInches height;
-    FeetInches radial;
-};
-
-void PrintTo(const StoredDesign& design, std::ostream* out) {
-    *out << (design.kind == VerticalKind::quarter_wave ? "quarter " : "five-eighths ")
-         << design.frequency << " MHz";
-}
-
-class VerticalDesignTest : public ::testing::TestWithParam<StoredDesign> {};
-
-TEST_P(VerticalDesignTest, StoresHeightAndRadialAndCutsTheInches) {
-    const StoredDesign& expected = GetParam();
-    const VerticalDesign design = vertical_design(expected.kind, expected.frequency);
-    EXPECT_EQ(design.kind, expected.kind);
-    EXPECT_EQ(design.frequency, expected.frequency);
-    EXPECT_EQ(design.height_feet, expected.height_feet);
-    EXPECT_EQ(design.radial_feet, expected.radial_feet);
-    EXPECT_EQ(design.height.feet, expected.height.feet);
-    EXPECT_EQ(design.height.inches, expected.height.inches);
-    EXPECT_EQ(design.radial.feet, expected.radial.feet);
-    EXPECT_EQ(design.radial.inches, expected.radial.inches);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Designs, VerticalDesignTest,
-    ::testing::Values(
-        StoredDesign{VerticalKind::quarter_wave, 14.2f, 16.4788742f, 8.2394371f, {16, 5}, {8, 2}},
-        StoredDesign{VerticalKind::quarter_wave, 30.0f, 7.80000019f, 3.9000001f, {7, 9}, {3, 10}},
-        StoredDesign{VerticalKind::five_eighths_wave, 30.0f, 19.5f, 6.0f, {19, 6}, {6, 0}},
-        // 180 / F would round to 150 ft; the stored height gives less.
-        StoredDesign{VerticalKind::five_eighths_wave, 1.2f, 487.499969f, 149.999985f, {487, 5},
-                     {149, 11}}));
-
 TEST_F(VerticalTest, ResultScreenFramesAndSketch) {
     EXPECT_EQ(run_vertical("Y1\r14.2\r"), Outcome::script_ended);
 

@@ -3,7 +3,7 @@
 // number is taken, the turns before rounding), and the size list.
 #include <gtest/gtest.h>
 
-#include "designers/reduced_dipole/reduced_dipole.h"
+#include "model/reduced_dipole/reduced_dipole.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "model/arithmetic.h"
 #include "model/fault.h"
-#include "designers/reduced_dipole/loading_coil_table.h"
-#include "designers/reduced_dipole/reduced_dipole.h"
+#include "model/reduced_dipole/loading_coil_table.h"
+#include "model/reduced_dipole/reduced_dipole.h"
 #include "model/units.h"
 
 const std::array<SizeChoice, 7> kSizeChoices = {{

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "designers/reduced_dipole/loading_coil_table.h"
+#include "model/reduced_dipole/loading_coil_table.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The loading-coil inductance table and its lookup.
-#include "designers/reduced_dipole/loading_coil_table.h"
+#include "model/reduced_dipole/loading_coil_table.h"
 
 const std::array<LoadingCoilRow, 16> LoadingCoilTable = {{
     {1.5f, 4, 3.9f},

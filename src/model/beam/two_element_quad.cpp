@@ -1,0 +1,106 @@
+// The two-element quad's lengths from the frequency and spacing, as
+// figures, and its command-line answer.
+#include "model/beam/two_element_quad.h"
+
+#include <span>
+#include <string>
+#include <utility>
+
+#include "model/arithmetic.h"
+#include "model/number_text.h"
+
+namespace {
+
+constexpr const Argument* kArguments[] = {&kQuadFrequency, &kQuadSpacing};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+constexpr std::string_view kTableInchesTemplate = "  ##.# IN.";
+
+// Loop wire in feet x MHz: HF loops are cut to 984 / F, VHF loops (above
+// 50 MHz) to 1005 / F.
+float loop_constant(float frequency) { return frequency > 50 ? 1005.0f : 984.0f; }
+
+// From the spreader centre to the loop's corner: half the diagonal of a
+// square of the given side, the argument stored before the root is taken.
+float spreader_arm(float side) {
+    const float half_square = store(checked_divide(static_cast<Real>(side) * side, 2.0f));
+    return store(checked_sqrt(half_square));
+}
+
+// A spreader spans two arms; the screen doubles the arm's feet and inches
+// apart, so the inches are not carried and may reach 23.9.
+FeetInches doubled(const FeetInches& arm) {
+    return {store(static_cast<Real>(arm.feet) * 2.0f), store(static_cast<Real>(arm.inches) * 2.0f)};
+}
+
+FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float frequency = number_argument(arguments[0], kQuadFrequency);
+    const float spacing = number_argument(arguments[1], kQuadSpacing);
+    const QuadFigures figures = two_element_quad_figures(frequency, spacing);
+
+    FigureReport report;
+    report.title = "Two-element cubical quad: " + std::string(arguments[0]) + " MHz, " +
+                   std::string(arguments[1]) + " wavelength";
+    report.inputs = {{std::string(kQuadFrequency.name), frequency, kQuadFrequency.unit, {}},
+                     {std::string(kQuadSpacing.name), spacing, kQuadSpacing.unit, {}}};
+    report.figures = two_element_quad_spreader_figures(figures);
+    for (Figure& figure : two_element_quad_table_figures(figures)) report.figures.push_back(std::move(figure));
+    return report;
+}
+
+}  // namespace
+
+QuadFigures two_element_quad_figures(float frequency, float spacing) {
+    QuadFigures figures;
+    figures.loop_constant = loop_constant(frequency);
+    const float constant = figures.loop_constant;
+
+    // The spacing's quotient and product are formed in one chain and
+    // rounded once; the reflector's 5 % share is stored before it is added.
+    figures.spacing = store(checked_divide(spacing, frequency) * constant);
+    figures.driven_loop = store(checked_divide(constant, frequency));
+    const float reflector_share = store(static_cast<Real>(figures.driven_loop) * 0.05f);
+    figures.reflector_loop = store(static_cast<Real>(reflector_share) + figures.driven_loop);
+    const float driven_side = store(checked_divide(figures.driven_loop, 4.0f));
+    const float reflector_side = store(checked_divide(figures.reflector_loop, 4.0f));
+    figures.driven_arm = spreader_arm(driven_side);
+    figures.reflector_arm = spreader_arm(reflector_side);
+    figures.driven_spreader = store(static_cast<Real>(figures.driven_arm) * 2.0f);
+    figures.reflector_spreader = store(static_cast<Real>(figures.reflector_arm) * 2.0f);
+    return figures;
+}
+
+std::vector<Figure> two_element_quad_spreader_figures(const QuadFigures& figures) {
+    std::vector<Figure> spreaders;
+    for (const QuadSpreaderRow& row : kQuadSpreaderRows) {
+        // The sketch gives the units in its heads; the label names them.
+        spreaders.push_back(length_figure(std::string(row.name) + " " + figure_label(row.caption) + " (ft, in)",
+                                          figures.*row.spreader, Unit::feet_inches, row.place,
+                                          doubled(split_feet_inches(figures.*row.arm))));
+    }
+    return spreaders;
+}
+
+std::vector<Figure> two_element_quad_table_figures(const QuadFigures& figures) {
+    std::vector<Figure> table;
+    for (const QuadTableRow& row : kQuadTableRows) {
+        const float feet = figures.*row.length;
+        const FeetInches length = split_feet_inches(feet);
+        table.push_back({figure_label(row.caption),
+                         feet,
+                         Unit::feet_inches,
+                         {{row.row, kQuadTableFigureColumn,
+                           format_number(row.feet_template, length.feet) +
+                               format_number(kTableInchesTemplate, length.inches),
+                           Ending::line_break}}});
+    }
+    return table;
+}
+
+const Entry kCubicalQuadEntry{EntryId::cubical_quad,
+                              {MenuName::main, '3', " CUBICAL QUAD ANTENNA"},
+                              "cubical-quad",
+                              "two-element cubical quad: spreaders, wire lengths and drill holes",
+                              kForms,
+                              answer_cubical_quad};

@@ -1,0 +1,99 @@
+// The reduced dipole on the command line: the frequency, the size as its
+// percentage of the full length, the coil diameter in inches and the turns
+// per inch, read as the screens offer them, and the plans screen's figures
+// as a report.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "model/reduced_dipole/plan_figures.h"
+#include "model/reduced_dipole/reduced_dipole.h"
+
+namespace {
+
+constexpr std::string_view kSizeWords[] = {"90", "80", "70", "60", "50", "40", "30"};
+constexpr Argument kSize{.usage = "SIZE_PERCENT", .name = "size", .unit = Unit::percent, .range = {30, 90},
+                         .words = kSizeWords, .note = "90, 80, 70, 60, 50, 40 or 30"};
+constexpr std::string_view kDiameterWords[] = {"1.5", "2", "2.5", "3"};
+constexpr Argument kCoilDiameter{.usage = "COIL_DIAMETER_INCHES", .name = "coil diameter", .unit = Unit::inches,
+                                 .range = {1.5f, 3}, .words = kDiameterWords, .note = "1.5, 2, 2.5 or 3"};
+constexpr std::string_view kPitchWords[] = {"4", "6", "8", "10"};
+constexpr Argument kPitch{.usage = "TURNS_PER_INCH", .name = "turns per inch", .unit = Unit::turns_per_inch,
+                          .range = {4, 10}, .words = kPitchWords, .note = "4, 6, 8 or 10"};
+constexpr const Argument* kArguments[] = {&kReducedDipoleFrequency, &kSize, &kCoilDiameter, &kPitch};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+// "90, 80, 70, 60, 50, 40 or 30 %".
+std::string offered_text(std::span<const float> offered, Unit unit) {
+    std::string text;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        if (i > 0) text += i + 1 == offered.size() ? " or " : ", ";
+        text += decimal_text(offered[i]);
+    }
+    const std::string_view unit_text = unit_words(unit);
+    if (!unit_text.empty()) text += " " + std::string(unit_text);
+    return text;
+}
+
+// A number that must be one of the offered values: first read within the
+// argument's range, then matched exactly. Its position among them.
+std::size_t offered_argument(std::string_view text, const Argument& argument, std::span<const float> offered) {
+    const float value = number_argument(text, argument);
+    const auto found = std::find(offered.begin(), offered.end(), value);
+    if (found == offered.end()) {
+        throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is not " +
+                          offered_text(offered, argument.unit)};
+    }
+    return static_cast<std::size_t>(found - offered.begin());
+}
+
+// The size as a percentage the size list offers; the "%" is optional.
+std::string_view without_percent_sign(std::string_view text) {
+    if (text.ends_with('%')) text.remove_suffix(1);
+    return text;
+}
+
+std::size_t size_argument(std::string_view text) {
+    std::array<float, kSizeChoices.size()> percents{};
+    std::transform(kSizeChoices.begin(), kSizeChoices.end(), percents.begin(),
+                   [](const SizeChoice& choice) { return static_cast<float>(choice.percent); });
+    return offered_argument(text, kSize, percents);
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 4);
+    const float frequency = number_argument(arguments[0], kReducedDipoleFrequency);
+    const std::string_view size_text = without_percent_sign(arguments[1]);
+    const std::size_t size_index = size_argument(size_text);
+    const float coil_diameter = kCoilDiameters[offered_argument(arguments[2], kCoilDiameter, kCoilDiameters)];
+    const float turns_per_inch = kTurnsPerInch[offered_argument(arguments[3], kPitch, kTurnsPerInch)];
+
+    const ReducedDipolePlan plan =
+        plan_reduced_dipole(frequency, size_index, coil_diameter, turns_per_inch);
+    FigureReport report;
+    report.title = "Reduced-size dipole: " + std::string(arguments[0]) + " MHz, " +
+                   std::string(size_text) + "%, " +
+                   std::string(arguments[2]) + " in coil, " + std::string(arguments[3]) +
+                   " turns per inch";
+    report.inputs = {
+        {std::string(kReducedDipoleFrequency.name), frequency, kReducedDipoleFrequency.unit, {}},
+        {std::string(kSize.name), static_cast<float>(kSizeChoices[size_index].percent), kSize.unit, {}},
+        {std::string(kCoilDiameter.name), coil_diameter, kCoilDiameter.unit, {}},
+        {std::string(kPitch.name), turns_per_inch, kPitch.unit, {}},
+    };
+    report.figures = plan_figures(kPlansHeading, plan);
+    for (Figure& figure : plan_figures(kPlanFigures, plan)) report.figures.push_back(std::move(figure));
+    return report;
+}
+
+}  // namespace
+
+const Entry kReducedDipoleEntry{EntryId::reduced_dipole,
+                                {MenuName::main, '5', " REDUCED SIZE DIPOLE"},
+                                "reduced-dipole",
+                                "reduced-size dipole with loading coils",
+                                kForms,
+                                answer};

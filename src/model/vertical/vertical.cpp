@@ -1,0 +1,92 @@
+// The vertical's height and radial from its kind and frequency, the panel's
+// figures, and the command-line answer.
+#include "model/vertical/vertical.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "model/arithmetic.h"
+#include "model/number_text.h"
+#include "model/vertical/feed_point_coil.h"
+
+namespace {
+
+// What sets the two kinds apart: the wave factor (the radiator's share of a
+// wavelength), the divisor that gives the radial length from the height,
+// and the kind's name in the report's title.
+struct KindFacts {
+    float wave_factor;
+    float radial_divisor;
+    std::string_view design_name;
+};
+
+// In the order of VerticalKind.
+constexpr std::array<KindFacts, 2> kKinds{{
+    {0.25f, 2.0f, "Quarter-wave vertical"},
+    {0.625f, 3.25f, "Five-eighths-wave vertical"},
+}};
+
+const KindFacts& facts_of(VerticalKind kind) {
+    return kind == VerticalKind::quarter_wave ? kKinds[0] : kKinds[1];
+}
+
+constexpr const Argument* kArguments[] = {&kVerticalKind, &kVerticalFrequency};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+std::string feet_inches_text(const FeetInches& length) {
+    return number_text(length.feet) + " ft " + number_text(length.inches) + " in";
+}
+
+Figure panel_figure(std::size_t line, float value, Unit unit, std::string text) {
+    return {figure_label(kVerticalPanel[line].caption), value, unit, {{0, 0, std::move(text), Ending::line_break}}};
+}
+
+// The command-line answer: the kind and the frequency in the order the
+// input screen asks them, the panel's figures, and for a five-eighths wave
+// the coil's.
+FigureReport answer_vertical(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const std::size_t kind_index = choice_argument(arguments[0], kVerticalKind);
+    const auto kind = static_cast<VerticalKind>(kind_index);
+    const float frequency = number_argument(arguments[1], kVerticalFrequency);
+    const VerticalDesign design = vertical_design(kind, frequency);
+
+    FigureReport report;
+    report.title = std::string(facts_of(kind).design_name) + ": " + std::string(arguments[1]) + " MHz";
+    report.inputs = {{std::string(kVerticalKind.name), std::nullopt, Unit::none,
+                      std::string(kVerticalKindWords[kind_index])},
+                     {std::string(kVerticalFrequency.name), frequency, kVerticalFrequency.unit, {}}};
+    report.figures = vertical_panel_figures(design);
+    if (kind == VerticalKind::five_eighths_wave) report.figures.push_back(feed_point_coil_figure(frequency));
+    return report;
+}
+
+}  // namespace
+
+// The height is the kind's share of 936 / F feet; the radial is that stored
+// height over the kind's divisor, so it carries the height's rounding.
+VerticalDesign vertical_design(VerticalKind kind, float frequency) {
+    const KindFacts& facts = facts_of(kind);
+    VerticalDesign design{kind, frequency, 0, 0, {}, {}};
+    design.height_feet =
+        store(checked_divide(static_cast<Real>(facts.wave_factor) * 936.0f, frequency));
+    design.radial_feet = store(checked_divide(design.height_feet, facts.radial_divisor));
+    design.height = split_feet_whole_inches(design.height_feet);
+    design.radial = split_feet_whole_inches(design.radial_feet);
+    return design;
+}
+
+std::vector<Figure> vertical_panel_figures(const VerticalDesign& design) {
+    return {panel_figure(0, design.height_feet, Unit::feet_inches, feet_inches_text(design.height)),
+            panel_figure(1, design.radial_feet, Unit::feet_inches, feet_inches_text(design.radial)),
+            panel_figure(2, design.frequency, Unit::mhz, number_text(design.frequency) + " mhz")};
+}
+
+const Entry kVerticalEntry{EntryId::vertical,
+                           {MenuName::main, '4', " 1/4 or 5/8 VERTICAL "},
+                           "vertical",
+                           "quarter- or five-eighths-wave vertical",
+                           kForms,
+                           answer_vertical};
