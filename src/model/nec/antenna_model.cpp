@@ -309,8 +309,12 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
             const double radial = figures.metres("LENGTH OF RADIAL");
             const bool five_eighths = find_figure(report, "START WITH THIS # TURNS") != nullptr;
             model.kind = five_eighths ? ModelKind::loaded_radiator : ModelKind::resonant;
-            if (!five_eighths) model.lengths = figures.lengths({"VERTICAL ANTENNA HEIGHT", "LENGTH OF RADIAL"});
             const bool monopole = settings.ground == NecGround::perfect && !settings.height_given;
+            // A monopole on a perfect ground has no radials to cut.
+            if (!five_eighths && monopole) model.lengths = figures.lengths({"VERTICAL ANTENNA HEIGHT"});
+            if (!five_eighths && !monopole) {
+                model.lengths = figures.lengths({"VERTICAL ANTENNA HEIGHT", "LENGTH OF RADIAL"});
+            }
             double base = 0;
             if (nec_soil(settings.ground) || (settings.ground == NecGround::perfect && settings.height_given)) {
                 base = settings.height_given ? settings.height_m : wavelength / 10;

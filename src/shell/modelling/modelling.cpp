@@ -164,11 +164,12 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     const double design = model.design_mhz;
     const bool beam = model.kind == ModelKind::beam;
 
-    // The first batch: a search sweep of 10 % either side in steps of 0.5 %
-    // (the design frequency at its middle), the pattern at the design
-    // frequency for a beam, and the sweep table when asked.
+    // The first batch: a search sweep of 25 % either side in steps of 1 %
+    // (the design frequency at its middle: a vertical with the screen's
+    // short radials resonates that far off in free space), the pattern at
+    // the design frequency for a beam, and the sweep table when asked.
     Batch batch(model, settings);
-    const std::size_t search = batch.add(1.0, centred_sweep(design, 0.10, 41));
+    const std::size_t search = batch.add(1.0, centred_sweep(design, 0.25, 51));
     const std::size_t pattern = beam ? batch.add(1.0, {design, 0, 1}, true) : 0;
     const std::size_t table = sweep ? batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21)) : 0;
     if (!batch.run(options, outcome, figures.nec2c_runs)) return outcome;
@@ -222,17 +223,30 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         figures.offset_percent = resonance->offset_percent;
     }
 
-    // The lengths that resonate: a wire resonates at a frequency inversely
-    // proportional to its length, so each step scales the wires by the
-    // resonance over the design frequency, until they resonate within 0.1 %.
-    // Later sweeps are narrower (2 % either side, steps of 0.1 %).
+    // The lengths that resonate. A wire resonates at a frequency about
+    // inversely proportional to its length, so the first step scales the
+    // wires by the resonance over the design frequency; later steps solve
+    // for the scale along the line through the last two (scale, resonance)
+    // pairs, which also serves a design whose coils do not scale. Until the
+    // resonance is within 0.1 %, and four steps at most (five runs in all).
+    // Later sweeps are narrower: 5 % either side in steps of 0.25 %.
     double scale = 1.0;
+    double previous_scale = 0;
+    double previous_resonance = 0;
     constexpr int kMostSteps = 4;
     for (int step = 0; resonance && step < kMostSteps; ++step) {
         if (std::abs(resonance->frequency_mhz / design - 1) <= 0.001) break;
-        scale *= resonance->frequency_mhz / design;
+        double next = scale * resonance->frequency_mhz / design;
+        if (step > 0 && resonance->frequency_mhz != previous_resonance) {
+            const double slope = (resonance->frequency_mhz - previous_resonance) / (scale - previous_scale);
+            const double solved = scale + (design - resonance->frequency_mhz) / slope;
+            if (std::isfinite(solved) && solved > 0) next = solved;
+        }
+        previous_scale = scale;
+        previous_resonance = resonance->frequency_mhz;
+        scale = next;
         Batch rescaled(model, settings);
-        const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.02, 41));
+        const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.05, 41));
         if (!rescaled.run(options, outcome, figures.nec2c_runs)) return outcome;
         resonance = resonance_of(rescaled.sweep(place), design);
     }
