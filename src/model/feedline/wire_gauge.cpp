@@ -1,5 +1,5 @@
 // Conductor radius of a wire gauge, from WireGaugeTable.
-#include "tools/feedline/wire_gauge.h"
+#include "model/feedline/wire_gauge.h"
 
 #include "model/arithmetic.h"
 
