@@ -15,6 +15,8 @@
 #include "model/feedline/line_impedance.h"
 #include "model/feedline/line_loss.h"
 #include "model/feedline/q_match.h"
+#include "model/power/filter_caps.h"
+#include "model/power/rf_output.h"
 #include "tools/feedline/coax_transformer.h"
 #include "tools/feedline/line_impedance.h"
 #include "tools/feedline/line_loss.h"
