@@ -1,13 +1,15 @@
 // The filter capacitor tool's screens: the explanation with the voltage and
-// current fields below it, then the result screen and the again-question.
+// current fields below it, then the result screen with the figures of
+// model/power/filter_caps.h behind their captions, and the again-question.
 #include "tools/power/filter_caps.h"
 
 #include <string>
 
-#include "model/arithmetic.h"
 #include "console/console.h"
+#include "model/arithmetic.h"
 #include "model/number_text.h"
-#include "tools/power/filter_caps_results.h"
+#include "model/power/filter_caps.h"
+#include "tools/power/result_line.h"
 #include "widgets/field_editor.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
@@ -44,24 +46,33 @@ constexpr ScreenItem kInputPrompts[] = {
 
 constexpr ScreenItem kResultFrames[] = {Frame{2, 78, 2, 22}, Frame{4, 76, 3, 21}};
 
+// The result lines' captions, top to bottom, in the order of the figures.
+constexpr PlacedText kResultCaptions[] = {
+    {6, 15, kFilterVoltageCaption, Ending::none},
+    {8, 15, kFilterCurrentCaption, Ending::none},
+    {10, 15, kFilterLoadCaption, Ending::none},
+    {12, 15, kFilterLowValueCaption, Ending::none},
+    {14, 15, kFilterHighValueCaption, Ending::none},
+};
+
 // A frame inside a frame around the again-question.
 constexpr ScreenItem kQuestionFrames[] = {Frame{20, 60, 16, 20}, Frame{22, 58, 17, 19}};
 
-// Reads a field at (row, 60) until its value lies in low..high; a value
-// outside is read again without a message.
-float read_in_range(int row, int max_length, float low, float high) {
+// Reads a field at (row, 60) until its value lies in the argument's range;
+// a value outside is read again without a message.
+float read_in_range(int row, int max_length, const Argument& argument) {
     for (;;) {
         const std::string typed =
             edit_field({.row = row, .column = 60, .max_length = max_length});
         const float value = store(parse_number(typed));
-        if (value >= low && value <= high) return value;
+        if (argument.range.contains(value)) return value;
     }
 }
 
 void show_results(const FilterCapsFigures& figures) {
     clear_screen();
     draw_screen(kResultFrames);
-    draw_result_lines(kFilterCapsResults, figures);
+    draw_result_lines(kResultCaptions, filter_caps_result_figures(figures));
     draw_screen(kQuestionFrames);
 }
 
@@ -71,8 +82,8 @@ void filter_caps_tool(ProgramVariables& variables) {
     for (;;) {
         show_explanation();
         draw_screen(kInputPrompts);
-        const float output_volts = read_in_range(18, 4, 4, 4000);
-        const float amperes = read_in_range(20, 3, 0.09f, 100);
+        const float output_volts = read_in_range(18, 4, kFilterVoltage);
+        const float amperes = read_in_range(20, 3, kFilterCurrent);
 
         const FilterCapsFigures figures = filter_caps_figures(output_volts, amperes);
         variables.load_resistance = figures.load_resistance;

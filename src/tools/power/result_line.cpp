@@ -1,15 +1,17 @@
-// Figure texts and labels of the power tools' result lines.
+// Drawing the power tools' result lines.
 #include "tools/power/result_line.h"
 
-#include "console/console.h"
-#include "model/number_text.h"
-#include "widgets/placement.h"
+#include <string>
 
-std::string figure_text(float figure, std::string_view unit) {
-    return number_text(figure) + std::string(unit);
-}
+#include "widgets/figure_drawing.h"
 
-void write_result_line(int row, int column, std::string_view label, std::string_view text) {
-    write_text_at(row, column, label);
-    write_line(text);
+void draw_result_lines(std::span<const PlacedText> captions, std::span<const Figure> figures) {
+    for (const PlacedText& caption : captions) {
+        const ScreenItem item = caption;
+        draw_screen({&item, 1});
+        const std::string label = figure_label(caption.text);
+        for (const Figure& figure : figures) {
+            if (figure.label == label) draw_figure(figure);
+        }
+    }
 }

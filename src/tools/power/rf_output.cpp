@@ -1,15 +1,19 @@
 // The RF output tool's screens: the explanation of the classes and its
 // question, then for each pass the input screen with its three fields, the
-// results written over it, and the again-question.
+// results of model/power/rf_output.h written over it, and the
+// again-question.
 #include "tools/power/rf_output.h"
 
 #include <string>
+#include <vector>
 
-#include "model/arithmetic.h"
 #include "console/console.h"
+#include "model/arithmetic.h"
 #include "model/number_text.h"
-#include "tools/power/rf_output_results.h"
+#include "model/power/rf_output.h"
+#include "tools/power/result_line.h"
 #include "widgets/field_editor.h"
+#include "widgets/figure_drawing.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
@@ -64,6 +68,18 @@ constexpr FieldPlace kClassField{.row = 8,
 
 constexpr ScreenItem kResultFrame[] = {Frame{10, 70, 10, 20}};
 
+// The heading with the class, the DC input and the RMS output, top to
+// bottom.
+constexpr PlacedText kResultCaptions[] = {
+    {12, 20, kRfClassCaption, Ending::none},
+    {14, 15, kRfDcInputCaption, Ending::none},
+    {16, 15, kRfRmsCaption, Ending::none},
+};
+
+// What a class without a peak envelope power writes over the PEP line: its
+// five trailing blanks cover the figure and its unit.
+constexpr std::string_view kNoPepLine = "MODE IS NONLINEAR THERE WILL BE NO 'PEP' RF-OUTPUT     ";
+
 // Reads the class letter until it names a class: an empty answer, or the
 // blank the field always takes, names none and the field is read again
 // without writing its prompt again.
@@ -77,13 +93,13 @@ const AmplifierClassRow& read_amplifier_class() {
 // Written over the input screen, which stays in view.
 void show_results(const RfOutputFigures& figures) {
     draw_screen(kResultFrame);
-    draw_result_lines(kRfOutputResults, figures);
-    // The figure goes first; the label after it ends just before the
-    // figure, and the longer line of a class without a peak envelope power
-    // covers the figure altogether.
-    write_line_at(kPepResult.row, kPepResult.figure_column(), kPepResult.text(figures));
-    write_line_at(kPepResult.row, kPepResult.column,
-                  figures.amplifier->has_pep ? kPepResult.label : kNoPepLine);
+    const std::vector<Figure> results = rf_output_result_figures(figures);
+    draw_result_lines(kResultCaptions, results);
+    // The PEP's figure goes first, where its caption ends; the caption
+    // after it. A class without a peak envelope power has no figure, and
+    // its longer line covers the place of one.
+    if (figures.amplifier->has_pep) draw_figure(results.back());
+    write_line_at(kRfPepRow, kRfPepCaptionColumn, figures.amplifier->has_pep ? kRfPepCaption : kNoPepLine);
 }
 
 }  // namespace

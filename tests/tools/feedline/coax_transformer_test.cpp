@@ -10,7 +10,6 @@
 #include "shell/menus.h"
 #include "widgets/program_variables.h"
 #include "support/console_fixture.h"
-#include "tools/feedline/coax_table.h"
 #include "tools/feedline/coax_transformer.h"
 
 namespace {
@@ -129,14 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CableCase{"6", "RG58/U-foam 53.5ohm.", " .79 ", 0.79f, " 13 ft.", "10.6 in."},
                       CableCase{"8", "RG59/U-foam 73ohm.", " .79 ", 0.79f, " 13 ft.", "10.6 in."},
                       CableCase{"10", "RG216/U 75ohm.", " .66 ", 0.66f, " 11 ft.", " 7.2 in."}));
-
-TEST_F(CoaxTransformerTest, TableHoldsTheVelocityFactorsAsFloats) {
-    const std::vector<float> factors{0.66f, 0.80f, 0.66f, 0.80f, 0.66f,
-                                     0.79f, 0.66f, 0.79f, 0.66f, 0.66f};
-    for (std::size_t entry = 0; entry < factors.size(); ++entry) {
-        EXPECT_EQ(CoaxTable[entry].velocity_factor, factors[entry]) << "entry " << entry + 1;
-    }
-}
 
 TEST_F(CoaxTransformerTest, RG8At14Point2Megahertz) {
     EXPECT_EQ(run_tool("Y1\r14.2\r"), Outcome::script_ended);

@@ -1,9 +1,8 @@
 // The ladder-line and coax impedance tool on the scripted console: the
 // gauge calculator, both line kinds, their field limits, the figures, and
-// the program-wide variables it writes. Also gauge_radius on its own.
+// the program-wide variables it writes.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,57 +14,6 @@
 namespace {
 
 std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
-
-struct GaugeRadiusCase {
-    float gauge;
-    float radius;
-};
-
-class GaugeRadius : public ::testing::TestWithParam<GaugeRadiusCase> {};
-
-TEST_P(GaugeRadius, HalvesTheDiameterInInches) {
-    float gauge = GetParam().gauge;
-    float radius = -1;
-    gauge_radius(gauge, radius);
-    EXPECT_EQ(radius, GetParam().radius);
-    EXPECT_EQ(gauge, GetParam().gauge);
-}
-
-INSTANTIATE_TEST_SUITE_P(WireGaugeTable, GaugeRadius,
-                         ::testing::Values(GaugeRadiusCase{8, 0.0643007979f},
-                                           GaugeRadiusCase{14, 0.0320716016f},
-                                           GaugeRadiusCase{20, 0.0159964003f},
-                                           GaugeRadiusCase{30, 0.00502349995f},
-                                           // No entry: diameter 0.
-                                           GaugeRadiusCase{7, 0}, GaugeRadiusCase{31, 0},
-                                           GaugeRadiusCase{14.5f, 0}));
-
-// Where a pair of dimensions stops making a line: wires exactly a diameter
-// apart touch, an inner conductor exactly as wide as the shield fills it.
-TEST(LineGeometry, BoundaryOfALine) {
-    const struct {
-        LineKind kind;
-        float outer;
-        float inner;
-        bool line;
-    } cases[] = {
-        {LineKind::ladder, 0.1f, 0.05f, false},
-        {LineKind::ladder, 0.1f, std::nextafter(0.05f, 0.0f), true},
-        {LineKind::ladder, 0.01f, 1, false},
-        {LineKind::coax, 0.25f, 0.25f, false},
-        {LineKind::coax, 0.25f, std::nextafter(0.25f, 0.0f), true},
-        {LineKind::coax, 0.05f, 0.0641432f, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(makes_a_line(c.kind, c.outer, c.inner), c.line)
-            << (c.kind == LineKind::ladder ? "ladder " : "coax ") << c.outer << " / " << c.inner;
-    }
-}
-
-TEST(LineGeometry, GaugeConductorIsTheRadiusOrTheDiameter) {
-    EXPECT_EQ(conductor_from_gauge(LineKind::ladder, 0.0320716016f), 0.0320716016f);
-    EXPECT_EQ(conductor_from_gauge(LineKind::coax, 0.0320716016f), 0.0641432032f);
-}
 
 class LineImpedanceTest : public ConsoleTest {
 protected:

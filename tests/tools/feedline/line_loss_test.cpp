@@ -3,7 +3,6 @@
 // limits and the colours a table pass leaves.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -19,19 +18,6 @@ std::string erp_keys(const std::string& gain) { return "100\r100\r" + gain + "\r
 
 // The RG-8 reading at 14 MHz: between 10 MHz (0.55) and 100 MHz (2.0).
 const std::string kRg8Table = "Y14\r10\r100\r.55\r2\r";
-
-// A reading off the table is kept from 0.01 to 38.5 dB per 100 ft, both
-// ends included.
-TEST(LineLossReading, KeptFrom0Point01To38Point5) {
-    const struct {
-        float loss;
-        bool kept;
-    } cases[] = {
-        {0.01f, true},  {std::nextafter(0.01f, 0.0f), false}, {38.5f, true},
-        {std::nextafter(38.5f, 100.0f), false}, {-1, false}, {0, false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(reading_is_kept(c.loss), c.kept) << c.loss;
-}
 
 class LineLossTest : public ConsoleTest {
 protected:

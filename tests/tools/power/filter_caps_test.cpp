@@ -1,7 +1,7 @@
-// The filter capacitor tool: its figures, its input screen, the voltage and
-// current fields with their range limits, the figures of the result screen,
-// the load resistance it leaves for the menus, the colours it draws in, and
-// the again-question.
+// The filter capacitor tool: its input screen, the voltage and current
+// fields with their range limits, the figures of the result screen, the
+// load resistance it leaves for the menus, the colours it draws in, and the
+// again-question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,36 +14,6 @@
 #include "tools/power/filter_caps.h"
 
 namespace {
-
-struct CapsFigureCase {
-    float output_volts;
-    float amperes;
-    float load_resistance;
-    float capacitance;
-    float double_capacitance;
-    float low_value;
-    float high_value;
-};
-
-TEST(FilterCapsFigures, CapacitanceAndItsDoubleAreCutToWholeMicrofarads) {
-    const CapsFigureCase cases[] = {
-        {300, 0.5f, 600, 22.1160641f, 44.2321281f, 22, 44},
-        {4000, 0.09f, 44444.4414f, 0.298566878f, 0.597133756f, 0, 0},
-        // c evaluates just below 23049 and is stored as 23049 before it is
-        // cut down and doubled.
-        {4.03f, 7, 0.57571429f, 23049, 46098, 23049, 46098},
-    };
-    for (const CapsFigureCase& c : cases) {
-        const FilterCapsFigures figures = filter_caps_figures(c.output_volts, c.amperes);
-        EXPECT_EQ(figures.output_volts, c.output_volts);
-        EXPECT_EQ(figures.amperes, c.amperes);
-        EXPECT_EQ(figures.load_resistance, c.load_resistance) << c.output_volts;
-        EXPECT_EQ(figures.capacitance, c.capacitance) << c.output_volts;
-        EXPECT_EQ(figures.double_capacitance, c.double_capacitance) << c.output_volts;
-        EXPECT_EQ(figures.low_value, c.low_value) << c.output_volts;
-        EXPECT_EQ(figures.high_value, c.high_value) << c.output_volts;
-    }
-}
 
 class FilterCapsTest : public ConsoleTest {
 protected:

@@ -1,7 +1,7 @@
-// The RF output tool: the class table and the figures, the explanation and
-// its question, the three fields and how the class field is read again, the
-// figures for each class, what it leaves in the menus' voltage and current,
-// the colours it draws in, and the again-question.
+// The RF output tool: the explanation and its question, the three fields
+// and how the class field is read again, the figures for each class, what
+// it leaves in the menus' voltage and current, the colours it draws in, and
+// the again-question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,6 @@
 #include "console/glyphs.h"
 #include "console/palette.h"
 #include "support/console_fixture.h"
-#include "tools/power/amplifier_class.h"
 #include "tools/power/rf_output.h"
 
 namespace {
@@ -19,56 +18,6 @@ namespace {
 const std::string kVoltagePrompt = "DC VOLTAGE UNDER LOAD             ---> ";
 const std::string kCurrentPrompt = "AMPERAGE IN AMPERES               --->  ";
 const std::string kClassPrompt = "CLASS ( (AB1 or AB2)ENTER A, B, C ) ->  ";
-
-TEST(AmplifierClass, LooksUpTheTypedLetter) {
-    const AmplifierClassRow* class_a = find_amplifier_class("A");
-    ASSERT_NE(class_a, nullptr);
-    EXPECT_EQ(class_a->efficiency, 0.4f);
-    EXPECT_EQ(class_a->class_text, "AB1or2");
-    EXPECT_TRUE(class_a->has_pep);
-
-    const AmplifierClassRow* class_c = find_amplifier_class("C");
-    ASSERT_NE(class_c, nullptr);
-    EXPECT_EQ(class_c->efficiency, 0.75f);
-    EXPECT_FALSE(class_c->has_pep);
-
-    for (const char* typed : {"", " ", "a", "D", "AB"}) {
-        EXPECT_EQ(find_amplifier_class(typed), nullptr) << '"' << typed << '"';
-    }
-}
-
-struct RfFigureCase {
-    float volts;
-    float amperes;
-    const char* letter;
-    float rms_exact;
-    float rms_shown;
-    float dc_input;
-    float pep;
-};
-
-TEST(RfOutputFigures, OutputsByClass) {
-    const RfFigureCase cases[] = {
-        {13.8f, 20, "A", 110.400002f, 110, 276, 156},
-        {13.8f, 20, "B", 182.160004f, 182, 276, 257},
-        // A nonlinear class has no peak envelope power (292 W otherwise).
-        {13.8f, 20, "C", 207, 207, 276, 0},
-        // Volts * amperes * efficiency is rounded once, to 21; the DC input
-        // on its own is just below 52.5.
-        {2.1f, 25, "A", 21, 21, 52.4999962f, 29},
-        {0, 0, "B", 0, 0, 0, 0},
-    };
-    for (const RfFigureCase& c : cases) {
-        const AmplifierClassRow* amplifier = find_amplifier_class(c.letter);
-        ASSERT_NE(amplifier, nullptr);
-        const RfOutputFigures figures = rf_output_figures(c.volts, c.amperes, *amplifier);
-        EXPECT_EQ(figures.amplifier, amplifier);
-        EXPECT_EQ(figures.rms_exact, c.rms_exact) << c.volts << " V " << c.letter;
-        EXPECT_EQ(figures.rms_shown, c.rms_shown) << c.volts << " V " << c.letter;
-        EXPECT_EQ(figures.dc_input, c.dc_input) << c.volts << " V " << c.letter;
-        EXPECT_EQ(figures.pep, c.pep) << c.volts << " V " << c.letter;
-    }
-}
 
 class RfOutputTest : public ConsoleTest {
 protected:

@@ -14,7 +14,11 @@ struct AmplifierClassRow {
     bool has_pep;                 // false for the nonlinear class C
 };
 
-extern const std::array<AmplifierClassRow, 3> AmplifierClass;
+inline constexpr std::array<AmplifierClassRow, 3> AmplifierClass{{
+    {"A", "AB", 0.4f, "AB1or2", true},
+    {"B", "B", 0.66f, "B", true},
+    {"C", "C", 0.75f, "C", false},
+}};
 
 // The row of the typed class letter, or nullptr when it names no class.
 const AmplifierClassRow* find_amplifier_class(std::string_view typed);

@@ -1,0 +1,141 @@
+// The quarter-wave coax transformer's length, its result figures and its
+// command-line answer.
+#include "model/feedline/coax_transformer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "model/arithmetic.h"
+#include "model/number_text.h"
+#include "model/units.h"
+
+namespace {
+
+// Where the result screen shows each figure: the name, the factor and the
+// feet from one column, the inches further right.
+constexpr int kCableRow = 10;
+constexpr int kFactorRow = 12;
+constexpr int kLengthRow = 14;
+constexpr int kFigureColumn = 40;
+constexpr int kInchesColumn = 51;
+
+// The cable types as the command takes them: the first word of each result
+// name ("RG8/U", "RG11/U-foam").
+constexpr std::string_view cable_type(const CoaxCable& cable) {
+    return cable.result_name.substr(0, cable.result_name.find(' '));
+}
+
+constexpr auto kCableTypes = [] {
+    std::array<std::string_view, CoaxTable.size()> types{};
+    for (std::size_t i = 0; i < CoaxTable.size(); ++i) types[i] = cable_type(CoaxTable[i]);
+    return types;
+}();
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+// The cable by its number as the selection screen takes it (11: none, a
+// velocity factor follows) or by its type, in either case.
+const CoaxCable* cable_argument(std::string_view text) {
+    if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return cable_numbered(round_int(number_argument(text, kCoaxSelection)));
+    }
+    std::string types;
+    for (const CoaxCable& cable : CoaxTable) {
+        if (same_ignoring_case(text, cable_type(cable))) return &cable;
+        types += (types.empty() ? "" : ", ") + std::string(cable_type(cable));
+    }
+    throw BadArgument{"cable: " + quoted(text) + " is neither a number from " +
+                      decimal_text(kCoaxSelection.range.low) + " to " + decimal_text(kCoaxSelection.range.high) +
+                      " nor a cable type (" + types + ")"};
+}
+
+FigureInput number_input(const Argument& argument, float value) {
+    return {std::string(argument.name), value, argument.unit, {}};
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    if (arguments.size() != 2 && arguments.size() != 3) throw WrongArgumentCount{};
+    const CoaxCable* cable = cable_argument(arguments[0]);
+    expect_argument_count(arguments, cable != nullptr ? 2 : 3);
+    FigureReport report;
+    report.title = "Quarter-wave coax transformer: cable " + std::string(arguments[0]);
+    // A cable is named by its type, whether given by number or type.
+    const std::string cable_word = cable != nullptr ? std::string(cable_type(*cable)) : std::string(arguments[0]);
+    report.inputs.push_back({std::string(kCoaxSelection.name), std::nullopt, Unit::none, cable_word});
+    float velocity_factor = 0;
+    if (cable != nullptr) {
+        velocity_factor = cable->velocity_factor;
+    } else {
+        velocity_factor = number_argument(arguments[1], kCoaxVelocityFactor);
+        report.title += ", velocity factor " + std::string(arguments[1]);
+        report.inputs.push_back(number_input(kCoaxVelocityFactor, velocity_factor));
+    }
+    const float frequency = number_argument(arguments.back(), kCoaxFrequency);
+    report.title += ", " + std::string(arguments.back()) + " MHz";
+    report.inputs.push_back(number_input(kCoaxFrequency, frequency));
+    report.figures = coax_transformer_result_figures(cable, velocity_factor, frequency);
+    return report;
+}
+
+}  // namespace
+
+const CoaxCable* cable_numbered(int number) {
+    return number == kOwnCableNumber ? nullptr : &CoaxTable[static_cast<std::size_t>(number - 1)];
+}
+
+QuarterWaveFigures quarter_wave_figures(float velocity_factor, float frequency_mhz) {
+    const float length_feet = store(checked_divide(velocity_factor, frequency_mhz) * 246.0f);
+    const FeetInches split = split_feet_inches(length_feet);
+    return {length_feet, split.feet, split.inches};
+}
+
+std::vector<Figure> coax_transformer_result_figures(const CoaxCable* cable, float velocity_factor,
+                                                    float frequency_mhz) {
+    const QuarterWaveFigures quarter_wave = quarter_wave_figures(velocity_factor, frequency_mhz);
+    std::vector<Figure> figures;
+    if (cable != nullptr) {
+        figures.push_back({figure_label(kCoaxCableCaption),
+                           std::nullopt,
+                           Unit::none,
+                           {{kCableRow, kFigureColumn, std::string(cable->result_name)}}});
+    }
+    figures.push_back({figure_label(kCoaxFactorCaption),
+                       velocity_factor,
+                       Unit::velocity_factor,
+                       {{kFactorRow, kFigureColumn, number_text(velocity_factor)}}});
+    figures.push_back({figure_label(kCoaxLengthCaption),
+                       quarter_wave.length_feet,
+                       Unit::feet_inches,
+                       {templated_part(kLengthRow, kFigureColumn, "### ft.", quarter_wave.feet),
+                        templated_part(kLengthRow, kInchesColumn, "##.# in.", quarter_wave.inches)}});
+    return figures;
+}
+
+namespace {
+
+// The forms: a cable of the table by number or type, or 11 and a velocity
+// factor.
+constexpr Argument kCable{.usage = "CABLE", .name = "cable", .kind = ArgumentKind::number_or_word,
+                          .range = {1, static_cast<float>(CoaxTable.size())}, .words = kCableTypes,
+                          .note = "or a cable type"};
+constexpr std::string_view kOwnCableWords[] = {"11"};
+constexpr Argument kOwnCable{.usage = "11", .name = "cable", .kind = ArgumentKind::word, .words = kOwnCableWords};
+constexpr const Argument* kListedArguments[] = {&kCable, &kCoaxFrequency};
+constexpr const Argument* kOwnArguments[] = {&kOwnCable, &kCoaxVelocityFactor, &kCoaxFrequency};
+constexpr ArgumentForm kForms[] = {{kListedArguments}, {kOwnArguments}};
+
+}  // namespace
+
+const Entry kCoaxTransformerEntry{EntryId::coax_transformer,
+                                  {MenuName::tools, '1', "1/4 WAVE COAX TRANSFORMER"},
+                                  "coax-transformer",
+                                  "quarter wave of coax; CABLE 1 to 10 or its type (RG8/U), 11 your own",
+                                  kForms,
+                                  answer,
+                                  EntryKind::tool};

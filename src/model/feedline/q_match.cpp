@@ -1,0 +1,58 @@
+// The matching section's impedance, its figure and its command-line
+// answer.
+#include "model/feedline/q_match.h"
+
+#include <string>
+
+#include "model/arithmetic.h"
+
+namespace {
+
+// Where the result screen shows the figure.
+constexpr int kSectionRow = 19;
+constexpr int kSectionColumn = 54;
+
+FigureInput number_input(const Argument& argument, float value) {
+    return {std::string(argument.name), value, argument.unit, {}};
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float antenna_impedance = number_argument(arguments[0], kQMatchAntennaImpedance);
+    const float line_impedance = number_argument(arguments[1], kQMatchLineImpedance);
+    return {"Quarter-wave matching section: antenna " + std::string(arguments[0]) + " ohms, line " +
+                std::string(arguments[1]) + " ohms",
+            {number_input(kQMatchAntennaImpedance, antenna_impedance),
+             number_input(kQMatchLineImpedance, line_impedance)},
+            q_match_result_figures(antenna_impedance, line_impedance)};
+}
+
+}  // namespace
+
+QMatchFigures q_match_figures(float antenna_impedance, float line_impedance) {
+    const float product = store(static_cast<Real>(antenna_impedance) * line_impedance);
+    return {store(checked_sqrt(product))};
+}
+
+std::vector<Figure> q_match_result_figures(float antenna_impedance, float line_impedance) {
+    const QMatchFigures figures = q_match_figures(antenna_impedance, line_impedance);
+    return {{figure_label(kQMatchSectionCaption),
+             figures.section_impedance,
+             Unit::ohms,
+             {templated_part(kSectionRow, kSectionColumn, "####.# OHMS", figures.section_impedance)}}};
+}
+
+namespace {
+
+constexpr const Argument* kArguments[] = {&kQMatchAntennaImpedance, &kQMatchLineImpedance};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kQMatchEntry{EntryId::q_match,
+                         {MenuName::tools, '2', "`Q' MATCH Z TRANSFORMER "},
+                         "q-match",
+                         "impedance of a quarter-wave matching section",
+                         kForms,
+                         answer,
+                         EntryKind::tool};

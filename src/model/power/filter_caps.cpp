@@ -1,0 +1,71 @@
+// The filter capacitor figures, the result screen's figure lines and the
+// command-line answer.
+#include "model/power/filter_caps.h"
+
+#include <string>
+
+#include "model/arithmetic.h"
+#include "model/number_text.h"
+#include "model/power/result_line.h"
+
+namespace {
+
+FigureInput number_input(const Argument& argument, float value) {
+    return {std::string(argument.name), value, argument.unit, {}};
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 2);
+    const float output_volts = number_argument(arguments[0], kFilterVoltage);
+    const float amperes = number_argument(arguments[1], kFilterCurrent);
+    return {"Filter capacitors: " + std::string(arguments[0]) + " V, " + std::string(arguments[1]) + " A",
+            {number_input(kFilterVoltage, output_volts), number_input(kFilterCurrent, amperes)},
+            filter_caps_result_figures(filter_caps_figures(output_volts, amperes))};
+}
+
+}  // namespace
+
+FilterCapsFigures filter_caps_figures(float output_volts, float amperes) {
+    FilterCapsFigures figures;
+    figures.output_volts = output_volts;
+    figures.amperes = amperes;
+    figures.load_resistance = store(checked_divide(output_volts, amperes));
+    // 0.0132696386 is 5 / (6.28 * 60): farads per ohm of load, taken to
+    // microfarads after the division.
+    figures.capacitance = store(checked_divide(0.0132696386f, figures.load_resistance) * 1000000.0);
+    figures.double_capacitance = store(static_cast<Real>(figures.capacitance) * 2);
+    // Floored, never rounded up: the capacitor is chosen close to the
+    // higher figure.
+    figures.low_value = floor_int(figures.capacitance);
+    figures.high_value = floor_int(figures.double_capacitance);
+    return figures;
+}
+
+std::vector<Figure> filter_caps_result_figures(const FilterCapsFigures& figures) {
+    return {
+        result_line_figure(kFilterVoltageCaption, figures.output_volts, figures.output_volts, Unit::volts,
+                           " volts"),
+        result_line_figure(kFilterCurrentCaption, figures.amperes, figures.amperes, Unit::amperes, " amps"),
+        result_line_figure(kFilterLoadCaption, figures.load_resistance, figures.load_resistance, Unit::ohms,
+                           " ohms"),
+        result_line_figure(kFilterLowValueCaption, figures.capacitance, figures.low_value, Unit::microfarads,
+                           " mfd"),
+        result_line_figure(kFilterHighValueCaption, figures.double_capacitance, figures.high_value,
+                           Unit::microfarads, " mfd"),
+    };
+}
+
+namespace {
+
+constexpr const Argument* kArguments[] = {&kFilterVoltage, &kFilterCurrent};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kFilterCapsEntry{EntryId::filter_caps,
+                             {MenuName::tools, '5', "FILTER CAPS"},
+                             "filter-caps",
+                             "power-supply filter capacitors",
+                             kForms,
+                             answer,
+                             EntryKind::tool};

@@ -1,0 +1,89 @@
+// The RF output figures, the results' figure lines and the command-line
+// answer.
+#include "model/power/rf_output.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/arithmetic.h"
+#include "model/number_text.h"
+#include "model/power/result_line.h"
+
+namespace {
+
+// The classes by their own names: the class field takes "A" for class AB,
+// but "A" alone would read as a class of its own on the command line.
+constexpr auto kClassNames = [] {
+    std::array<std::string_view, AmplifierClass.size()> names{};
+    std::ranges::transform(AmplifierClass, names.begin(), &AmplifierClassRow::name);
+    return names;
+}();
+constexpr Argument kRfClass{.usage = "AB|B|C", .name = "class", .kind = ArgumentKind::word, .words = kClassNames};
+
+FigureInput number_input(const Argument& argument, float value) {
+    return {std::string(argument.name), value, argument.unit, {}};
+}
+
+FigureReport answer(std::span<const std::string_view> arguments) {
+    expect_argument_count(arguments, 3);
+    const float volts = number_argument(arguments[0], kRfVoltage);
+    const float amperes = number_argument(arguments[1], kRfCurrent);
+    const AmplifierClassRow& amplifier = AmplifierClass[choice_argument(arguments[2], kRfClass)];
+    return {"RF output of an amplifier: " + std::string(arguments[0]) + " V, " + std::string(arguments[1]) +
+                " A, class " + std::string(arguments[2]),
+            {number_input(kRfVoltage, volts), number_input(kRfCurrent, amperes),
+             {std::string(kRfClass.name), std::nullopt, Unit::none, std::string(amplifier.name)}},
+            rf_output_result_figures(rf_output_figures(volts, amperes, amplifier))};
+}
+
+}  // namespace
+
+RfOutputFigures rf_output_figures(float volts, float amperes, const AmplifierClassRow& amplifier) {
+    RfOutputFigures figures;
+    figures.amplifier = &amplifier;
+    // One product, rounded once when stored.
+    figures.rms_exact = store(static_cast<Real>(volts) * amperes * amplifier.efficiency);
+    figures.rms_shown = floor_int(figures.rms_exact);
+    figures.dc_input = store(static_cast<Real>(volts) * amperes);
+    // Floored as evaluated, before it is stored; 1.414 is the float
+    // constant, not the square root of 2.
+    figures.pep = store(floor_int(static_cast<Real>(figures.rms_exact) * 1.414f));
+    if (!amplifier.has_pep) figures.pep = 0;
+    return figures;
+}
+
+std::vector<Figure> rf_output_result_figures(const RfOutputFigures& figures) {
+    std::vector<Figure> lines{
+        {figure_label(kRfClassCaption),
+         std::nullopt,
+         Unit::none,
+         {{0, 0, std::string(figures.amplifier->class_text) + " OPERATION"}}},
+        result_line_figure(kRfDcInputCaption, figures.dc_input, figures.dc_input, Unit::watts, " WATTS"),
+        result_line_figure(kRfRmsCaption, figures.rms_exact, figures.rms_shown, Unit::watts, " WATTS"),
+    };
+    // A class without a peak envelope power shows no figure for it.
+    if (figures.amplifier->has_pep) {
+        constexpr int pep_column = kRfPepCaptionColumn + static_cast<int>(kRfPepCaption.size());
+        lines.push_back({figure_label(kRfPepCaption),
+                         figures.pep,
+                         Unit::watts,
+                         {{kRfPepRow, pep_column, number_text(figures.pep) + " WATTS"}}});
+    }
+    return lines;
+}
+
+namespace {
+
+constexpr const Argument* kArguments[] = {&kRfVoltage, &kRfCurrent, &kRfClass};
+constexpr ArgumentForm kForms[] = {{kArguments}};
+
+}  // namespace
+
+const Entry kRfOutputEntry{EntryId::rf_output,
+                           {MenuName::tools, '6', "RF-OUTPUT"},
+                           "rf-output",
+                           "RF output of an amplifier by its class",
+                           kForms,
+                           answer,
+                           EntryKind::tool};
