@@ -150,27 +150,3 @@ std::size_t choice_argument(std::string_view text, const Argument& argument) {
 void expect_argument_count(std::span<const std::string_view> arguments, std::size_t count) {
     if (arguments.size() != count) throw WrongArgumentCount{};
 }
-
-namespace {
-
-Unit unit_named(std::string_view symbol) {
-    for (const Unit unit : {Unit::mhz, Unit::feet, Unit::inches, Unit::ohms, Unit::db, Unit::watts, Unit::volts,
-                            Unit::amperes, Unit::percent, Unit::wavelengths, Unit::db_per_100_feet}) {
-        if (unit_words(unit) == symbol) return unit;
-    }
-    return Unit::none;
-}
-
-}  // namespace
-
-float number_argument(std::string_view text, std::string_view name, float low, float high,
-                      std::string_view unit) {
-    const Argument argument{.usage = name, .name = name, .unit = unit_named(unit), .range = {low, high}};
-    return number_argument(text, argument);
-}
-
-std::size_t choice_argument(std::string_view text, std::string_view name,
-                            std::span<const std::string_view> words) {
-    const Argument argument{.usage = name, .name = name, .kind = ArgumentKind::word, .words = words};
-    return choice_argument(text, argument);
-}

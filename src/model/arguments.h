@@ -79,10 +79,3 @@ void expect_argument_count(std::span<const std::string_view> arguments, std::siz
 constexpr Argument design_frequency_argument(Range range) {
     return {.usage = "FREQUENCY_MHZ", .name = "frequency", .unit = Unit::mhz, .range = range, .takes_band = true};
 }
-
-// The same readings with the argument given by its name, bounds and unit
-// text.
-float number_argument(std::string_view text, std::string_view name, float low, float high,
-                      std::string_view unit);
-std::size_t choice_argument(std::string_view text, std::string_view name,
-                            std::span<const std::string_view> words);

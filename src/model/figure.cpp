@@ -39,13 +39,6 @@ std::string figure_label(std::string_view screen_label) {
     return std::string(screen_label.substr(first, last - first + 1));
 }
 
-Figure text_figure(std::string label, std::string text) {
-    Figure figure;
-    figure.label = std::move(label);
-    figure.parts.push_back({0, 0, std::move(text), Ending::line_break});
-    return figure;
-}
-
 std::vector<FigureLine> figure_lines(const FigureReport& report) {
     std::vector<FigureLine> lines;
     for (const Figure& figure : report.figures) lines.push_back({figure.label, figure.text()});

@@ -65,9 +65,6 @@ struct FigureReport {
 // is", "REF =>" gives "REF", "-- ERP -------->" gives "ERP".
 std::string figure_label(std::string_view screen_label);
 
-// A figure known only by its text: a label and what the screen shows.
-Figure text_figure(std::string label, std::string text);
-
 // The figures as label and text, as the default line prints them.
 struct FigureLine {
     std::string label;

@@ -1,7 +1,5 @@
-// The entries in the order of the menus, and the screens of each.
+// The screens that run each entry.
 #include "shell/entry_list.h"
-
-#include <array>
 
 #include "designers/beam/two_element_quad.h"
 #include "designers/beam/yagi.h"
@@ -11,57 +9,12 @@
 #include "designers/wire/half_wave_dipole.h"
 #include "designers/wire/loop.h"
 #include "designers/wire/wire_beam.h"
-#include "model/wire/double_zepp.h"
-#include "model/wire/half_wave_dipole.h"
-#include "model/wire/loop.h"
-#include "model/wire/wire_beam.h"
-#include "model/beam/two_element_quad.h"
-#include "model/beam/yagi.h"
-#include "model/reduced_dipole/reduced_dipole.h"
-#include "model/vertical/vertical.h"
-#include "model/feedline/coax_transformer.h"
-#include "model/feedline/line_impedance.h"
-#include "model/feedline/line_loss.h"
-#include "model/feedline/q_match.h"
-#include "model/power/filter_caps.h"
-#include "model/power/rf_output.h"
 #include "tools/feedline/coax_transformer.h"
 #include "tools/feedline/line_impedance.h"
 #include "tools/feedline/line_loss.h"
 #include "tools/feedline/q_match.h"
 #include "tools/power/filter_caps.h"
 #include "tools/power/rf_output.h"
-
-namespace {
-
-constexpr std::array kEntries{
-    &kHalfWaveDipoleEntry,
-    &kDoubleZeppEntry,
-    &kExtendedDoubleZeppEntry,
-    &kLoopEntry,
-    &kWireBeamEntry,
-    &kYagiEntry,
-    &kCubicalQuadEntry,
-    &kVerticalEntry,
-    &kReducedDipoleEntry,
-    &kCoaxTransformerEntry,
-    &kQMatchEntry,
-    &kLineImpedanceEntry,
-    &kLineLossEntry,
-    &kFilterCapsEntry,
-    &kRfOutputEntry,
-};
-
-}  // namespace
-
-std::span<const Entry* const> all_entries() { return kEntries; }
-
-const Entry* find_entry(std::string_view command) {
-    for (const Entry* entry : kEntries) {
-        if (entry->command == command) return entry;
-    }
-    return nullptr;
-}
 
 ScreenRun screen_run(EntryId id) {
     switch (id) {

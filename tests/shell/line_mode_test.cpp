@@ -168,7 +168,8 @@ TEST(RunLineCommand, EveryRefusalIsOneLine) {
 
 // A command whose arguments come in two forms shows both in its usage.
 TEST(PrintCommandUsage, ShowsEveryForm) {
-    static constexpr Argument a{.usage = "A"}, b{.usage = "B"}, c{.usage = "C"}, d{.usage = "D"}, e{.usage = "E"};
+    static constexpr Argument a{.usage = "A", .name = "a"}, b{.usage = "B", .name = "b"}, c{.usage = "C", .name = "c"},
+        d{.usage = "D", .name = "d"}, e{.usage = "E", .name = "e"};
     static constexpr const Argument* two[] = {&a, &b};
     static constexpr const Argument* three[] = {&c, &d, &e};
     static constexpr ArgumentForm forms[] = {{two}, {three}};

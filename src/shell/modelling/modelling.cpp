@@ -10,6 +10,7 @@
 #include "model/nec/nec_deck.h"
 #include "model/nec/nec_figures.h"
 #include "model/nec/nec_output.h"
+#include "model/nec/nec_segmentation.h"
 
 namespace {
 
@@ -37,6 +38,22 @@ std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts) {
 
 bool real_ground(NecGround ground) { return nec_soil(ground).has_value(); }
 
+// Every run of a design segments its wires alike, for the highest frequency
+// any of its sweeps reaches (25 % above the design frequency), whatever the
+// sweep of that run: a count that changed from run to run would move the
+// resonance by a few tenths of a percent on its own. The count follows the
+// wire's length, so lengths found to resonate, modelled again, are
+// segmented as they were when found.
+void segment_for(NecDesign& design, double design_mhz) {
+    for (NecWire& wire : design.wires) {
+        if (wire.segments != 0) continue;
+        const double length = std::hypot(wire.to.x - wire.from.x, wire.to.y - wire.from.y, wire.to.z - wire.from.z);
+        if (const auto segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25)) {
+            wire.segments = *segments;
+        }
+    }
+}
+
 unsigned cores() { return std::max(1U, std::thread::hardware_concurrency()); }
 
 // One frequency's source impedance.
@@ -63,6 +80,7 @@ public:
         Wanted wanted;
         for (const NecSweep& piece : pieces) {
             NecDesign design = model_.design(scale, piece);
+            segment_for(design, model_.design_mhz);
             if (!pattern) design.pattern.reset();
             wanted.pieces.push_back(piece);
             wanted.decks.push_back(decks_.size());
@@ -151,7 +169,9 @@ std::string setting_text(const ModelSettings& settings) {
 }  // namespace
 
 std::string design_deck(const AntennaModel& model, const ModelSettings& settings) {
-    return nec_deck(model.design(1.0, centred_sweep(model.design_mhz, settings.sweep_percent / 100, 21)));
+    NecDesign design = model.design(1.0, centred_sweep(model.design_mhz, settings.sweep_percent / 100, 21));
+    segment_for(design, model.design_mhz);
+    return nec_deck(design);
 }
 
 ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& settings, bool sweep,
