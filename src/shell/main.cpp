@@ -1,6 +1,7 @@
 // Start-up: reads the command line; answers a command of the line mode, or
 // opens the terminal, runs the menus, and gives the terminal back however
 // the program ends.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,11 @@ int main(int argc, char** argv) {
             environment.nec2c_found = nec2c.found;
             environment.run.program = nec2c.program;
             environment.missing = nec2c_missing_message(nec2c);
+            // ANTENNA_CALC_NEC2C_JOBS caps the nec2c runs at a time (1: one
+            // process for a whole sweep), else one a core.
+            if (const char* jobs = std::getenv("ANTENNA_CALC_NEC2C_JOBS")) {
+                environment.run.parallel = static_cast<unsigned>(std::clamp(std::atoi(jobs), 0, 256));
+            }
             environment.unicode = utf8_locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
             // The answer waits until the model is done: a progress line on
             // standard error may show meanwhile, and no half answer.

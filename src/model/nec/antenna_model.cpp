@@ -163,8 +163,8 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
     model.design_mhz = mhz;
     Common common{report.title, {"modelled by antenna-calc from its design figures"}, settings, settings.wire_radius_m,
                   horizontal_base(settings, wavelength)};
-    common.notes.push_back(settings.wire_text + " " + settings.conductor_text + " wire, " +
-                           ground_text(settings.ground));
+    model.conductor = settings.wire_text + " " + settings.conductor_text + " wire";
+    common.notes.push_back(model.conductor + ", " + ground_text(settings.ground));
 
     switch (entry) {
         case EntryId::half_wave_dipole:
@@ -254,9 +254,9 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
                     tubing.settings.conductivity = kAluminiumAlloyConductivity;
                     tubing.settings.conductor_text = "aluminium";
                 }
-                tubing.notes.back() = "aluminium tubing " +
-                                      std::to_string(static_cast<int>(std::lround(tubing.radius_m * 2000))) +
-                                      " mm across, " + ground_text(settings.ground);
+                model.conductor = tubing.settings.conductor_text + " tubing " +
+                                  std::to_string(static_cast<int>(std::lround(tubing.radius_m * 2000))) + " mm across";
+                tubing.notes.back() = model.conductor + ", " + ground_text(settings.ground);
             }
             model.design = [tubing, elements, spacings](double scale, const NecSweep& sweep) {
                 NecDesign design = begin(tubing, sweep);
@@ -319,6 +319,7 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
             if (nec_soil(settings.ground) || (settings.ground == NecGround::perfect && settings.height_given)) {
                 base = settings.height_given ? settings.height_m : wavelength / 10;
             }
+            model.height_m = base;
             model.design = [common, height, radial, monopole, base](double scale, const NecSweep& sweep) {
                 NecDesign design = begin(common, sweep);
                 design.wires.push_back(wire("radiator", {0, 0, base}, {0, 0, base + height * scale}, common.radius_m));
@@ -361,5 +362,6 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
         default: return std::nullopt;
     }
     if (!figures.ok() || !model.design) return std::nullopt;
+    if (entry != EntryId::vertical) model.height_m = common.base_m;
     return model;
 }

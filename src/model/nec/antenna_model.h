@@ -23,6 +23,8 @@ enum class ModelKind {
 struct AntennaModel {
     ModelKind kind = ModelKind::resonant;
     double design_mhz = 0;
+    double height_m = 0;  // of the lowest wire (a vertical's base) over the ground
+    std::string conductor;  // "#14 copper wire", "aluminium tubing 25 mm across"
     // The figures that are lengths of the wires, so a rescaling of the
     // wires rescales them: the design's own labels, stored values and units.
     struct Length {

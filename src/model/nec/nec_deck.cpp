@@ -125,6 +125,10 @@ std::string nec_deck(const NecDesign& design) {
     }
     const int feed_segment = nec_segment_number(design.feed, segments[design.feed.wire]);
     add(deck, Card("EX") << 0 << tag_of(design.feed.wire) << feed_segment << 0 << 1.0 << 0.0);
+    // No currents printed: only the source's impedance and the pattern are
+    // read, and the current table of every segment at every frequency would
+    // be most of the output.
+    add(deck, Card("PT") << -1 << 0 << 0 << 0);
     add(deck, Card("FR") << 0 << design.sweep.count << 0 << 0 << design.sweep.start_mhz << design.sweep.step_mhz);
 
     if (design.pattern) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "model/nec/nec_deck.h"
@@ -54,7 +55,11 @@ void segment_for(NecDesign& design, double design_mhz) {
     }
 }
 
-unsigned cores() { return std::max(1U, std::thread::hardware_concurrency()); }
+// How many runs may go on at once: as many as the runs may, else the cores.
+unsigned cores(const RunOptions& options) {
+    if (options.parallel > 0) return options.parallel;
+    return std::max(1U, std::thread::hardware_concurrency());
+}
 
 // One frequency's source impedance.
 struct Impedance {
@@ -71,12 +76,13 @@ struct SweepRun {
 // Several sweeps (each a list of decks) run in one batch; results per sweep.
 class Batch {
 public:
-    Batch(const AntennaModel& model, const ModelSettings& settings) : model_(model), settings_(settings) {}
+    Batch(const AntennaModel& model, const ModelSettings& settings, const RunOptions& options)
+        : model_(model), settings_(settings), parts_(cores(options)) {}
 
     // Adds a sweep of the design at a scale; returns its place.
     std::size_t add(double scale, const NecSweep& sweep, bool pattern = false) {
         const std::vector<NecSweep> pieces =
-            real_ground(settings_.ground) ? split_sweep(sweep, cores()) : std::vector<NecSweep>{sweep};
+            real_ground(settings_.ground) ? split_sweep(sweep, parts_) : std::vector<NecSweep>{sweep};
         Wanted wanted;
         for (const NecSweep& piece : pieces) {
             NecDesign design = model_.design(scale, piece);
@@ -133,6 +139,7 @@ private:
     };
     const AntennaModel& model_;
     const ModelSettings& settings_;
+    unsigned parts_;
     std::vector<std::string> decks_;
     std::vector<Wanted> wanted_;
     std::vector<SweepRun> sweeps_;
@@ -156,14 +163,14 @@ const Impedance* nearest_point(const SweepRun& run, double frequency_mhz) {
     return nearest;
 }
 
-std::string setting_text(const ModelSettings& settings) {
+std::string setting_text(const AntennaModel& model, const ModelSettings& settings) {
     std::string text = ground_text(settings.ground);
-    if (settings.height_given) {
-        char height[32];
-        std::snprintf(height, sizeof height, " at %.2f m", settings.height_m);
+    if (settings.ground != NecGround::free_space) {
+        char height[48];
+        std::snprintf(height, sizeof height, ", %.2f m up", model.height_m);
         text += height;
     }
-    return text + ", " + settings.wire_text + " " + settings.conductor_text + " wire";
+    return text + ", " + model.conductor;
 }
 
 }  // namespace
@@ -178,7 +185,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
                            const RunOptions& options) {
     ModelOutcome outcome;
     ModelFigures figures;
-    figures.setting = setting_text(settings);
+    figures.setting = setting_text(model, settings);
     figures.frequency_mhz = model.design_mhz;
     figures.z0_ohm = settings.z0_ohm;
     const double design = model.design_mhz;
@@ -188,7 +195,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     // (the design frequency at its middle: a vertical with the screen's
     // short radials resonates that far off in free space), the pattern at
     // the design frequency for a beam, and the sweep table when asked.
-    Batch batch(model, settings);
+    Batch batch(model, settings, options);
     const std::size_t search = batch.add(1.0, centred_sweep(design, 0.25, 51));
     const std::size_t pattern = beam ? batch.add(1.0, {design, 0, 1}, true) : 0;
     const std::size_t table = sweep ? batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21)) : 0;
@@ -265,7 +272,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         previous_scale = scale;
         previous_resonance = resonance->frequency_mhz;
         scale = next;
-        Batch rescaled(model, settings);
+        Batch rescaled(model, settings, options);
         const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.05, 41));
         if (!rescaled.run(options, outcome, figures.nec2c_runs)) return outcome;
         resonance = resonance_of(rescaled.sweep(place), design);

@@ -24,7 +24,7 @@ std::vector<std::string> mnemonics(const std::vector<DeckCard>& cards) {
 
 TEST(NecDeck, DipoleHasItsCardsInOrder) {
     const std::vector<DeckCard> cards = deck_cards(nec_deck(sample_dipole()));
-    EXPECT_EQ(mnemonics(cards), (std::vector<std::string>{"CM", "CE", "GW", "GE", "LD", "EX", "FR", "RP", "EN"}));
+    EXPECT_EQ(mnemonics(cards), (std::vector<std::string>{"CM", "CE", "GW", "GE", "LD", "EX", "PT", "FR", "RP", "EN"}));
     const std::vector<DeckCard> comments = cards_named(cards, "CM");
     ASSERT_EQ(comments.size(), 4U);
     EXPECT_EQ(comments[0].fields[0], "half-wave dipole");

@@ -175,7 +175,7 @@ TEST(NecOutput, RefusesWhatIsNotAWholeRun) {
     };
     const std::string whole = stored_output("dipole_free_space");
     const std::size_t first_frequency = whole.find("                               --------- FREQUENCY");
-    const std::size_t end = whole.find("  DATA CARD No:   5 EN");
+    const std::size_t end = whole.rfind("  DATA CARD No:");  // the EN card
     const TextCase cases[] = {
         {"empty", "", "nec2c wrote no output"},
         {"blank", "\n   \n\n", "nec2c wrote no output"},

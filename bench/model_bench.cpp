@@ -1,0 +1,126 @@
+// The modelling's speed. Free space: `antenna-calc dipole 14.2 --model`
+// against the nec2c runs it starts, run one after another on the same decks
+// (the decks are caught by a stand-in nec2c that copies them aside), so the
+// program's own share shows: within 1.2x, and at most 5 runs. Over average
+// ground, where each frequency costs the ground's integrals: the runs
+// spread over the cores against one process for each whole sweep
+// (ANTENNA_CALC_NEC2C_JOBS=1).
+// Usage: model_bench PROGRAM NEC2C [ROUNDS]
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the words with the extra environment, output to /dev/null, in
+// `directory` when given; the wall time in milliseconds.
+double timed(const std::vector<std::string>& words, const std::vector<std::string>& extra_environment,
+             const std::string& directory = {}) {
+    std::vector<char*> argv;
+    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> environment_strings(extra_environment);
+    for (char** variable = environ; *variable != nullptr; ++variable) environment_strings.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (std::string& variable : environment_strings) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+        std::perror(argv[0]);
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", argv[0]);
+        std::exit(1);
+    }
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM NEC2C [ROUNDS]\n", argv[0]);
+        return 2;
+    }
+    const std::string program = fs::absolute(argv[1]);
+    const std::string nec2c = argv[2];
+    const int rounds = argc > 3 ? std::max(3, std::atoi(argv[3])) : 15;
+    const fs::path work = fs::temp_directory_path() / ("antenna-calc-model-bench." + std::to_string(getpid()));
+    fs::create_directories(work / "decks");
+
+    // The stand-in: keeps each deck it is given, then runs nec2c on it.
+    const fs::path catcher = work / "catching-nec2c";
+    {
+        std::ofstream script(catcher);
+        script << "#!/bin/sh\nn=$(ls '" << (work / "decks").string() << "' | wc -l)\ncp \"$2\" '"
+               << (work / "decks").string() << "'/deck$n.nec\nexec '" << nec2c << "' \"$@\"\n";
+    }
+    fs::permissions(catcher, fs::perms::owner_all);
+    const std::vector<std::string> dipole = {program, "dipole", "14.2", "--model"};
+    timed(dipole, {"ANTENNA_CALC_NEC2C=" + catcher.string()});
+    std::vector<fs::path> decks;
+    for (const auto& entry : fs::directory_iterator(work / "decks")) decks.push_back(entry.path());
+    std::sort(decks.begin(), decks.end());
+
+    std::vector<double> program_times;
+    std::vector<double> nec2c_times;
+    for (int round = 0; round < rounds; ++round) {
+        program_times.push_back(timed(dipole, {"ANTENNA_CALC_NEC2C=" + nec2c}));
+        double sum = 0;
+        for (const fs::path& deck : decks) {
+            sum += timed({nec2c, "-i", deck.filename().string(), "-o", "out.txt"}, {}, deck.parent_path().string());
+        }
+        nec2c_times.push_back(sum);
+    }
+    const double ratio = median(program_times) / median(nec2c_times);
+    const bool runs_met = decks.size() <= 5;
+    std::printf("%-44s %10s %10s %8s  %s\n", "modelling (median of rounds, ms)", "program", "nec2c", "ratio", "target");
+    std::printf("%-44s %10.1f %10.1f %8.3f  <= 1.2x %s\n", "dipole 14.2 --model, free space", median(program_times),
+                median(nec2c_times), ratio, ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("%-44s %10zu %10s %8s  <= 5 %s\n", "  nec2c runs", decks.size(), "", "", runs_met ? "met" : "MISSED");
+
+    const std::vector<std::string> over_ground = {program, "dipole", "14.2", "--model", "--ground=average"};
+    std::vector<double> spread;
+    std::vector<double> single;
+    const int ground_rounds = std::max(3, rounds / 5);
+    for (int round = 0; round < ground_rounds; ++round) {
+        spread.push_back(timed(over_ground, {"ANTENNA_CALC_NEC2C=" + nec2c}));
+        single.push_back(timed(over_ground, {"ANTENNA_CALC_NEC2C=" + nec2c, "ANTENNA_CALC_NEC2C_JOBS=1"}));
+    }
+    std::printf("%-44s %10.1f %10.1f %7.2fx  faster with %u cores\n", "dipole 14.2 --model, average ground",
+                median(spread), median(single), median(single) / median(spread), std::thread::hardware_concurrency());
+    fs::remove_all(work);
+    return 0;
+}
