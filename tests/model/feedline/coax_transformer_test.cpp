@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "figure_values.h"
+#include "support/figure_values.h"
 #include "model/feedline/coax_transformer.h"
 #include "support/line_command_support.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "figure_values.h"
+#include "support/figure_values.h"
 #include "model/feedline/line_impedance.h"
 #include "support/line_command_support.h"
 

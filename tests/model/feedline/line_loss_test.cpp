@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "figure_values.h"
+#include "support/figure_values.h"
 #include "model/feedline/line_loss.h"
 #include "support/line_command_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "figure_values.h"
+#include "support/figure_values.h"
 #include "model/feedline/q_match.h"
 #include "support/line_command_support.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "figure_values.h"
+#include "support/figure_values.h"
 #include "model/power/filter_caps.h"
 #include "support/line_command_support.h"
 
