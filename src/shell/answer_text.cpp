@@ -35,6 +35,16 @@ std::string figure_line_text(const Figure& figure, OutputUnits units) {
     return fixed(converted.value, metric_decimals(converted.unit)) + " " + std::string(unit_symbol(converted.unit));
 }
 
+std::string figure_line_label(const Figure& figure, OutputUnits units) {
+    constexpr std::string_view kFeetInchesNote = " (ft, in)";
+    const bool converted = units == OutputUnits::metric && figure.value &&
+                           metric({static_cast<double>(*figure.value), figure.unit}).unit != figure.unit;
+    if (converted && figure.label.ends_with(kFeetInchesNote)) {
+        return figure.label.substr(0, figure.label.size() - kFeetInchesNote.size());
+    }
+    return figure.label;
+}
+
 Quantity json_quantity(float value, Unit unit, OutputUnits units) {
     if (units == OutputUnits::metric) {
         const Quantity converted = metric({static_cast<double>(value), unit});

@@ -14,6 +14,10 @@
 // the stored value, and every other figure as the screen shows it.
 std::string figure_line_text(const Figure& figure, OutputUnits units);
 
+// The label before it: in metric, a label's note of the feet and inches
+// (" (ft, in)") is left out where the figure is given in metres.
+std::string figure_line_label(const Figure& figure, OutputUnits units);
+
 // The number JSON gives for a figure or input: in imperial, the stored
 // float as the shortest decimal that reads back as it (a feet-and-inches
 // figure in feet); in metric, the converted value.

@@ -64,7 +64,7 @@ void write_answer(const Entry& command, const FigureReport& report, const Answer
     }
     out << report.title << '\n';
     for (const Figure& figure : report.figures) {
-        out << figure.label << ": " << figure_line_text(figure, form.units) << '\n';
+        out << figure_line_label(figure, form.units) << ": " << figure_line_text(figure, form.units) << '\n';
     }
 }
 

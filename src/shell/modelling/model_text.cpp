@@ -99,7 +99,10 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
     if (figures.gain_dbi) out << "Forward gain: " << printed("%.2f", *figures.gain_dbi) << " dBi\n";
     if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
     for (const ResonantLength& length : figures.resonant_lengths) {
-        out << "Cut to, " << length.label << ": " << length_text(length, units) << '\n';
+        // In metres, the label's note of the feet and inches goes.
+        std::string_view label = length.label;
+        if (units == OutputUnits::metric && label.ends_with(" (ft, in)")) label.remove_suffix(9);
+        out << "Cut to, " << label << ": " << length_text(length, units) << '\n';
     }
     if (figures.sweep.empty()) return;
     out << "\n      MHz    R ohms    X ohms     SWR\n";
