@@ -314,10 +314,15 @@ void expect_json_number(const Json& value, float stored, const JsonUnit& unit) {
     EXPECT_NEAR(number, expected, std::abs(expected) * 1e-12) << value;
 }
 
+// `metres`: the label's note " (ft, in)" goes where a figure is in metres.
 std::string figure_lines_text(const std::string& title, const std::vector<Figure>& figures,
-                              const std::function<std::string(const Figure&)>& text) {
+                              const std::function<std::string(const Figure&)>& text, bool metres = false) {
     std::string lines = title + "\n";
-    for (const Figure& figure : figures) lines += figure.label + ": " + text(figure) + "\n";
+    for (const Figure& figure : figures) {
+        std::string label = figure.label;
+        if (metres && figure.value && converts(figure.unit) && label.ends_with(" (ft, in)")) label.resize(label.size() - 9);
+        lines += label + ": " + text(figure) + "\n";
+    }
     return lines;
 }
 
@@ -350,7 +355,7 @@ TEST(EntryAnswers, MetricTextGivesEachLengthInMetricAndKeepsTheRest) {
         const Ran metric = ran(test.command, test.arguments, {OutputUnits::metric, OutputFormat::text});
         EXPECT_EQ(metric.status, 0) << metric.err;
         EXPECT_EQ(metric.err, "");
-        EXPECT_EQ(metric.out, figure_lines_text(test.title, figures, metric_text));
+        EXPECT_EQ(metric.out, figure_lines_text(test.title, figures, metric_text, true));
     }
 }
 
