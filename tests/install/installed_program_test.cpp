@@ -216,6 +216,13 @@ TEST(InstalledProgram, HelpManualAndReadmeAgreeOnTheOptions) {
         {"bell    ", ".B bell\n", "- `bell`"},
         {"off     ", ".B off\n", "- `off`"},
         {"ANTENNA_CALC_SOUND", ".B ANTENNA_CALC_SOUND\n", "`ANTENNA_CALC_SOUND`"},
+        {"--units=UNITS", ".BI \\-\\-units= units", "--units=UNITS"},
+        {"imperial (", ".B imperial\n", "`imperial`"},
+        {"or metric", ".B metric\n", "`metric`"},
+        {"--format=FORM", ".BI \\-\\-format= form", "--format=FORM"},
+        {"text (the default)", ".B text\n", "`text`"},
+        {"or json", ".B json\n", "`json`"},
+        {"ANTENNA_CALC_UNITS", ".B ANTENNA_CALC_UNITS\n", "`ANTENNA_CALC_UNITS`"},
     };
     for (const Named& name : names) {
         SCOPED_TRACE(name.in_help);
