@@ -61,7 +61,11 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
     for (const FigureInput& input : report.inputs) {
         Json item = {{"name", input.name}};
         if (input.value) {
-            const Quantity quantity = json_quantity(*input.value, input.unit, units);
+            // An input is a typed decimal: its metric form is made from that
+            // decimal (0.1 in is 2.54 mm), not from the float's binary value.
+            const Quantity quantity = units == OutputUnits::metric && metric({0, input.unit}).unit != input.unit
+                                          ? metric({shortest(*input.value), input.unit})
+                                          : json_quantity(*input.value, input.unit, units);
             item["value"] = quantity.value;
             item["unit"] = unit_symbol(quantity.unit);
         } else {

@@ -53,10 +53,29 @@ std::string argument_help(const Argument& argument) {
     if (!argument.note.empty()) text += " (" + std::string(argument.note) + ")";
     if (argument.takes_band) {
         const std::vector<std::string_view> names = bands_in(argument.range);
-        if (!names.empty()) text += ", or a band:\n      " + joined(names, " ");
+        if (!names.empty()) text += ", or a band:\n" + joined(names, " ");
     }
-    if (is_length(argument.unit)) text += ";\n      a unit may follow the number: 30m, 64mm, 100ft, 2.5in";
+    if (is_length(argument.unit)) text += ";\na unit may follow the number: 30m, 64mm, 100ft, 2.5in";
     return text;
+}
+
+// Each line of the text after the indent, broken at blanks so that no line
+// is longer than `width`.
+std::string wrapped(std::string_view text, std::string_view indent, std::size_t width) {
+    std::string out;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        while (indent.size() + line.size() > width) {
+            std::size_t cut = line.rfind(' ', width - indent.size());
+            if (cut == std::string_view::npos || cut == 0) break;
+            out += std::string(indent) + std::string(line.substr(0, cut)) + '\n';
+            line.remove_prefix(cut + 1);
+        }
+        out += std::string(indent) + std::string(line) + '\n';
+    }
+    return out;
 }
 
 }  // namespace
@@ -86,7 +105,7 @@ std::string command_help(const Entry& command) {
     for (const ArgumentForm& form : command.forms) {
         for (const Argument* argument : form.arguments) {
             if (!described.insert(argument).second) continue;
-            out << "  " << argument->usage << "\n      " << argument_help(*argument) << '\n';
+            out << "  " << argument->usage << '\n' << wrapped(argument_help(*argument), "      ", 79);
         }
     }
     out << "\nOptions: --units=imperial|metric, --format=text|json";

@@ -6,6 +6,8 @@
 // stored byte for byte for a few commands.
 #include <gtest/gtest.h>
 
+#include "model/arguments.h"
+
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -433,7 +435,15 @@ TEST(EntryAnswers, JsonInputsCarryTheArguments) {
                     if (symbol == expected.unit) unit = json_unit(kind, units);
                 }
                 EXPECT_EQ(item.at("unit"), unit.symbol);
-                expect_json_number(item.at("value"), stored, unit);
+                if (unit.factor == 1) {
+                    expect_json_number(item.at("value"), stored, unit);
+                } else {
+                    // An input is a typed decimal: converted from its
+                    // shortest decimal (0.04 in is 1.016 mm), not from the
+                    // float's binary value.
+                    const double typed = std::stod(decimal_text(stored));
+                    EXPECT_NEAR(item.at("value").get<double>(), typed * unit.factor, typed * unit.factor * 1e-12);
+                }
             }
         }
     }

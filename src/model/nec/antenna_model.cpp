@@ -139,6 +139,14 @@ double horizontal_base(const ModelSettings& settings, double wavelength) {
     return settings.height_given ? settings.height_m : wavelength / 2;
 }
 
+// A beam's pattern: along the horizon in free space; over a ground, where
+// the horizon gets nothing, every elevation from 1 to 89 degrees, so the
+// take-off angle can be found.
+NecPatternCut beam_pattern(const ModelSettings& settings) {
+    if (settings.ground == NecGround::free_space) return NecPatternCut{};
+    return NecPatternCut{1.0, 180.0, 89, 1.0};
+}
+
 double yagi_tube_radius(double mhz) {
     if (mhz < 50) return 0.5 * kMetresPerInch;
     if (mhz <= 300) return 0.1875 * kMetresPerInch;
@@ -230,7 +238,7 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
                 design.wires.push_back(wire("director", {spacing * scale, -director * scale / 2, z},
                                             {spacing * scale, director * scale / 2, z}, common.radius_m));
                 design.feed = {0, 0};
-                design.pattern = NecPatternCut{};
+                design.pattern = beam_pattern(common.settings);
                 return design;
             };
             break;
@@ -250,7 +258,7 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
             Common tubing = common;
             if (!settings.wire_given) {
                 tubing.radius_m = yagi_tube_radius(mhz);
-                if (tubing.settings.conductor_text == "copper") {
+                if (!settings.conductor_given) {
                     tubing.settings.conductivity = kAluminiumAlloyConductivity;
                     tubing.settings.conductor_text = "aluminium";
                 }
@@ -269,7 +277,7 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
                     design.wires.push_back(wire(names[i], {x, -half, z}, {x, half, z}, tubing.radius_m));
                 }
                 design.feed = {1, 0};
-                design.pattern = NecPatternCut{};
+                design.pattern = beam_pattern(tubing.settings);
                 return design;
             };
             break;
@@ -299,7 +307,7 @@ std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& rep
                           {x, -r / 2, centre + r / 2}},
                          common.radius_m);
                 design.feed = {0, 0};
-                design.pattern = NecPatternCut{};
+                design.pattern = beam_pattern(common.settings);
                 return design;
             };
             break;

@@ -48,7 +48,7 @@ std::optional<double> wire_radius(std::string_view text, std::string& shown) {
     const double diameter_m = suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * kMetresPerInch;
     // From a hair's 0.1 mm to a 4-inch tube.
     if (diameter_m < 0.0001 || diameter_m > 0.1016) return std::nullopt;
-    shown = std::string(text) + " wire";
+    shown = std::string(text);
     return diameter_m / 2;
 }
 
@@ -119,6 +119,7 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
             return settings;
         }
         settings.conductor_text = *texts.conductor;
+        settings.conductor_given = true;
     }
     if (texts.ground) {
         const auto ground = ground_named(*texts.ground);

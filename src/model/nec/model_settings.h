@@ -15,6 +15,7 @@ struct ModelSettings {
     bool wire_given = false;               // --wire= given (a Yagi then uses it for its tubing)
     std::optional<double> conductivity;    // S/m; none for a perfect conductor
     std::string conductor_text = "copper";
+    bool conductor_given = false;          // --conductor= given (a Yagi's tubing is aluminium unless)
     NecGround ground = NecGround::free_space;
     double height_m = 0;                   // of the antenna's lowest wire over ground
     bool height_given = false;

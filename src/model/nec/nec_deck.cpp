@@ -136,8 +136,10 @@ std::string nec_deck(const NecDesign& design) {
         const int azimuths = static_cast<int>(std::lround(360.0 / cut.azimuth_step_deg));
         // XNDA 1000: vertical and horizontal gains with the total, power
         // gain, no normalisation, no averaging.
-        add(deck, Card("RP") << 0 << 1 << azimuths << 1000 << 90.0 - cut.elevation_deg << 0.0 << 0.0
-                             << cut.azimuth_step_deg);
+        // Theta runs down from the highest elevation's to the lowest's.
+        const double highest = cut.elevation_deg + (cut.elevations - 1) * cut.elevation_step_deg;
+        add(deck, Card("RP") << 0 << cut.elevations << azimuths << 1000 << 90.0 - highest << 0.0
+                             << (cut.elevations > 1 ? cut.elevation_step_deg : 0.0) << cut.azimuth_step_deg);
     } else {
         add(deck, Card("XQ") << 0);
     }

@@ -93,6 +93,11 @@ double nec_highest_frequency_mhz(const NecSweep& sweep);
 struct NecPatternCut {
     double elevation_deg = 0.0;
     double azimuth_step_deg = 180.0;
+    // More cuts at higher elevations: `elevations` in all, from
+    // elevation_deg up in steps of elevation_step_deg (over a ground, to
+    // find the take-off angle where a beam's gain is greatest).
+    int elevations = 1;
+    double elevation_step_deg = 1.0;
 };
 
 struct NecDesign {

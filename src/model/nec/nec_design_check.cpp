@@ -155,6 +155,10 @@ void check_pattern(const NecDesign& design, std::vector<std::string>& problems) 
     if (!design.pattern) return;
     const NecPatternCut& cut = *design.pattern;
     const double lowest = design.ground == NecGround::free_space ? -90.0 : 0.0;
+    const double highest = cut.elevation_deg + (cut.elevations - 1) * cut.elevation_step_deg;
+    if (cut.elevations < 1 || !(cut.elevation_step_deg > 0.0) || !(highest <= 90.0)) {
+        problems.push_back("the pattern's elevations reach beyond 90 degrees or do not step upward");
+    }
     if (!(std::isfinite(cut.elevation_deg) && cut.elevation_deg >= lowest && cut.elevation_deg <= 90.0)) {
         problems.push_back("the pattern's elevation of " + nec_number_text(cut.elevation_deg, 6) +
                            " degrees is outside " + nec_number_text(lowest, 3) + " to 90");

@@ -73,3 +73,13 @@ std::optional<NecBeamFigures> nec_beam_figures(const NecFrequencyResult& result,
     if (!forward || !back) return std::nullopt;
     return NecBeamFigures{*forward, *back, static_cast<double>(static_cast<long double>(*forward) - *back)};
 }
+
+std::optional<NecTakeOff> nec_beam_take_off(const NecFrequencyResult& result, const NecPatternCut& cut) {
+    std::optional<NecTakeOff> best;
+    for (int step = 0; step < cut.elevations; ++step) {
+        const double elevation = cut.elevation_deg + step * cut.elevation_step_deg;
+        const std::optional<NecBeamFigures> figures = nec_beam_figures(result, elevation);
+        if (figures && (!best || figures->forward_dbi > best->figures.forward_dbi)) best = NecTakeOff{elevation, *figures};
+    }
+    return best;
+}

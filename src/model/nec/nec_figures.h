@@ -52,3 +52,11 @@ struct NecBeamFigures {
 // The beam figures of one frequency's pattern, or none when the pattern
 // lacks either direction at that elevation.
 std::optional<NecBeamFigures> nec_beam_figures(const NecFrequencyResult& result, double elevation_deg);
+
+// The same at the elevation, among those of the pattern's cut, where the
+// forward gain is greatest (the take-off angle), with that elevation.
+struct NecTakeOff {
+    double elevation_deg;
+    NecBeamFigures figures;
+};
+std::optional<NecTakeOff> nec_beam_take_off(const NecFrequencyResult& result, const NecPatternCut& cut);

@@ -96,7 +96,11 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
         out << "SWR at " << mhz_text(figures.frequency_mhz) << " on " << printed("%g", figures.z0_ohm)
             << " ohms: " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
     }
-    if (figures.gain_dbi) out << "Forward gain: " << printed("%.2f", *figures.gain_dbi) << " dBi\n";
+    if (figures.gain_dbi) {
+        out << "Forward gain: " << printed("%.2f", *figures.gain_dbi) << " dBi";
+        if (figures.take_off_deg) out << " at " << printed("%.0f", *figures.take_off_deg) << " degrees elevation";
+        out << '\n';
+    }
     if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
     for (const ResonantLength& length : figures.resonant_lengths) {
         // In metres, the label's note of the feet and inches goes.
@@ -139,6 +143,7 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
         }
     }
     if (figures.gain_dbi) model["gain_dbi"] = *figures.gain_dbi;
+    if (figures.take_off_deg) model["take_off_deg"] = *figures.take_off_deg;
     if (figures.front_to_back_db) model["front_to_back_db"] = *figures.front_to_back_db;
     if (figures.series_inductance_uh) model["series_inductance_uh"] = *figures.series_inductance_uh;
     if (figures.series_capacitance_pf) model["series_capacitance_pf"] = *figures.series_capacitance_pf;

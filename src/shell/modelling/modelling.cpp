@@ -211,10 +211,12 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     figures.reactance_ohm = at_design->reactance_ohm;
     if (beam) {
         const SweepRun& beam_run = batch.sweep(pattern);
-        if (!beam_run.results.empty()) {
-            if (const auto beam_figures = nec_beam_figures(beam_run.results.front(), 0.0)) {
-                figures.gain_dbi = beam_figures->forward_dbi;
-                figures.front_to_back_db = beam_figures->front_to_back_db;
+        const std::optional<NecPatternCut> cut = model.design(1.0, {design, 0, 1}).pattern;
+        if (!beam_run.results.empty() && cut) {
+            if (const auto take_off = nec_beam_take_off(beam_run.results.front(), *cut)) {
+                figures.gain_dbi = take_off->figures.forward_dbi;
+                figures.front_to_back_db = take_off->figures.front_to_back_db;
+                if (settings.ground != NecGround::free_space) figures.take_off_deg = take_off->elevation_deg;
             }
         }
     }

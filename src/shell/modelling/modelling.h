@@ -37,6 +37,7 @@ struct ModelFigures {
     std::optional<double> swr;
     std::optional<double> gain_dbi;
     std::optional<double> front_to_back_db;
+    std::optional<double> take_off_deg;          // over a ground: the elevation of the beam's gain
     std::optional<double> series_inductance_uh;  // the coil that cancels the bare radiator's reactance
     std::optional<double> series_capacitance_pf; // or the capacitor, where it is inductive
     std::vector<ResonantLength> resonant_lengths;
