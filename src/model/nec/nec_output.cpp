@@ -31,6 +31,19 @@ constexpr std::size_t kLongestError = 300;
 
 bool contains(std::string_view line, std::string_view mark) { return line.find(mark) != std::string_view::npos; }
 
+// Whether the line has a word of two capitals or more, as every mark has:
+// most lines are rows of numbers (where an exponent's E stands alone), and
+// this one pass over them spares the search for each mark.
+bool has_capital_word(std::string_view line) {
+    bool after_capital = false;
+    for (const char c : line) {
+        const bool capital = c >= 'A' && c <= 'Z';
+        if (capital && after_capital) return true;
+        after_capital = capital;
+    }
+    return false;
+}
+
 // A row of the input parameters: tag, segment, voltage, current and
 // impedance (real and imaginary each); the admittance and power follow.
 std::optional<NecSourceResult> source_row(std::string_view line) {
@@ -93,6 +106,7 @@ public:
 private:
     void read_line() {
         const std::string_view line = lines_[at_];
+        if (!has_capital_word(line)) return;
         if (in_comments_) {
             // The deck's comments, echoed: text of the design, not output.
             in_comments_ = !contains(line, kStructureMark);
