@@ -77,7 +77,14 @@ int main(int argc, char** argv) {
     const std::string program = fs::absolute(argv[1]);
     const std::string nec2c = argv[2];
     const int rounds = argc > 3 ? std::max(3, std::atoi(argv[3])) : 15;
-    const fs::path work = fs::temp_directory_path() / ("antenna-calc-model-bench." + std::to_string(getpid()));
+    // nec2c runs here where the program runs it: in memory when the system
+    // offers a place (the program's own choice), so both write alike.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const fs::path root = std::getenv("TMPDIR") != nullptr && *std::getenv("TMPDIR") != '\0' ? fs::path(std::getenv("TMPDIR"))
+                          : runtime != nullptr && *runtime != '\0' && access(runtime, W_OK | X_OK) == 0 ? fs::path(runtime)
+                          : access("/dev/shm", W_OK | X_OK) == 0 ? fs::path("/dev/shm")
+                          : fs::path("/tmp");
+    const fs::path work = root / ("antenna-calc-model-bench." + std::to_string(getpid()));
     fs::create_directories(work / "decks");
 
     // The stand-in: keeps each deck it is given, then runs nec2c on it.

@@ -1,5 +1,6 @@
 // Running nec2c on NEC-2 decks: each deck in a private temporary directory
-// (antenna-calc-nec.XXXXXX under $TMPDIR or /tmp, mode 0700), nec2c started
+// (antenna-calc-nec.XXXXXX, mode 0700, under $TMPDIR, else in memory: see
+// temporary_directory.h), nec2c started
 // directly (never through a shell) with standard input from /dev/null and
 // what it prints captured, stopped at a time limit. Several decks run side
 // by side, at most one per core at a time, and the results come back in the
@@ -63,7 +64,7 @@ struct RunOptions {
     unsigned parallel = 0;
     // Where the progress line goes (only ever when a terminal); -1: nowhere.
     int progress_fd = STDERR_FILENO;
-    // Where the private directories are made; empty: $TMPDIR, else /tmp.
+    // Where the private directories are made; empty: default_temporary_root().
     std::string temporary_root;
 };
 

@@ -10,9 +10,15 @@
 #include <filesystem>
 #include <vector>
 
+std::string choose_temporary_root(const char* tmpdir, const char* runtime_dir, bool shm_writable) {
+    if (tmpdir != nullptr && *tmpdir != '\0') return tmpdir;
+    if (runtime_dir != nullptr && *runtime_dir != '\0' && access(runtime_dir, W_OK | X_OK) == 0) return runtime_dir;
+    return shm_writable ? "/dev/shm" : "/tmp";
+}
+
 std::string default_temporary_root() {
-    const char* root = std::getenv("TMPDIR");
-    return root != nullptr && *root != '\0' ? root : "/tmp";
+    return choose_temporary_root(std::getenv("TMPDIR"), std::getenv("XDG_RUNTIME_DIR"),
+                                 access("/dev/shm", W_OK | X_OK) == 0);
 }
 
 std::optional<TemporaryDirectory> TemporaryDirectory::make(const std::string& root, int& error_number) {

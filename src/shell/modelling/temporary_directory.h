@@ -1,5 +1,5 @@
 // A private directory for one nec2c run: made with mkdtemp (mode 0700)
-// under $TMPDIR or /tmp, named antenna-calc-nec.XXXXXX, and removed with
+// under the root chosen below, named antenna-calc-nec.XXXXXX, and removed with
 // everything in it when the object goes.
 #pragma once
 
@@ -10,8 +10,11 @@
 // How the directories' names begin, so that a leftover one is recognised.
 inline constexpr std::string_view kTemporaryDirectoryPrefix = "antenna-calc-nec.";
 
-// Where the directories go when no root is given: $TMPDIR when set and not
-// empty, else /tmp.
+// Where the runs' directories go: $TMPDIR when the user names one; else in
+// memory, where the runs' files (a deck and its output, written, read once
+// and removed) never reach a disk: the user's runtime directory
+// ($XDG_RUNTIME_DIR), else /dev/shm; /tmp when neither can be used.
+std::string choose_temporary_root(const char* tmpdir, const char* runtime_dir, bool shm_writable);
 std::string default_temporary_root();
 
 class TemporaryDirectory {
