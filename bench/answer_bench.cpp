@@ -4,47 +4,18 @@
 // two so that the machine's load falls on both alike; the verdict compares
 // medians, each form within 1.5x of the floor.
 // Usage: answer_bench PROGRAM C_FLOOR [RUNS]
-#include <spawn.h>
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "timed_run.h"
 
 namespace {
-
-// Runs the program with standard output to `output_fd`; returns the wall
-// time in microseconds.
-double timed_run(const std::vector<std::string>& words, int output_fd) {
-    std::vector<char*> argv;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv[0]);
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", argv[0]);
-        std::exit(1);
-    }
-    return std::chrono::duration<double, std::micro>(end - start).count();
-}
 
 // What the program answers, read through a pipe.
 std::string answer_of(const std::vector<std::string>& words) {
@@ -60,11 +31,6 @@ std::string answer_of(const std::vector<std::string>& words) {
     return text;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 }  // namespace
 
@@ -98,10 +64,10 @@ int main(int argc, char** argv) {
             ours.push_back(timed_run(form.words, null_fd));
             lean.push_back(timed_run(floor_words, null_fd));
         }
-        const double ratio = median(ours) / median(lean);
+        const double ratio = median_of(ours) / median_of(lean);
         const bool met = ratio <= 1.5;
         all_met = all_met && met;
-        std::printf("%-30s %14.0f %14.0f %8.3f  <= 1.5x %s\n", form.name, median(ours), median(lean), ratio,
+        std::printf("%-30s %14.0f %14.0f %8.3f  <= 1.5x %s\n", form.name, median_of(ours), median_of(lean), ratio,
                     met ? "met" : "MISSED");
     }
     std::printf("\n%s\n", all_met ? "every line-mode target met" : "a line-mode target missed");

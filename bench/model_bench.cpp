@@ -6,65 +6,29 @@
 // spread over the cores against one process for each whole sweep
 // (ANTENNA_CALC_NEC2C_JOBS=1).
 // Usage: model_bench PROGRAM NEC2C [ROUNDS]
-#include <spawn.h>
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "timed_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the words with the extra environment, output to /dev/null, in
-// `directory` when given; the wall time in milliseconds.
+// The wall time in milliseconds, output to /dev/null.
 double timed(const std::vector<std::string>& words, const std::vector<std::string>& extra_environment,
              const std::string& directory = {}) {
-    std::vector<char*> argv;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> environment_strings(extra_environment);
-    for (char** variable = environ; *variable != nullptr; ++variable) environment_strings.emplace_back(*variable);
-    std::vector<char*> envp;
-    for (std::string& variable : environment_strings) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-        std::perror(argv[0]);
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", argv[0]);
-        std::exit(1);
-    }
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    static const int null_fd = open("/dev/null", O_WRONLY);
+    return timed_run(words, null_fd, extra_environment, directory) / 1000;
 }
 
 }  // namespace
@@ -111,11 +75,11 @@ int main(int argc, char** argv) {
         }
         nec2c_times.push_back(sum);
     }
-    const double ratio = median(program_times) / median(nec2c_times);
+    const double ratio = median_of(program_times) / median_of(nec2c_times);
     const bool runs_met = decks.size() <= 5;
     std::printf("%-44s %10s %10s %8s  %s\n", "modelling (median of rounds, ms)", "program", "nec2c", "ratio", "target");
-    std::printf("%-44s %10.1f %10.1f %8.3f  <= 1.2x %s\n", "dipole 14.2 --model, free space", median(program_times),
-                median(nec2c_times), ratio, ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("%-44s %10.1f %10.1f %8.3f  <= 1.2x %s\n", "dipole 14.2 --model, free space", median_of(program_times),
+                median_of(nec2c_times), ratio, ratio <= 1.2 ? "met" : "MISSED");
     std::printf("%-44s %10zu %10s %8s  <= 5 %s\n", "  nec2c runs", decks.size(), "", "", runs_met ? "met" : "MISSED");
 
     const std::vector<std::string> over_ground = {program, "dipole", "14.2", "--model", "--ground=average"};
@@ -127,7 +91,7 @@ int main(int argc, char** argv) {
         single.push_back(timed(over_ground, {"ANTENNA_CALC_NEC2C=" + nec2c, "ANTENNA_CALC_NEC2C_JOBS=1"}));
     }
     std::printf("%-44s %10.1f %10.1f %7.2fx  faster with %u cores\n", "dipole 14.2 --model, average ground",
-                median(spread), median(single), median(single) / median(spread), std::thread::hardware_concurrency());
+                median_of(spread), median_of(single), median_of(single) / median_of(spread), std::thread::hardware_concurrency());
     fs::remove_all(work);
     return 0;
 }

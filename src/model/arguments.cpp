@@ -150,3 +150,11 @@ std::size_t choice_argument(std::string_view text, const Argument& argument) {
 void expect_argument_count(std::span<const std::string_view> arguments, std::size_t count) {
     if (arguments.size() != count) throw WrongArgumentCount{};
 }
+
+FigureInput number_input(const Argument& argument, float value) {
+    return {std::string(argument.name), value, argument.unit, {}};
+}
+
+FigureInput word_input(const Argument& argument, std::string_view word) {
+    return {std::string(argument.name), std::nullopt, Unit::none, std::string(word)};
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/figure.h"
 #include "model/units.h"
 
 // low..high, both included.
@@ -79,3 +80,8 @@ void expect_argument_count(std::span<const std::string_view> arguments, std::siz
 constexpr Argument design_frequency_argument(Range range) {
     return {.usage = "FREQUENCY_MHZ", .name = "frequency", .unit = Unit::mhz, .range = range, .takes_band = true};
 }
+
+// The input an argument gave the answer: a number with the argument's name
+// and unit, or the word given.
+FigureInput number_input(const Argument& argument, float value);
+FigureInput word_input(const Argument& argument, std::string_view word);

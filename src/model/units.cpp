@@ -102,6 +102,12 @@ Quantity imperial(Quantity quantity) {
     return quantity;
 }
 
+bool is_length(Unit unit) {
+    return unit == Unit::feet || unit == Unit::feet_inches || unit == Unit::inch_length || unit == Unit::inches;
+}
+
+bool has_metric_form(Unit unit) { return metric({0, unit}).unit != unit; }
+
 int metric_decimals(Unit metric_unit) {
     switch (metric_unit) {
         case Unit::metres: return 3;

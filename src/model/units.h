@@ -43,6 +43,13 @@ std::string_view unit_symbol(Unit unit);
 // "ohms", "dB per 100 ft", "wavelength"; empty for Unit::none.
 std::string_view unit_words(Unit unit);
 
+// Whether the unit is a length: feet, feet and inches, an inch length, inches.
+bool is_length(Unit unit);
+
+// Whether metric() gives the unit a form of its own (lengths, the loss per
+// length, the coil pitch).
+bool has_metric_form(Unit unit);
+
 // A number in a unit.
 struct Quantity {
     double value;

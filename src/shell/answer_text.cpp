@@ -30,26 +30,24 @@ std::string fixed(double value, int decimals) {
 
 std::string figure_line_text(const Figure& figure, OutputUnits units) {
     if (units == OutputUnits::imperial || !figure.value) return figure.line_text();
+    if (!has_metric_form(figure.unit)) return figure.line_text();
     const Quantity converted = metric({static_cast<double>(*figure.value), figure.unit});
-    if (converted.unit == figure.unit) return figure.line_text();
     return fixed(converted.value, metric_decimals(converted.unit)) + " " + std::string(unit_symbol(converted.unit));
 }
 
-std::string figure_line_label(const Figure& figure, OutputUnits units) {
+std::string metric_label(std::string_view label) {
     constexpr std::string_view kFeetInchesNote = " (ft, in)";
-    const bool converted = units == OutputUnits::metric && figure.value &&
-                           metric({static_cast<double>(*figure.value), figure.unit}).unit != figure.unit;
-    if (converted && figure.label.ends_with(kFeetInchesNote)) {
-        return figure.label.substr(0, figure.label.size() - kFeetInchesNote.size());
-    }
-    return figure.label;
+    if (label.ends_with(kFeetInchesNote)) label.remove_suffix(kFeetInchesNote.size());
+    return std::string(label);
+}
+
+std::string figure_line_label(const Figure& figure, OutputUnits units) {
+    const bool converted = units == OutputUnits::metric && figure.value && has_metric_form(figure.unit);
+    return converted ? metric_label(figure.label) : figure.label;
 }
 
 Quantity json_quantity(float value, Unit unit, OutputUnits units) {
-    if (units == OutputUnits::metric) {
-        const Quantity converted = metric({static_cast<double>(value), unit});
-        if (converted.unit != unit) return converted;
-    }
+    if (units == OutputUnits::metric && has_metric_form(unit)) return metric({static_cast<double>(value), unit});
     if (unit == Unit::feet_inches) return {shortest(value), Unit::feet};
     if (unit == Unit::inch_length) return imperial({static_cast<double>(value), unit});
     return {shortest(value), unit};
@@ -63,7 +61,7 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
         if (input.value) {
             // An input is a typed decimal: its metric form is made from that
             // decimal (0.1 in is 2.54 mm), not from the float's binary value.
-            const Quantity quantity = units == OutputUnits::metric && metric({0, input.unit}).unit != input.unit
+            const Quantity quantity = units == OutputUnits::metric && has_metric_form(input.unit)
                                           ? metric({shortest(*input.value), input.unit})
                                           : json_quantity(*input.value, input.unit, units);
             item["value"] = quantity.value;

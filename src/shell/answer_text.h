@@ -18,6 +18,9 @@ std::string figure_line_text(const Figure& figure, OutputUnits units);
 // (" (ft, in)") is left out where the figure is given in metres.
 std::string figure_line_label(const Figure& figure, OutputUnits units);
 
+// The label without that note.
+std::string metric_label(std::string_view label);
+
 // The number JSON gives for a figure or input: in imperial, the stored
 // float as the shortest decimal that reads back as it (a feet-and-inches
 // figure in feet); in metric, the converted value.

@@ -29,8 +29,6 @@ std::vector<std::string_view> bands_in(const Range& range) {
     return names;
 }
 
-bool is_length(Unit unit) { return unit == Unit::feet || unit == Unit::inches; }
-
 // What one argument is, for the command's help.
 std::string argument_help(const Argument& argument) {
     std::string text(argument.name);

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool is_length(Unit unit) { return unit == Unit::feet || unit == Unit::inches; }
-
 // A band name for a design frequency, or nullopt.
 std::optional<std::string> band_frequency(const Argument& argument, std::string_view text, std::string& note) {
     if (!argument.takes_band) return std::nullopt;

@@ -249,8 +249,22 @@ struct ReadOptions {
     std::optional<std::string> error;
 };
 
+// The option's value among its words: its place in `index`, or false with
+// the error in `read`.
+bool read_word(std::string_view option, std::string_view value, std::span<const std::string_view> words,
+               ReadOptions& read, std::size_t& index) {
+    const auto found = word_index(value, words);
+    if (!found) {
+        read.error = bad_value(option, value, words);
+        return false;
+    }
+    index = *found;
+    return true;
+}
+
 ReadOptions read_options(std::vector<std::string>& words) {
     ReadOptions read;
+    std::size_t index = 0;
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -268,38 +282,20 @@ ReadOptions read_options(std::vector<std::string>& words) {
         switch (code) {
             case kHelpOption: read.help = true; break;
             case kVersionOption: read.version = true; break;
-            case kSoundOption: {
-                const auto index = word_index(value, kSoundWords);
-                if (!index) {
-                    read.error = bad_value("--sound", value, kSoundWords);
-                    return read;
-                }
-                read.sound = static_cast<SoundChoice>(*index);
+            case kSoundOption:
+                if (!read_word("--sound", value, kSoundWords, read, index)) return read;
+                read.sound = static_cast<SoundChoice>(index);
                 break;
-            }
-            case kUnitsOption: {
-                const auto index = word_index(value, kUnitWords);
-                if (!index) {
-                    read.error = bad_value("--units", value, kUnitWords);
-                    return read;
-                }
-                read.units = static_cast<OutputUnits>(*index);
+            case kUnitsOption:
+                if (!read_word("--units", value, kUnitWords, read, index)) return read;
+                read.units = static_cast<OutputUnits>(index);
                 break;
-            }
-            case kFormatOption: {
-                const auto index = word_index(value, kFormatWords);
-                if (!index) {
-                    read.error = bad_value("--format", value, kFormatWords);
-                    return read;
-                }
-                read.format = static_cast<OutputFormat>(*index);
+            case kFormatOption:
+                if (!read_word("--format", value, kFormatWords, read, index)) return read;
+                read.format = static_cast<OutputFormat>(index);
                 break;
-            }
             case kCompletionOption:
-                if (!word_index(value, kShellWords)) {
-                    read.error = bad_value("--completion", value, kShellWords);
-                    return read;
-                }
+                if (!read_word("--completion", value, kShellWords, read, index)) return read;
                 read.completion = std::string(value);
                 break;
             case kNecOption: read.modelling.deck_file = std::string(value); break;

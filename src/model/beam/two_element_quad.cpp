@@ -42,8 +42,7 @@ FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
     FigureReport report;
     report.title = "Two-element cubical quad: " + std::string(arguments[0]) + " MHz, " +
                    std::string(arguments[1]) + " wavelength";
-    report.inputs = {{std::string(kQuadFrequency.name), frequency, kQuadFrequency.unit, {}},
-                     {std::string(kQuadSpacing.name), spacing, kQuadSpacing.unit, {}}};
+    report.inputs = {number_input(kQuadFrequency, frequency), number_input(kQuadSpacing, spacing)};
     report.figures = two_element_quad_spreader_figures(figures);
     for (Figure& figure : two_element_quad_table_figures(figures)) report.figures.push_back(std::move(figure));
     return report;

@@ -45,7 +45,7 @@ FigureReport answer_yagi(std::span<const std::string_view> arguments) {
 
     FigureReport report;
     report.title = "Five-element Yagi: " + std::string(arguments[0]) + " MHz";
-    report.inputs = {{std::string(kYagiFrequency.name), frequency, kYagiFrequency.unit, {}}};
+    report.inputs = {number_input(kYagiFrequency, frequency)};
     report.figures = yagi_length_figures(yagi_figures(frequency));
     return report;
 }

@@ -55,10 +55,6 @@ const CoaxCable* cable_argument(std::string_view text) {
                       " nor a cable type (" + types + ")"};
 }
 
-FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
-}
-
 FigureReport answer(std::span<const std::string_view> arguments) {
     if (arguments.size() != 2 && arguments.size() != 3) throw WrongArgumentCount{};
     const CoaxCable* cable = cable_argument(arguments[0]);
@@ -67,7 +63,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     report.title = "Quarter-wave coax transformer: cable " + std::string(arguments[0]);
     // A cable is named by its type, whether given by number or type.
     const std::string cable_word = cable != nullptr ? std::string(cable_type(*cable)) : std::string(arguments[0]);
-    report.inputs.push_back({std::string(kCoaxSelection.name), std::nullopt, Unit::none, cable_word});
+    report.inputs.push_back(word_input(kCoaxSelection, cable_word));
     float velocity_factor = 0;
     if (cable != nullptr) {
         velocity_factor = cable->velocity_factor;

@@ -56,10 +56,6 @@ constexpr std::string_view kLineKindWords[] = {"ladder", "coax"};
 constexpr Argument kLineKind{.usage = "ladder|coax", .name = "line", .kind = ArgumentKind::word,
                              .words = kLineKindWords};
 
-FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
-}
-
 // The inner argument: a dimension in inches, or "gauge:" and a whole gauge
 // of the table.
 struct InnerArgument {
@@ -107,7 +103,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     FigureReport report;
     report.title = std::string(form.design_name) + ": " + std::string(form.outer.name) + " " +
                    std::string(arguments[1]) + " in, ";
-    report.inputs.push_back({std::string(kLineKind.name), std::nullopt, Unit::none, std::string(arguments[0])});
+    report.inputs.push_back(word_input(kLineKind, arguments[0]));
     report.inputs.push_back(number_input(form.outer, outer));
     if (inner.gauge) {
         report.title += "gauge " + std::string(inner.given);

@@ -10,10 +10,6 @@
 
 namespace {
 
-FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
-}
-
 // A listed frequency counts in whole MHz, as on the table screen: what was
 // given is floored, and the floored value must lie in the range.
 float listed_frequency_argument(std::string_view text, const Argument& argument) {

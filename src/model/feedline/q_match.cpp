@@ -12,10 +12,6 @@ namespace {
 constexpr int kSectionRow = 19;
 constexpr int kSectionColumn = 54;
 
-FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
-}
-
 FigureReport answer(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 2);
     const float antenna_impedance = number_argument(arguments[0], kQMatchAntennaImpedance);

@@ -24,25 +24,8 @@
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kSpeedOfLight = 299.792458;  // metres x MHz
-
-double metres_of(float value, Unit unit) {
-    switch (unit) {
-        case Unit::feet:
-        case Unit::feet_inches: return value * kMetresPerFoot;
-        case Unit::inch_length:
-        case Unit::inches: return value * kMetresPerInch;
-        case Unit::metres: return value;
-        case Unit::millimetres: return value / 1000.0;
-        default: return value;
-    }
-}
-
-bool is_length(Unit unit) {
-    return unit == Unit::feet || unit == Unit::feet_inches || unit == Unit::inch_length || unit == Unit::inches;
-}
 
 const Figure* find_figure(const FigureReport& report, std::string_view label) {
     for (const Figure& figure : report.figures) {
@@ -62,7 +45,7 @@ public:
             ok_ = false;
             return 0;
         }
-        return metres_of(*figure->value, figure->unit);
+        return static_cast<double>(convert_length(*figure->value, figure->unit, Unit::metres));
     }
 
     double value(std::string_view label) {
@@ -154,12 +137,6 @@ double yagi_tube_radius(double mhz) {
 }
 
 }  // namespace
-
-std::optional<float> figure_value(const FigureReport& report, std::string_view label) {
-    const Figure* figure = find_figure(report, label);
-    if (figure == nullptr) return std::nullopt;
-    return figure->value;
-}
 
 std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& report, const ModelSettings& settings) {
     const std::optional<double> frequency = design_frequency(report);

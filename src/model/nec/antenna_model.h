@@ -41,6 +41,3 @@ struct AntennaModel {
 // The model of an antenna entry's answer, or none for a tool. The figures'
 // stored values are read by their labels.
 std::optional<AntennaModel> antenna_model(EntryId entry, const FigureReport& report, const ModelSettings& settings);
-
-// The value of the figure with that label, in its own unit.
-std::optional<float> figure_value(const FigureReport& report, std::string_view label);

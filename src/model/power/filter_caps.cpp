@@ -10,10 +10,6 @@
 
 namespace {
 
-FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
-}
-
 FigureReport answer(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 2);
     const float output_volts = number_argument(arguments[0], kFilterVoltage);

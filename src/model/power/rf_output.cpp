@@ -21,10 +21,6 @@ constexpr auto kClassNames = [] {
 }();
 constexpr Argument kRfClass{.usage = "AB|B|C", .name = "class", .kind = ArgumentKind::word, .words = kClassNames};
 
-FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
-}
-
 FigureReport answer(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 3);
     const float volts = number_argument(arguments[0], kRfVoltage);
@@ -33,7 +29,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     return {"RF output of an amplifier: " + std::string(arguments[0]) + " V, " + std::string(arguments[1]) +
                 " A, class " + std::string(arguments[2]),
             {number_input(kRfVoltage, volts), number_input(kRfCurrent, amperes),
-             {std::string(kRfClass.name), std::nullopt, Unit::none, std::string(amplifier.name)}},
+             word_input(kRfClass, amplifier.name)},
             rf_output_result_figures(rf_output_figures(volts, amperes, amplifier))};
 }
 

@@ -79,10 +79,10 @@ FigureReport answer(std::span<const std::string_view> arguments) {
                    std::string(arguments[2]) + " in coil, " + std::string(arguments[3]) +
                    " turns per inch";
     report.inputs = {
-        {std::string(kReducedDipoleFrequency.name), frequency, kReducedDipoleFrequency.unit, {}},
-        {std::string(kSize.name), static_cast<float>(kSizeChoices[size_index].percent), kSize.unit, {}},
-        {std::string(kCoilDiameter.name), coil_diameter, kCoilDiameter.unit, {}},
-        {std::string(kPitch.name), turns_per_inch, kPitch.unit, {}},
+        number_input(kReducedDipoleFrequency, frequency),
+        number_input(kSize, static_cast<float>(kSizeChoices[size_index].percent)),
+        number_input(kCoilDiameter, coil_diameter),
+        number_input(kPitch, turns_per_inch),
     };
     report.figures = plan_figures(kPlansHeading, plan);
     for (Figure& figure : plan_figures(kPlanFigures, plan)) report.figures.push_back(std::move(figure));

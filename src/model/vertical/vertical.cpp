@@ -55,9 +55,8 @@ FigureReport answer_vertical(std::span<const std::string_view> arguments) {
 
     FigureReport report;
     report.title = std::string(facts_of(kind).design_name) + ": " + std::string(arguments[1]) + " MHz";
-    report.inputs = {{std::string(kVerticalKind.name), std::nullopt, Unit::none,
-                      std::string(kVerticalKindWords[kind_index])},
-                     {std::string(kVerticalFrequency.name), frequency, kVerticalFrequency.unit, {}}};
+    report.inputs = {word_input(kVerticalKind, kVerticalKindWords[kind_index]),
+                     number_input(kVerticalFrequency, frequency)};
     report.figures = vertical_panel_figures(design);
     if (kind == VerticalKind::five_eighths_wave) report.figures.push_back(feed_point_coil_figure(frequency));
     return report;

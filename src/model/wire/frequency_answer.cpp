@@ -3,10 +3,6 @@
 
 #include <utility>
 
-FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
-}
-
 std::string frequency_title(std::string_view design_name, std::string_view frequency_text) {
     return std::string(design_name) + ": " + std::string(frequency_text) + " MHz";
 }

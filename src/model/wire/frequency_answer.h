@@ -11,9 +11,6 @@
 #include "model/arguments.h"
 #include "model/figure.h"
 
-// The input a numeric argument gave: its name, value and unit.
-FigureInput number_input(const Argument& argument, float value);
-
 // "Design name: 14.2 MHz", the frequency as it was given.
 std::string frequency_title(std::string_view design_name, std::string_view frequency_text);
 

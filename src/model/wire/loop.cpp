@@ -33,9 +33,7 @@ FigureReport answer_loop(std::span<const std::string_view> arguments) {
     FigureReport report;
     report.title =
         "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
-    const FigureInput shape{std::string(kLoopShape.name), std::nullopt, Unit::none,
-                            std::string(kLoopShapeWords[shape_word])};
-    report.inputs = {shape, number_input(kLoopFrequency, frequency)};
+    report.inputs = {word_input(kLoopShape, kLoopShapeWords[shape_word]), number_input(kLoopFrequency, frequency)};
     report.figures = kLoopShapesByWord[shape_word] == LoopShape::quad ? quad_loop_figures(frequency)
                                                                       : delta_loop_figures(frequency);
     return report;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/units.h"
+#include "shell/answer_text.h"
 
 namespace {
 
@@ -103,10 +104,7 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
     }
     if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
     for (const ResonantLength& length : figures.resonant_lengths) {
-        // In metres, the label's note of the feet and inches goes.
-        std::string_view label = length.label;
-        if (units == OutputUnits::metric && label.ends_with(" (ft, in)")) label.remove_suffix(9);
-        out << "Cut to, " << label << ": " << length_text(length, units) << '\n';
+        out << "Cut to, " << (units == OutputUnits::metric ? metric_label(length.label) : length.label) << ": " << length_text(length, units) << '\n';
     }
     if (figures.sweep.empty()) return;
     out << "\n      MHz    R ohms    X ohms     SWR\n";

@@ -19,11 +19,7 @@ struct SweepPoint {
 
 // A length that makes the design resonate: the design's own figure label,
 // its value in the figure's unit.
-struct ResonantLength {
-    std::string label;
-    double value;
-    Unit unit;
-};
+using ResonantLength = AntennaModel::Length;
 
 struct ModelFigures {
     std::string engine = "nec2c";
