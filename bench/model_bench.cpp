@@ -51,12 +51,14 @@ int main(int argc, char** argv) {
     const fs::path work = root / ("antenna-calc-model-bench." + std::to_string(getpid()));
     fs::create_directories(work / "decks");
 
-    // The stand-in: keeps each deck it is given, then runs nec2c on it.
+    // The stand-in: keeps each deck it is given (a pipe or a file, read
+    // once), then runs nec2c on its copy in the run's directory (nec2c
+    // takes short file names only).
     const fs::path catcher = work / "catching-nec2c";
     {
         std::ofstream script(catcher);
-        script << "#!/bin/sh\nn=$(ls '" << (work / "decks").string() << "' | wc -l)\ncp \"$2\" '"
-               << (work / "decks").string() << "'/deck$n.nec\nexec '" << nec2c << "' \"$@\"\n";
+        script << "#!/bin/sh\nn=$(ls '" << (work / "decks").string() << "' | wc -l)\ncp \"$2\" caught.nec\ncp caught.nec '"
+               << (work / "decks").string() << "'/deck$n.nec\nexec '" << nec2c << "' -i caught.nec -o \"$4\"\n";
     }
     fs::permissions(catcher, fs::perms::owner_all);
     const std::vector<std::string> dipole = {program, "dipole", "14.2", "--model"};

@@ -46,18 +46,18 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         return 2;
     }
 
-    std::string deck;
-    try {
-        deck = design_deck(*model, settings);
-    } catch (const std::exception& problem) {
-        err << prefix(command) << "the NEC-2 model cannot be made: " << problem.what() << '\n';
-        return 1;
-    }
-    if (deck_to_output) {
-        out << deck;
-        return 0;
-    }
     if (request.deck_file) {
+        std::string deck;
+        try {
+            deck = design_deck(*model, settings);
+        } catch (const std::exception& problem) {
+            err << prefix(command) << "the NEC-2 model cannot be made: " << problem.what() << '\n';
+            return 1;
+        }
+        if (deck_to_output) {
+            out << deck;
+            return 0;
+        }
         std::ofstream file(*request.deck_file, std::ios::binary);
         file << deck;
         file.close();

@@ -76,13 +76,14 @@ struct SweepRun {
 // Several sweeps (each a list of decks) run in one batch; results per sweep.
 class Batch {
 public:
+    // Over a real ground, each sweep is split in as many pieces as runs may
+    // go on at once; in free space a sweep is one run.
     Batch(const AntennaModel& model, const ModelSettings& settings, const RunOptions& options)
-        : model_(model), settings_(settings), parts_(cores(options)) {}
+        : model_(model), settings_(settings), parts_(real_ground(settings.ground) ? cores(options) : 1) {}
 
     // Adds a sweep of the design at a scale; returns its place.
     std::size_t add(double scale, const NecSweep& sweep, bool pattern = false) {
-        const std::vector<NecSweep> pieces =
-            real_ground(settings_.ground) ? split_sweep(sweep, parts_) : std::vector<NecSweep>{sweep};
+        const std::vector<NecSweep> pieces = split_sweep(sweep, parts_);
         Wanted wanted;
         for (const NecSweep& piece : pieces) {
             NecDesign design = model_.design(scale, piece);
@@ -97,8 +98,8 @@ public:
     }
 
     // Runs every deck added; false (with the error) when a run failed.
-    bool run(const RunOptions& options, ModelOutcome& outcome, int& runs) {
-        const std::vector<Nec2cResult> results = run_nec2c(decks_, options);
+    bool run(Nec2cSession& session, ModelOutcome& outcome, int& runs) {
+        const std::vector<Nec2cResult> results = session.run(decks_);
         runs += static_cast<int>(decks_.size());
         sweeps_.assign(wanted_.size(), {});
         for (std::size_t w = 0; w < wanted_.size(); ++w) {
@@ -195,11 +196,12 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     // (the design frequency at its middle: a vertical with the screen's
     // short radials resonates that far off in free space), the pattern at
     // the design frequency for a beam, and the sweep table when asked.
+    Nec2cSession session(options);
     Batch batch(model, settings, options);
     const std::size_t search = batch.add(1.0, centred_sweep(design, 0.25, 51));
     const std::size_t pattern = beam ? batch.add(1.0, {design, 0, 1}, true) : 0;
     const std::size_t table = sweep ? batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21)) : 0;
-    if (!batch.run(options, outcome, figures.nec2c_runs)) return outcome;
+    if (!batch.run(session, outcome, figures.nec2c_runs)) return outcome;
 
     const Impedance* at_design = nearest_point(batch.sweep(search), design);
     if (at_design == nullptr) {
@@ -276,7 +278,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         scale = next;
         Batch rescaled(model, settings, options);
         const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.05, 41));
-        if (!rescaled.run(options, outcome, figures.nec2c_runs)) return outcome;
+        if (!rescaled.run(session, outcome, figures.nec2c_runs)) return outcome;
         resonance = resonance_of(rescaled.sweep(place), design);
     }
     if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {

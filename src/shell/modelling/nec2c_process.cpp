@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -54,19 +56,27 @@ public:
         posix_spawnattr_destroy(&attributes_);
     }
 
-    // 0, or the errno value of the failure.
-    int set_files(const std::string& directory, int output_write_fd) {
+    // 0, or the errno value of the failure. `output_fd` and `deck_fd`, when
+    // both are given (not -1), become the run's descriptors 3 and 4.
+    int set_files(const std::string& directory, int console_fd, int output_fd, int deck_fd) {
         if (int error = posix_spawn_file_actions_addchdir_np(&actions_, directory.c_str())) return error;
         if (int error = posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0)) {
             return error;
         }
-        if (int error = posix_spawn_file_actions_adddup2(&actions_, output_write_fd, STDOUT_FILENO)) return error;
-        if (int error = posix_spawn_file_actions_adddup2(&actions_, output_write_fd, STDERR_FILENO)) return error;
+        if (int error = posix_spawn_file_actions_adddup2(&actions_, console_fd, STDOUT_FILENO)) return error;
+        if (int error = posix_spawn_file_actions_adddup2(&actions_, console_fd, STDERR_FILENO)) return error;
+        int first_closed = STDERR_FILENO + 1;
+        if (output_fd >= 0 && deck_fd >= 0) {
+            if (int error = posix_spawn_file_actions_adddup2(&actions_, output_fd, kOutputPipeFd)) return error;
+            if (int error = posix_spawn_file_actions_adddup2(&actions_, deck_fd, kDeckPipeFd)) return error;
+            first_closed = kDeckPipeFd + 1;
+        }
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
         // Nothing else the program has open (the terminal, another run's
         // pipe, a descriptor opened without close-on-exec) goes with it.
-        return posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+        return posix_spawn_file_actions_addclosefrom_np(&actions_, first_closed);
 #else
+        (void)first_closed;
         return 0;
 #endif
     }
@@ -81,14 +91,99 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, const std::vector<std::string>& arguments,
-                                                  const std::string& directory, int& error_number) {
-    int pipe_fds[2];
-    if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
-        error_number = errno;
-        return nullptr;
+namespace {
+
+// The descriptors a run's pipes are moved to in this program, above the
+// ones they are given in the run, so that no move in the run's start
+// overwrites another pipe before it is moved itself.
+constexpr int kLowestPipeFd = 10;
+
+// A pipe, both ends close-on-exec and above kLowestPipeFd; closed when it
+// goes unless released.
+class Pipe {
+public:
+    Pipe() = default;
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe() {
+        for (int& fd : fds_) {
+            if (fd >= 0) close(fd);
+        }
     }
-    fcntl(pipe_fds[0], F_SETFL, fcntl(pipe_fds[0], F_GETFL) | O_NONBLOCK);
+
+    // 0, or the errno value of the failure.
+    int open() {
+        int made[2];
+        if (pipe2(made, O_CLOEXEC) != 0) return errno;
+        for (int end = 0; end < 2; ++end) {
+            fds_[end] = fcntl(made[end], F_DUPFD_CLOEXEC, kLowestPipeFd);
+            const int error = errno;
+            close(made[end]);
+            if (fds_[end] < 0) return error;
+        }
+        return 0;
+    }
+    int read_end() const { return fds_[0]; }
+    int write_end() const { return fds_[1]; }
+    int release_read_end() { return std::exchange(fds_[0], -1); }
+    void close_write_end() {
+        if (fds_[1] >= 0) close(fds_[1]);
+        fds_[1] = -1;
+    }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
+// Fills the pipe with the whole deck, without blocking; 0, EMSGSIZE when
+// it does not fit, or the errno value of the failure.
+int fill_deck_pipe(const Pipe& pipe, const std::string& deck) {
+    const int flags = fcntl(pipe.write_end(), F_GETFL);
+    if (flags < 0 || fcntl(pipe.write_end(), F_SETFL, flags | O_NONBLOCK) != 0) return errno;
+    std::string_view rest = deck;
+    while (!rest.empty()) {
+        const ssize_t written = write(pipe.write_end(), rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno == EAGAIN ? EMSGSIZE : errno;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// Reads what waits on `fd` into `text` without blocking; false once the
+// pipe has reached its end (or failed) and is to be closed.
+bool read_waiting(int fd, std::string& text) {
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, const std::vector<std::string>& arguments,
+                                                  const std::string& directory, const std::string* piped_deck,
+                                                  int& error_number) {
+    Pipe console;
+    Pipe output;
+    Pipe deck;
+    if ((error_number = console.open()) != 0) return nullptr;
+    if (piped_deck != nullptr) {
+        if ((error_number = output.open()) != 0) return nullptr;
+        if ((error_number = deck.open()) != 0) return nullptr;
+        if ((error_number = fill_deck_pipe(deck, *piped_deck)) != 0) return nullptr;
+        // The run reads the deck to its end: no writer is left.
+        deck.close_write_end();
+    }
 
     SpawnSettings settings;
     std::vector<char*> argv;
@@ -97,20 +192,23 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    int error = settings.set_files(directory, pipe_fds[1]);
+    int error = settings.set_files(directory, console.write_end(), output.write_end(), deck.read_end());
     if (error == 0) {
         error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
     }
-    close(pipe_fds[1]);
     if (error != 0) {
-        close(pipe_fds[0]);
         error_number = error;
         return nullptr;
     }
 
     std::unique_ptr<Nec2cProcess> process(new Nec2cProcess);
     process->pid_ = pid;
-    process->output_fd_ = pipe_fds[0];
+    process->console_fd_ = console.release_read_end();
+    set_nonblocking(process->console_fd_);
+    if (piped_deck != nullptr) {
+        process->output_fd_ = output.release_read_end();
+        set_nonblocking(process->output_fd_);
+    }
     process->end_fd_ = open_pidfd(pid);
     return process;
 }
@@ -122,23 +220,18 @@ Nec2cProcess::~Nec2cProcess() {
         while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
     }
-    close_output();
+    close_pipes();
     if (end_fd_ >= 0) close(end_fd_);
 }
 
 void Nec2cProcess::read_output() {
-    char buffer[16384];
-    while (output_fd_ >= 0) {
-        const ssize_t got = read(output_fd_, buffer, sizeof buffer);
-        if (got > 0) {
-            console_.append(buffer, static_cast<std::size_t>(got));
-        } else if (got < 0 && errno == EINTR) {
-            continue;
-        } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            return;
-        } else {
-            close_output();
-        }
+    if (console_fd_ >= 0 && !read_waiting(console_fd_, console_)) {
+        close(console_fd_);
+        console_fd_ = -1;
+    }
+    if (output_fd_ >= 0 && !read_waiting(output_fd_, output_)) {
+        close(output_fd_);
+        output_fd_ = -1;
     }
 }
 
@@ -158,7 +251,7 @@ bool Nec2cProcess::reap() {
     reaped_ = true;
     wait_status_ = status;
     read_output();
-    close_output();
+    close_pipes();
     return true;
 }
 
@@ -166,7 +259,9 @@ void Nec2cProcess::kill_group() const {
     if (pid_ > 0) kill(-pid_, SIGKILL);
 }
 
-void Nec2cProcess::close_output() {
-    if (output_fd_ >= 0) close(output_fd_);
-    output_fd_ = -1;
+void Nec2cProcess::close_pipes() {
+    for (int* fd : {&console_fd_, &output_fd_}) {
+        if (*fd >= 0) close(*fd);
+        *fd = -1;
+    }
 }

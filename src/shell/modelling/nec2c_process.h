@@ -1,9 +1,13 @@
 // One running nec2c: started with posix_spawn (no shell) in a directory of
 // its own, in a process group of its own, standard input from /dev/null,
 // standard output and standard error into one pipe that is read as it
-// fills, and no other descriptor of the program's. Its end is seen on a pidfd, so the waiting loop can poll for it
-// along with the output; the whole group is killed when it is stopped or
-// when it ends (nothing it started outlives it), and it is always reaped.
+// fills, and no other descriptor of the program's. It may also be given its
+// deck on a pipe (descriptor 4, filled before it starts) and write its
+// output file into another (descriptor 3), read as it fills: it is then
+// told "/dev/fd/4" and "/dev/fd/3" for its file names. Its end is seen on a
+// pidfd, so the waiting loop can poll for it along with the output; the
+// whole group is killed when it is stopped or when it ends (nothing it
+// started outlives it), and it is always reaped.
 #pragma once
 
 #include <sys/types.h>
@@ -12,12 +16,22 @@
 #include <string>
 #include <vector>
 
+// The descriptors a run reads its deck from and writes its output file
+// into when they are pipes, and the names it is given for them.
+inline constexpr int kOutputPipeFd = 3;
+inline constexpr int kDeckPipeFd = 4;
+inline constexpr const char* kOutputPipeName = "/dev/fd/3";
+inline constexpr const char* kDeckPipeName = "/dev/fd/4";
+
 class Nec2cProcess {
 public:
-    // Starts `program` with `arguments` (argv[1] on) in `directory`; null
-    // with `error_number` set (an errno value) when it cannot start.
+    // Starts `program` with `arguments` (argv[1] on) in `directory`; with
+    // `piped_deck`, that deck on descriptor 4 and the output file's pipe on
+    // descriptor 3. Null with `error_number` set (an errno value) when it
+    // cannot start, EMSGSIZE when the deck does not fit its pipe.
     static std::unique_ptr<Nec2cProcess> start(const std::string& program, const std::vector<std::string>& arguments,
-                                               const std::string& directory, int& error_number);
+                                               const std::string& directory, const std::string* piped_deck,
+                                               int& error_number);
 
     Nec2cProcess(const Nec2cProcess&) = delete;
     Nec2cProcess& operator=(const Nec2cProcess&) = delete;
@@ -25,15 +39,20 @@ public:
     ~Nec2cProcess();
 
     // The pipe it prints into, -1 once that is closed: poll for input.
+    int console_fd() const { return console_fd_; }
+    // The pipe of its output file, -1 when it has none or once that is
+    // closed: poll for input.
     int output_fd() const { return output_fd_; }
     // Readable once it has ended; -1 when the system has no pidfds, and then
     // reap() is to be tried now and then.
     int end_fd() const { return end_fd_; }
 
-    // Takes in what is waiting on the pipe, without blocking.
+    // Takes in what is waiting on the pipes, without blocking.
     void read_output();
     // What it printed on standard output and standard error so far.
     const std::string& console() const { return console_; }
+    // What it wrote into the output file's pipe so far.
+    std::string& output() { return output_; }
 
     // Reaps it when it has ended, without blocking; true once reaped.
     bool reap();
@@ -46,12 +65,14 @@ public:
 
 private:
     Nec2cProcess() = default;
-    void close_output();
+    void close_pipes();
 
     pid_t pid_ = -1;
+    int console_fd_ = -1;
     int output_fd_ = -1;
     int end_fd_ = -1;
     bool reaped_ = false;
     int wait_status_ = 0;
     std::string console_;
+    std::string output_;
 };

@@ -1,9 +1,11 @@
-// The waiting loop of the nec2c runs: starting runs as others end, polling
-// their output, their ends, their time limits and the ending signals, and
-// turning each run's end into its result.
+// The nec2c runs of a session: its private directory, made at the first run
+// and removed at its end; the waiting loop, starting runs as others end,
+// polling their output, their ends, their time limits and the ending
+// signals, and turning each run's end into its result.
 #include "shell/modelling/nec2c_runner.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -24,10 +26,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The names of the files in a run's directory. nec2c refuses long file
-// names, so it is given these short ones and started in the directory.
-constexpr std::string_view kDeckName = "deck.nec";
-constexpr std::string_view kOutputName = "deck.out";
+// The names of a run's files where they are files in the directory (see
+// RunOptions::transport). nec2c refuses long file names, so it is given
+// short ones and started in the directory; each run's are its own.
+std::string deck_name(std::size_t run) { return "deck" + std::to_string(run) + ".nec"; }
+std::string output_name(std::size_t run) { return "deck" + std::to_string(run) + ".out"; }
 
 // How often a run is checked for its end where the system has no pidfds.
 constexpr std::chrono::milliseconds kReapInterval{50};
@@ -39,45 +42,121 @@ Nec2cResult failure(Nec2cStatus status, std::string error) {
     return result;
 }
 
-// One run under way. The process goes before the directory it runs in.
+// Whether a run can be given its deck and its output file as pipes: the
+// system names each open descriptor under /dev/fd.
+bool dev_fd_names_descriptors() {
+    struct stat status {};
+    return stat("/dev/fd/.", &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// One run under way.
 struct Run {
     std::size_t deck = 0;
     Clock::time_point deadline;
     bool timed_out = false;
-    TemporaryDirectory directory;
+    // Its files in the directory, when they are not pipes.
+    std::optional<std::size_t> files;
     std::unique_ptr<Nec2cProcess> process;
 };
 
-// Starts the run of one deck, or gives the result of its failure to start.
-std::variant<std::unique_ptr<Run>, Nec2cResult> start_run(std::size_t deck, const std::string& text,
-                                                          const std::string& program, const RunOptions& options,
-                                                          const std::string& root) {
+int milliseconds_until(Clock::time_point when, Clock::time_point now) {
+    if (when <= now) return 0;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
+    return static_cast<int>(std::min<long long>(wait, 60'000));
+}
+
+}  // namespace
+
+struct Nec2cSession::Private {
+    RunOptions options;
+    // Why nothing can run, when no nec2c was found.
+    std::string missing;
+    // Whether decks and outputs go through pipes rather than files.
+    bool pipes = false;
+    // How many runs have had files in the directory.
+    std::size_t file_runs = 0;
+    // Made at the first run.
+    std::optional<TemporaryDirectory> directory;
+    // Installed at the first run, for as long as the session lasts.
+    std::optional<EndingSignalWatch> signals;
+
+    std::variant<std::unique_ptr<Run>, Nec2cResult> start_run(std::size_t deck, const std::string& text);
+    Nec2cResult finished(Run& run);
+};
+
+Nec2cSession::Nec2cSession(const RunOptions& options) : private_(std::make_unique<Private>()) {
+    RunOptions& options_ = private_->options;
+    options_ = options;
+    if (options_.program.empty()) {
+        const Nec2cLocation location = locate_nec2c();
+        if (location.found) {
+            options_.program = location.program;
+        } else {
+            private_->missing = nec2c_missing_message(location);
+        }
+    }
+    if (options_.temporary_root.empty()) options_.temporary_root = default_temporary_root();
+    private_->pipes = options_.transport == RunTransport::automatic && dev_fd_names_descriptors();
+}
+
+Nec2cSession::~Nec2cSession() {
+    // The directory goes before the handlers do: a signal that came after
+    // the last run still finds nothing left behind.
+    private_->directory.reset();
+    if (private_->signals) {
+        if (const int signal_number = private_->signals->restore()) EndingSignalWatch::end_by(signal_number);
+    }
+}
+
+std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run(std::size_t deck,
+                                                                                  const std::string& text) {
     int error = 0;
-    std::optional<TemporaryDirectory> directory = TemporaryDirectory::make(root, error);
     if (!directory) {
-        return failure(Nec2cStatus::failed, nec2c_system_error("make a temporary directory in " + root, error));
+        if (std::optional<TemporaryDirectory> made = TemporaryDirectory::make(options.temporary_root, error)) {
+            directory.emplace(std::move(*made));
+        } else {
+            return failure(Nec2cStatus::failed,
+                           nec2c_system_error("make a temporary directory in " + options.temporary_root, error));
+        }
     }
-    if ((error = directory->write_file(kDeckName, text)) != 0) {
-        return failure(Nec2cStatus::failed, nec2c_system_error("write the deck in " + directory->path(), error));
+    auto run = std::make_unique<Run>();
+    run->deck = deck;
+    std::vector<std::string> arguments;
+    if (pipes) {
+        arguments = {"-i", kDeckPipeName, "-o", kOutputPipeName};
+        run->process = Nec2cProcess::start(options.program, arguments, directory->path(), &text, error);
     }
-    const std::vector<std::string> arguments = {"-i", std::string(kDeckName), "-o", std::string(kOutputName)};
-    std::unique_ptr<Nec2cProcess> process = Nec2cProcess::start(program, arguments, directory->path(), error);
-    if (!process) {
+    if (!pipes || error == EMSGSIZE) {
+        // A deck too big for a pipe goes as a file, with its output.
+        const std::size_t files = ++file_runs;
+        if ((error = directory->write_file(deck_name(files), text)) != 0) {
+            return failure(Nec2cStatus::failed, nec2c_system_error("write the deck in " + directory->path(), error));
+        }
+        run->files = files;
+        arguments = {"-i", deck_name(files), "-o", output_name(files)};
+        run->process = Nec2cProcess::start(options.program, arguments, directory->path(), nullptr, error);
+    }
+    if (!run->process) {
         const Nec2cStatus status = error == ENOENT ? Nec2cStatus::not_found : Nec2cStatus::failed;
-        return failure(status, nec2c_system_error("run " + program, error));
+        return failure(status, nec2c_system_error("run " + options.program, error));
     }
-    auto run = std::make_unique<Run>(Run{deck, Clock::now() + options.time_limit, false, std::move(*directory),
-                                         std::move(process)});
+    run->deadline = Clock::now() + options.time_limit;
     return run;
 }
 
-// The result of a run that has been reaped.
-Nec2cResult finished(const Run& run, const RunOptions& options) {
-    const Nec2cProcess& process = *run.process;
+Nec2cResult Nec2cSession::Private::finished(Run& run) {
+    Nec2cProcess& process = *run.process;
+    std::optional<std::string> output;
+    if (run.files) {
+        output = directory->read_file(output_name(*run.files));
+        directory->remove_file(deck_name(*run.files));
+        directory->remove_file(output_name(*run.files));
+    } else if (!process.output().empty()) {
+        output = std::move(process.output());
+    }
     const int status = process.wait_status();
     if (run.timed_out) return failure(Nec2cStatus::timed_out, nec2c_timeout_error(options.time_limit));
     if (WIFSIGNALED(status)) return failure(Nec2cStatus::failed, nec2c_signal_error(WTERMSIG(status)));
-    std::optional<std::string> output = run.directory.read_file(kOutputName);
     const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (exit_status != 0) {
         const std::string reason = nec2c_reason(process.console(), output.value_or(std::string()));
@@ -90,38 +169,23 @@ Nec2cResult finished(const Run& run, const RunOptions& options) {
     return result;
 }
 
-int milliseconds_until(Clock::time_point when, Clock::time_point now) {
-    if (when <= now) return 0;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
-    return static_cast<int>(std::min<long long>(wait, 60'000));
-}
-
-unsigned parallel_runs(const RunOptions& options, std::size_t decks) {
-    unsigned parallel = options.parallel != 0 ? options.parallel : std::thread::hardware_concurrency();
-    parallel = std::max(parallel, 1U);
-    return static_cast<unsigned>(std::min<std::size_t>(parallel, decks));
-}
-
-}  // namespace
-
-std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const RunOptions& options) {
+std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks) {
     std::vector<Nec2cResult> results(decks.size());
     if (decks.empty()) return results;
-
-    std::string program = options.program;
-    if (program.empty()) {
-        const Nec2cLocation location = locate_nec2c();
-        if (!location.found) {
-            const std::string message = nec2c_missing_message(location);
-            for (Nec2cResult& result : results) result = failure(Nec2cStatus::not_found, message);
-            return results;
-        }
-        program = location.program;
+    const RunOptions& options = private_->options;
+    if (!private_->missing.empty()) {
+        for (Nec2cResult& result : results) result = failure(Nec2cStatus::not_found, private_->missing);
+        return results;
     }
-    const std::string root = options.temporary_root.empty() ? default_temporary_root() : options.temporary_root;
-    const unsigned parallel = parallel_runs(options, decks.size());
+    // The cores are counted only when there is more than one deck to share.
+    unsigned parallel = 1;
+    if (decks.size() > 1) {
+        parallel = options.parallel != 0 ? options.parallel : std::thread::hardware_concurrency();
+        parallel = static_cast<unsigned>(std::min<std::size_t>(std::max(parallel, 1U), decks.size()));
+    }
 
-    EndingSignalWatch signals;
+    if (!private_->signals) private_->signals.emplace();
+    EndingSignalWatch& signals = *private_->signals;
     ProgressLine progress(options.progress_fd, decks.size(), Clock::now());
     std::vector<std::unique_ptr<Run>> runs;
     std::size_t next = 0;
@@ -130,7 +194,7 @@ std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const 
 
     while (next < decks.size() || !runs.empty()) {
         while (runs.size() < parallel && next < decks.size()) {
-            auto started = start_run(next, decks[next], program, options, root);
+            auto started = private_->start_run(next, decks[next]);
             if (auto* run = std::get_if<std::unique_ptr<Run>>(&started)) {
                 runs.push_back(std::move(*run));
             } else {
@@ -146,7 +210,9 @@ std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const 
         watched.assign(1, pollfd{signals.wake_fd(), POLLIN, 0});
         std::optional<Clock::time_point> wake = progress.first_due();
         for (const auto& run : runs) {
-            if (run->process->output_fd() >= 0) watched.push_back(pollfd{run->process->output_fd(), POLLIN, 0});
+            for (const int fd : {run->process->console_fd(), run->process->output_fd()}) {
+                if (fd >= 0) watched.push_back(pollfd{fd, POLLIN, 0});
+            }
             if (run->process->end_fd() >= 0) {
                 watched.push_back(pollfd{run->process->end_fd(), POLLIN, 0});
             } else {
@@ -160,7 +226,8 @@ std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const 
         }
 
         if (const int signal_number = signals.signal_seen()) {
-            runs.clear();  // kills, reaps and removes the directories
+            runs.clear();  // kills and reaps them
+            private_->directory.reset();
             progress.erase();
             signals.restore();
             EndingSignalWatch::end_by(signal_number);
@@ -171,7 +238,7 @@ std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const 
             Nec2cProcess& process = *(*run)->process;
             process.read_output();
             if (process.reap()) {
-                results[(*run)->deck] = finished(**run, options);
+                results[(*run)->deck] = private_->finished(**run);
                 run = runs.erase(run);
                 ++done;
                 continue;
@@ -184,8 +251,11 @@ std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const 
         }
         progress.update(done, now);
     }
-
-    progress.erase();
-    if (const int signal_number = signals.restore()) EndingSignalWatch::end_by(signal_number);
     return results;
+}
+
+std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const RunOptions& options) {
+    if (decks.empty()) return {};
+    Nec2cSession session(options);
+    return session.run(decks);
 }

@@ -1,14 +1,15 @@
-// Running nec2c on NEC-2 decks: each deck in a private temporary directory
+// Running nec2c on NEC-2 decks in a private temporary directory
 // (antenna-calc-nec.XXXXXX, mode 0700, under $TMPDIR, else in memory: see
-// temporary_directory.h), nec2c started
-// directly (never through a shell) with standard input from /dev/null and
-// what it prints captured, stopped at a time limit. Several decks run side
-// by side, at most one per core at a time, and the results come back in the
-// order of the decks. The directories are removed whatever happens,
-// including a Ctrl-C, SIGTERM or hangup during the runs: the runs are then
-// stopped, the directories removed, and the program ends by that signal.
-// A progress line shows on standard error when it is a terminal and the
-// runs take longer than half a second; it is erased when they are done.
+// temporary_directory.h), one directory for all the runs of a session;
+// nec2c started directly (never through a shell) with standard input from
+// /dev/null and what it prints captured, stopped at a time limit. Several
+// decks run side by side, at most one per core at a time, and the results
+// come back in the order of the decks. The directory is removed whatever
+// happens, including a Ctrl-C, SIGTERM or hangup during the runs: the runs
+// are then stopped, the directory removed, and the program ends by that
+// signal. A progress line shows on standard error when it is a terminal
+// and the runs take longer than half a second; it is erased when they are
+// done.
 //
 // Typical use, with the messages prefixed as the program's others are:
 //
@@ -20,15 +21,16 @@
 //     }
 //     RunOptions options;
 //     options.program = nec2c.program;
-//     for (const Nec2cResult& result : run_nec2c(decks, options))
+//     Nec2cSession session(options);
+//     for (const Nec2cResult& result : session.run(decks))
 //         if (!result.ok()) ...print result.error...
 //
-// One call at a time per process (the signal handlers are the process's).
 #pragma once
 
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,8 @@ struct Nec2cResult {
     bool ok() const { return status == Nec2cStatus::ok; }
 };
 
+enum class RunTransport { automatic, files };
+
 struct RunOptions {
     // The nec2c to run, an absolute path; empty: found by locate_nec2c(),
     // and when that finds none, every result is not_found.
@@ -64,11 +68,36 @@ struct RunOptions {
     unsigned parallel = 0;
     // Where the progress line goes (only ever when a terminal); -1: nowhere.
     int progress_fd = STDERR_FILENO;
-    // Where the private directories are made; empty: default_temporary_root().
+    // Where the private directory is made; empty: default_temporary_root().
     std::string temporary_root;
+    // How a run gets its deck and gives its output file: through pipes
+    // where the system names descriptors under /dev/fd (nothing then goes
+    // into the directory, and the output is read while nec2c writes it),
+    // else as files in the directory; `files` asks for files everywhere.
+    RunTransport transport = RunTransport::automatic;
 };
 
-// Runs nec2c on each deck (the text of a whole NEC-2 input deck) and gives
-// each deck's result, in the order of `decks`. Blocks until all are done;
-// the waiting sleeps in poll() and takes no processor time.
+// The runs of one modelling: one private directory and one watch on the
+// ending signals for all of them, made at the first run and gone with the
+// session (when a signal came meanwhile, the program then ends by it).
+// One session at a time per process (the signal handlers are the
+// process's).
+class Nec2cSession {
+public:
+    explicit Nec2cSession(const RunOptions& options);
+    Nec2cSession(const Nec2cSession&) = delete;
+    Nec2cSession& operator=(const Nec2cSession&) = delete;
+    ~Nec2cSession();
+
+    // Runs nec2c on each deck (the text of a whole NEC-2 input deck) and
+    // gives each deck's result, in the order of `decks`. Blocks until all
+    // are done; the waiting sleeps in poll() and takes no processor time.
+    std::vector<Nec2cResult> run(const std::vector<std::string>& decks);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> private_;
+};
+
+// The runs of one session: Nec2cSession(options).run(decks).
 std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const RunOptions& options = {});

@@ -83,3 +83,8 @@ std::optional<std::string> TemporaryDirectory::read_file(std::string_view name) 
     close(fd);
     return text;
 }
+
+void TemporaryDirectory::remove_file(std::string_view name) const {
+    const std::string file = path_ + "/" + std::string(name);
+    unlink(file.c_str());
+}

@@ -1,4 +1,4 @@
-// A private directory for one nec2c run: made with mkdtemp (mode 0700)
+// A private directory for nec2c runs: made with mkdtemp (mode 0700)
 // under the root chosen below, named antenna-calc-nec.XXXXXX, and removed with
 // everything in it when the object goes.
 #pragma once
@@ -38,6 +38,9 @@ public:
     // The whole of the file `name` in the directory, or nullopt when it
     // cannot be read.
     std::optional<std::string> read_file(std::string_view name) const;
+
+    // Removes the file `name` from the directory, if it is there.
+    void remove_file(std::string_view name) const;
 
 private:
     explicit TemporaryDirectory(std::string path) : path_(std::move(path)) {}

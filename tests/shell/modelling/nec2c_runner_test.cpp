@@ -1,7 +1,8 @@
 // Running nec2c: the real one on small decks, and fake ones for every way a
-// run can go (a private directory each, failures with their reasons, a
-// missing program, a hang past the time limit, runs side by side in deck
-// order); the fixture checks after each test that no directory is left.
+// run can go (a private directory for a session's runs, failures with
+// their reasons, a missing program, a hang past the time limit, runs side
+// by side in deck order), each with the deck and output through pipes and
+// as files; the fixture checks after each test that no directory is left.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -40,12 +41,27 @@ protected:
     }
 };
 
+// Found on PATH, and the same output whether it comes through a pipe or a
+// file.
 TEST_F(RealNec2cTest, ModelsADipoleFoundOnThePath) {
-    RunOptions options = options_for("");  // found on PATH
-    const std::vector<Nec2cResult> results = run_nec2c({dipole_deck()}, options);
-    ASSERT_EQ(results.size(), 1U);
-    ASSERT_TRUE(results[0].ok()) << results[0].error;
-    EXPECT_NE(results[0].output.find("ANTENNA INPUT PARAMETERS"), std::string::npos) << results[0].output;
+    RunOptions options = options_for("");
+    const std::vector<Nec2cResult> piped = run_nec2c({dipole_deck()}, options);
+    options.transport = RunTransport::files;
+    const std::vector<Nec2cResult> filed = run_nec2c({dipole_deck()}, options);
+    ASSERT_EQ(piped.size(), 1U);
+    ASSERT_TRUE(piped[0].ok()) << piped[0].error;
+    ASSERT_TRUE(filed[0].ok()) << filed[0].error;
+    EXPECT_NE(piped[0].output.find("ANTENNA INPUT PARAMETERS"), std::string::npos) << piped[0].output;
+    // The run times nec2c prints are the only lines that may differ.
+    const auto without_times = [](const std::string& output) {
+        std::istringstream lines(output);
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("TIME") == std::string::npos) kept += line + '\n';
+        }
+        return kept;
+    };
+    EXPECT_EQ(without_times(piped[0].output), without_times(filed[0].output));
 }
 
 TEST_F(RealNec2cTest, ASweepSplitAcrossDecksComesBackInDeckOrder) {
@@ -79,22 +95,39 @@ TEST_F(RealNec2cTest, ADeepTemporaryDirectoryIsNoTrouble) {
     EXPECT_EQ(names_in(deep), std::vector<std::string>{});
 }
 
-using Nec2cRunnerTest = RunnerFixture;
+class Nec2cRunnerTest : public RunnerFixture, public testing::WithParamInterface<RunTransport> {
+protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        transport_ = GetParam();
+    }
+    bool piped() const { return transport_ == RunTransport::automatic; }
+};
 
-// What a run's process finds: its own directory under the root, mode 0700,
-// with the deck in it; standard input from /dev/null; a process group of
-// its own; none of the program's other descriptors; the arguments nec2c
-// takes.
-TEST_F(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
-    // A descriptor of the program's left open across exec.
-    const int stray = open("/dev/null", O_RDONLY);
-    ASSERT_GE(stray, 3);
+INSTANTIATE_TEST_SUITE_P(, Nec2cRunnerTest, testing::Values(RunTransport::automatic, RunTransport::files),
+                         [](const testing::TestParamInfo<RunTransport>& info) {
+                             return info.param == RunTransport::automatic ? "pipes" : "files";
+                         });
+
+// What a run's process finds: the session's directory under the root, mode
+// 0700, with nothing of the program's in it when the deck comes on a pipe,
+// the deck alone when it is a file; standard input from /dev/null; a
+// process group of its own; none of the program's other descriptors; the
+// arguments nec2c takes.
+TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
+    // A descriptor of the program's left open across exec, above the ones a
+    // run is given.
+    const int opened = open("/dev/null", O_RDONLY);
+    const int stray = fcntl(opened, F_DUPFD, 7);
+    close(opened);
+    ASSERT_GE(stray, 7);
     const std::string program = fake_nec2c("nec2c", "stray=" + std::to_string(stray) + R"sh(
 {
   if [ -e /proc/$$/fd/$stray ]; then echo "stray inherited"; else echo "stray closed"; fi
   echo "arguments $*"
   echo "directory $(pwd)"
   echo "mode $(stat -c %a .)"
+  echo "holds $(ls | tr '\n' ' ')"
   echo "input $(readlink /proc/self/fd/0)"
   echo "group $(cut -d' ' -f5 /proc/$$/stat) $$"
   cat "$2"
@@ -108,22 +141,24 @@ TEST_F(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
     for (const Case& c : {Case{"", temporary_root_}, Case{other_root, other_root}}) {
         RunOptions options = options_for(program);
         options.temporary_root = c.option_root;
+        options.parallel = 1;
         const std::vector<Nec2cResult> results = run_nec2c({"CM one\nEN\n", "CM two\nEN\n"}, options);
         ASSERT_EQ(results.size(), 2U);
         std::vector<std::string> directories;
         for (std::size_t i = 0; i < results.size(); ++i) {
             ASSERT_TRUE(results[i].ok()) << results[i].error;
             std::istringstream lines(results[i].output);
-            std::string stray_line, arguments, directory, mode, input, group;
-            std::getline(lines, stray_line);
-            std::getline(lines, arguments);
-            std::getline(lines, directory);
-            std::getline(lines, mode);
-            std::getline(lines, input);
-            std::getline(lines, group);
+            std::string stray_line, arguments, directory, mode, holds, input, group;
+            for (std::string* line : {&stray_line, &arguments, &directory, &mode, &holds, &input, &group}) {
+                std::getline(lines, *line);
+            }
             const std::string deck((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+            const std::string run = std::to_string(i + 1);
             EXPECT_EQ(stray_line, "stray closed");
-            EXPECT_EQ(arguments, "arguments -i deck.nec -o deck.out");
+            EXPECT_EQ(arguments, piped() ? "arguments -i /dev/fd/4 -o /dev/fd/3"
+                                         : "arguments -i deck" + run + ".nec -o deck" + run + ".out");
+            // The output file is open by then; the earlier run's files are gone.
+            EXPECT_EQ(holds, piped() ? "holds " : "holds deck" + run + ".nec deck" + run + ".out ");
             EXPECT_TRUE(directory.starts_with("directory " + c.expected_root + "/antenna-calc-nec.")) << directory;
             const std::string pattern = "directory " + c.expected_root + "/antenna-calc-nec.XXXXXX";
             EXPECT_EQ(directory.size(), pattern.size());
@@ -136,13 +171,40 @@ TEST_F(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
             EXPECT_EQ(deck, i == 0 ? "CM one\nEN\n" : "CM two\nEN\n");
             directories.push_back(directory);
         }
-        EXPECT_NE(directories[0], directories[1]);
+        EXPECT_EQ(directories[0], directories[1]) << "one directory for the runs";
         EXPECT_EQ(names_in(c.expected_root), std::vector<std::string>{});
     }
     close(stray);
 }
 
-TEST_F(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {
+// The runs of one session share its directory, made at the first run and
+// gone with the session; another session has its own.
+TEST_P(Nec2cRunnerTest, ASessionKeepsOneDirectoryUntilItEnds) {
+    const std::string program = fake_nec2c("nec2c", "pwd > \"$4\"");
+    std::string first;
+    {
+        Nec2cSession session(options_for(program));
+        EXPECT_EQ(leftovers(), std::vector<std::string>{}) << "nothing before the first run";
+        first = session.run({"CM\nEN\n"})[0].output;
+        EXPECT_EQ(leftovers().size(), 1U);
+        EXPECT_EQ(session.run({"CM\nEN\n", "CM\nEN\n"})[1].output, first);
+    }
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    EXPECT_NE(run_nec2c({"CM\nEN\n"}, options_for(program))[0].output, first);
+}
+
+// A deck larger than a pipe holds goes to the run as a file, whole.
+TEST_P(Nec2cRunnerTest, ADeckTooBigForAPipeGoesAsAFile) {
+    const std::string program = fake_nec2c("nec2c", "{ echo \"$2\"; cat \"$2\"; } > \"$4\"");
+    std::string deck;
+    while (deck.size() < 300'000) deck += "CM a comment line of a long deck\n";
+    deck += "EN\n";
+    const std::vector<Nec2cResult> results = run_nec2c({deck}, options_for(program));
+    ASSERT_TRUE(results[0].ok()) << results[0].error;
+    EXPECT_EQ(results[0].output, "deck1.nec\n" + deck);
+}
+
+TEST_P(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {
     struct Case {
         const char* what;
         std::string body;
@@ -180,7 +242,7 @@ TEST_F(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {
     }
 }
 
-TEST_F(Nec2cRunnerTest, AProgramThatIsNotThere) {
+TEST_P(Nec2cRunnerTest, AProgramThatIsNotThere) {
     const std::string absent = scratch_ + "/absent";
     std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n", "CM\nEN\n"}, options_for(absent));
     ASSERT_EQ(results.size(), 2U);
@@ -202,7 +264,7 @@ TEST_F(Nec2cRunnerTest, AProgramThatIsNotThere) {
     EXPECT_EQ(results[0].output, "mine\n") << results[0].error;
 }
 
-TEST_F(Nec2cRunnerTest, AFileThatMayNotBeRun) {
+TEST_P(Nec2cRunnerTest, AFileThatMayNotBeRun) {
     const std::string program = fake_nec2c("nec2c", "exit 0");
     chmod(program.c_str(), 0644);
     const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options_for(program));
@@ -210,7 +272,7 @@ TEST_F(Nec2cRunnerTest, AFileThatMayNotBeRun) {
     EXPECT_EQ(results[0].error, "cannot run " + program + ": Permission denied");
 }
 
-TEST_F(Nec2cRunnerTest, AnUnusableTemporaryRoot) {
+TEST_P(Nec2cRunnerTest, AnUnusableTemporaryRoot) {
     RunOptions options = options_for(fake_nec2c("nec2c", "exit 0"));
     options.temporary_root = scratch_ + "/missing";
     const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options);
@@ -219,13 +281,13 @@ TEST_F(Nec2cRunnerTest, AnUnusableTemporaryRoot) {
               "cannot make a temporary directory in " + scratch_ + "/missing: No such file or directory");
 }
 
-TEST_F(Nec2cRunnerTest, NoDecksNoRuns) {
+TEST_P(Nec2cRunnerTest, NoDecksNoRuns) {
     EXPECT_TRUE(run_nec2c({}, options_for(scratch_ + "/absent")).empty());
 }
 
 // A hang is killed at the time limit with whatever it started, even when
 // that holds the output pipe open or the hang closed it.
-TEST_F(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
+TEST_P(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
     const std::string started = scratch_ + "/started";
     struct Case {
         const char* what;
@@ -260,7 +322,7 @@ TEST_F(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
 
 // A run that ends well but leaves something running that holds the pipe is
 // done when it ends, and what it left is stopped.
-TEST_F(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
+TEST_P(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
     const std::string started = scratch_ + "/started";
     const std::string program =
         fake_nec2c("nec2c", "sleep 60 & echo $! > " + started + "; echo figures > \"$4\"; exit 0");
@@ -275,7 +337,7 @@ TEST_F(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
 
 // Runs go side by side, never more at once than asked, and the results
 // come back in deck order though the runs end in another.
-TEST_F(Nec2cRunnerTest, RunsSideBySideKeepTheirOrder) {
+TEST_P(Nec2cRunnerTest, RunsSideBySideKeepTheirOrder) {
     const std::string running = scratch_ + "/running";
     std::filesystem::create_directory(running);
     // Each run notes how many are under way a moment after it starts, then
@@ -311,7 +373,7 @@ TEST_F(Nec2cRunnerTest, RunsSideBySideKeepTheirOrder) {
 
 // On a terminal, the line shows once the runs have gone half a second,
 // even before any has ended, is rewritten as they end, and is gone after.
-TEST_F(Nec2cRunnerTest, TheProgressLineOnATerminal) {
+TEST_P(Nec2cRunnerTest, TheProgressLineOnATerminal) {
     PseudoTerminal terminal;
     RunOptions options = options_for(fake_nec2c("nec2c", "sleep 0.7; echo figures > \"$4\""));
     options.parallel = 1;

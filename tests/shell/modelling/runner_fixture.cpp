@@ -56,6 +56,7 @@ RunOptions RunnerFixture::options_for(const std::string& program) const {
     options.progress_fd = -1;
     options.parallel = 2;
     options.time_limit = std::chrono::seconds(20);
+    options.transport = transport_;
     return options;
 }
 
@@ -69,7 +70,9 @@ std::vector<std::string> RunnerFixture::names_in(const std::string& directory) {
     return names;
 }
 
-bool process_gone(pid_t pid) {
+namespace {
+
+bool gone_now(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     if (!stat) return true;
     std::string line;
@@ -77,6 +80,18 @@ bool process_gone(pid_t pid) {
     // "PID (COMMAND) STATE ...": the state follows the last parenthesis.
     const std::size_t after_command = line.rfind(") ");
     return after_command != std::string::npos && line.compare(after_command + 2, 1, "Z") == 0;
+}
+
+}  // namespace
+
+bool process_gone(pid_t pid) {
+    // A killed process goes a moment after the signal is sent, so it is
+    // given a while to.
+    for (int tries = 0; tries < 200; ++tries) {
+        if (gone_now(pid)) return true;
+        poll(nullptr, 0, 10);
+    }
+    return false;
 }
 
 std::vector<pid_t> pids_in(const std::string& file) {

@@ -20,11 +20,11 @@ protected:
     void TearDown() override;
 
     // Writes an executable script that runs `body` under /bin/sh; it is
-    // started as nec2c is, "-i deck.nec -o deck.out", so "$2" is the deck and
-    // "$4" the output file. Returns its absolute path.
+    // started as nec2c is, "-i DECK -o OUTPUT", so "$2" is the deck and "$4"
+    // the output file (pipes or files). Returns its absolute path.
     std::string fake_nec2c(const std::string& name, const std::string& body) const;
 
-    // Options for `program`, without a progress line.
+    // Options for `program`, without a progress line, in transport_.
     RunOptions options_for(const std::string& program) const;
 
     // The names in the directory the runs make their directories in.
@@ -36,6 +36,7 @@ protected:
     std::string base_;
     std::string scratch_;
     std::string temporary_root_;
+    RunTransport transport_ = RunTransport::automatic;
 
 private:
     std::string saved_tmpdir_;
@@ -45,7 +46,7 @@ private:
 };
 
 // The process has ended and been reaped (or is a zombie waiting for a
-// parent that is not this one).
+// parent that is not this one), or does within two seconds.
 bool process_gone(pid_t pid);
 
 // The process ids a fake wrote into `file`, one a line.
