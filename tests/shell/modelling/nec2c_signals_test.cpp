@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,35 @@ TEST_F(Nec2cSignalsDeathTest, AnEndingSignalStopsTheRunsAndRemovesTheirDirectori
         const std::vector<pid_t> pids = pids_in(started);
         EXPECT_EQ(pids.size(), 3U) << strsignal(signal_number);
         for (const pid_t pid : pids) EXPECT_TRUE(process_gone(pid)) << strsignal(signal_number);
+    }
+}
+
+// A signal that comes between the runs of a session (while the program
+// works on what a run gave) ends the program at the next run, or when the
+// session ends, with the session's directory removed.
+TEST_F(Nec2cSignalsDeathTest, ASignalBetweenRunsEndsTheProgramWithNothingLeft) {
+    const std::string program = fake_nec2c("nec2c", "echo figures > \"$4\"");
+    const std::string ran_again = scratch_ + "/ran-again";
+    for (const bool another_run : {true, false}) {
+        std::filesystem::remove(ran_again);
+        const RunOptions options = options_for(program);
+        EXPECT_EXIT(
+            {
+                {
+                    Nec2cSession session(options);
+                    if (session.run({"CM\nEN\n"})[0].output != "figures\n") _exit(3);
+                    raise(SIGTERM);
+                    if (another_run) {
+                        session.run({"CM\nEN\n"});
+                        std::ofstream(ran_again) << "the run after the signal ended\n";
+                    }
+                }
+                _exit(4);
+            },
+            testing::KilledBySignal(SIGTERM), "")
+            << (another_run ? "at the next run" : "at the end of the session");
+        EXPECT_EQ(leftovers(), std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(ran_again));
     }
 }
 
