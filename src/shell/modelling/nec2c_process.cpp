@@ -93,13 +93,13 @@ private:
 
 namespace {
 
-// The descriptors a run's pipes are moved to in this program, above the
-// ones they are given in the run, so that no move in the run's start
+// The lowest descriptor a run's pipe may have in this program: above the
+// ones the pipes are given in the run, so that no move in the run's start
 // overwrites another pipe before it is moved itself.
-constexpr int kLowestPipeFd = 10;
+constexpr int kLowestPipeFd = kDeckPipeFd + 1;
 
-// A pipe, both ends close-on-exec and above kLowestPipeFd; closed when it
-// goes unless released.
+// A pipe, both ends close-on-exec and at kLowestPipeFd or above; closed
+// when it goes unless released.
 class Pipe {
 public:
     Pipe() = default;
@@ -113,13 +113,17 @@ public:
 
     // 0, or the errno value of the failure.
     int open() {
-        int made[2];
-        if (pipe2(made, O_CLOEXEC) != 0) return errno;
-        for (int end = 0; end < 2; ++end) {
-            fds_[end] = fcntl(made[end], F_DUPFD_CLOEXEC, kLowestPipeFd);
+        if (pipe2(fds_, O_CLOEXEC) != 0) {
+            fds_[0] = fds_[1] = -1;
+            return errno;
+        }
+        for (int& fd : fds_) {
+            if (fd >= kLowestPipeFd) continue;
+            const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kLowestPipeFd);
             const int error = errno;
-            close(made[end]);
-            if (fds_[end] < 0) return error;
+            close(fd);
+            fd = moved;
+            if (fd < 0) return error;
         }
         return 0;
     }

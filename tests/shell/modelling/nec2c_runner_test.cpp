@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -175,6 +176,27 @@ TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
         EXPECT_EQ(names_in(c.expected_root), std::vector<std::string>{});
     }
     close(stray);
+}
+
+// A program started with its standard input and output closed makes its
+// pipes on the descriptors a run is given as its own (0 to 4): the run still
+// gets its deck and gives its output.
+TEST_P(Nec2cRunnerTest, LowDescriptorsFreeAtTheStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const RunOptions options = options_for(fake_nec2c("nec2c", "{ cat \"$2\"; ls /proc/$$/fd | tr '\\n' ' '; } > \"$4\""));
+    EXPECT_EXIT(
+        {
+            close(STDIN_FILENO);
+            close(STDOUT_FILENO);
+            const std::vector<Nec2cResult> results = run_nec2c({"CM low\nEN\n"}, options);
+            if (!results[0].ok()) {
+                std::fprintf(stderr, "%s\n", results[0].error.c_str());
+                _exit(1);
+            }
+            std::fprintf(stderr, "%s\n", results[0].output.c_str());
+            _exit(results[0].output.starts_with("CM low\nEN\n") ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "CM low");
 }
 
 // The runs of one session share its directory, made at the first run and
