@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %10s %10s %8s  %s\n", "modelling (median of rounds, ms)", "program", "nec2c", "ratio", "target");
     std::printf("%-44s %10.1f %10.1f %8.3f  <= 1.2x %s\n", "dipole 14.2 --model, free space", median_of(program_times),
                 median_of(nec2c_times), ratio, ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("%-44s %10.1f %10s %8.3f  of nec2c's time\n", "  the program's own time",
+                median_of(program_times) - median_of(nec2c_times), "", ratio - 1);
     std::printf("%-44s %10zu %10s %8s  <= 5 %s\n", "  nec2c runs", decks.size(), "", "", runs_met ? "met" : "MISSED");
 
     const std::vector<std::string> over_ground = {program, "dipole", "14.2", "--model", "--ground=average"};
