@@ -3,16 +3,21 @@
 // radiation-pattern tables and the efficiency into it.
 #include "model/nec/nec_output.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/nec/nec_output_lines.h"
 #include "model/nec/nec_stop_reason.h"
 
 namespace {
 
+// The marks the reader looks for: each may stand anywhere in a line.
 constexpr std::string_view kBanner = "NUMERICAL ELECTROMAGNETICS CODE";
 constexpr std::string_view kFrequencyMark = "FREQUENCY :";
 constexpr std::string_view kInputMark = "ANTENNA INPUT PARAMETERS";
@@ -23,26 +28,116 @@ constexpr std::string_view kEndMark = "TOTAL RUN TIME:";
 constexpr std::string_view kCommentsMark = "---- COMMENTS ----";
 constexpr std::string_view kStructureMark = "STRUCTURE SPECIFICATION";
 
+constexpr std::array<std::string_view, 8> kMarks = {
+    kBanner, kFrequencyMark, kInputMark, kPatternMark, kEfficiencyMark, kEndMark, kCommentsMark, kStructureMark,
+};
+
 // Lines between a table's title and its first row: two headings under the
 // input parameters; a blank and three headings under the patterns.
 constexpr std::size_t kInputHeaderLines = 2;
 constexpr std::size_t kPatternHeaderLines = 4;
 constexpr std::size_t kLongestError = 300;
 
-bool contains(std::string_view line, std::string_view mark) { return line.find(mark) != std::string_view::npos; }
+// One bit for each character of the marks but the blank; 0 for the others.
+constexpr std::array<std::uint32_t, 256> mark_character_bits() {
+    std::array<std::uint32_t, 256> bits{};
+    int given = 0;
+    for (std::string_view mark : kMarks) {
+        for (const char character : mark) {
+            std::uint32_t& bit = bits[static_cast<unsigned char>(character)];
+            if (character == ' ' || bit != 0) continue;
+            if (given == 32) throw "the marks have more than 32 characters";  // stops the build
+            bit = std::uint32_t{1} << given++;
+        }
+    }
+    return bits;
+}
 
-// Whether the line has a word of two capitals or more, as every mark has:
-// most lines are rows of numbers (where an exponent's E stands alone), and
-// this one pass over them spares the search for each mark.
-bool has_capital_word(std::string_view line) {
-    bool after_capital = false;
-    for (const char c : line) {
-        const bool capital = c >= 'A' && c <= 'Z';
-        if (capital && after_capital) return true;
-        after_capital = capital;
+constexpr std::array<std::uint32_t, 256> kMarkCharacterBits = mark_character_bits();
+
+// The bits of the marks' characters a mark holds.
+constexpr std::uint32_t mark_characters(std::string_view mark) {
+    std::uint32_t characters = 0;
+    for (const char character : mark) characters |= kMarkCharacterBits[static_cast<unsigned char>(character)];
+    return characters;
+}
+
+// The bits of the marks' characters a line holds, as mark_characters gives
+// them. Eight bytes a turn: a turn of blanks only, as in the indent of a
+// heading, is passed over whole, and the others add each byte's bits into
+// one of four words, so that the bytes need not wait on one another.
+std::uint32_t line_characters(std::string_view line) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020U;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    std::uint32_t third = 0;
+    std::uint32_t fourth = 0;
+    const auto bits = [&line](std::size_t at) { return kMarkCharacterBits[static_cast<unsigned char>(line[at])]; };
+    std::size_t at = 0;
+    for (; at + 8 <= line.size(); at += 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, line.data() + at, sizeof bytes);
+        if (bytes == kBlanks) continue;
+        first |= bits(at) | bits(at + 4);
+        second |= bits(at + 1) | bits(at + 5);
+        third |= bits(at + 2) | bits(at + 6);
+        fourth |= bits(at + 3) | bits(at + 7);
+    }
+    for (; at < line.size(); ++at) first |= bits(at);
+    return first | second | third | fourth;
+}
+
+// A mark with the bits of its characters and the place of its anchor: a
+// character of the mark that is rarer than its first in nec2c's output, so
+// that a search for the mark stops at fewer places.
+struct Mark {
+    std::string_view text;
+    std::uint32_t characters;
+    std::size_t anchor;
+};
+
+constexpr Mark mark(std::string_view text, char anchor) {
+    return {text, mark_characters(text), text.find(anchor)};
+}
+
+// Whether the text holds the mark: each place of the anchor's character,
+// with the mark laid around it.
+bool holds(std::string_view text, const Mark& mark) {
+    const char anchor = mark.text[mark.anchor];
+    for (std::size_t at = text.find(anchor, mark.anchor);
+         at != std::string_view::npos && at - mark.anchor + mark.text.size() <= text.size();
+         at = text.find(anchor, at + 1)) {
+        if (text.compare(at - mark.anchor, mark.text.size(), mark.text) == 0) return true;
     }
     return false;
 }
+
+// A line with the bits of the marks' characters it holds: a mark stands in
+// the line only if all its characters do, and most lines lack some of each
+// mark's, so one pass over the line spares most searches for a mark.
+class MarkedLine {
+public:
+    explicit MarkedLine(std::string_view line) : text_(line), characters_(line_characters(line)) {}
+
+    std::string_view text() const { return text_; }
+
+    bool has(const Mark& mark) const {
+        return (characters_ & mark.characters) == mark.characters && holds(text_, mark);
+    }
+
+private:
+    std::string_view text_;
+    std::uint32_t characters_;
+};
+
+constexpr Mark kBannerLine = mark(kBanner, 'U');
+constexpr Mark kFrequencyLine = mark(kFrequencyMark, 'Q');
+constexpr Mark kInputLine = mark(kInputMark, 'U');
+constexpr Mark kPatternLine = mark(kPatternMark, 'D');
+constexpr Mark kEfficiencyLine = mark(kEfficiencyMark, 'F');
+constexpr Mark kEndLine = mark(kEndMark, 'U');
+constexpr Mark kCommentsLine = mark(kCommentsMark, 'M');
+constexpr Mark kStructureLine = mark(kStructureMark, 'F');
 
 // A row of the input parameters: tag, segment, voltage, current and
 // impedance (real and imaginary each); the admittance and power follow.
@@ -92,10 +187,10 @@ std::string printable(std::string text) {
 
 class OutputReader {
 public:
-    explicit OutputReader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+    explicit OutputReader(std::string_view text) : text_(text), lines_(text) {}
 
     NecOutput read(std::string_view error_stream) {
-        for (at_ = 0; at_ < lines_.size() && error_.empty(); ++at_) read_line();
+        while (!lines_.done() && error_.empty()) read_line(MarkedLine(lines_.next()));
         NecOutput output;
         output.frequencies = std::move(frequencies_);
         output.error = error_.empty() ? ending_problem(output, error_stream) : error_;
@@ -104,26 +199,25 @@ public:
     }
 
 private:
-    void read_line() {
-        const std::string_view line = lines_[at_];
-        if (!has_capital_word(line)) return;
+    // A line outside a table; lines_ is past it.
+    void read_line(const MarkedLine& line) {
         if (in_comments_) {
             // The deck's comments, echoed: text of the design, not output.
-            in_comments_ = !contains(line, kStructureMark);
-        } else if (contains(line, kBanner)) {
+            in_comments_ = !line.has(kStructureLine);
+        } else if (line.has(kBannerLine)) {
             banner_ = true;
-        } else if (contains(line, kCommentsMark)) {
+        } else if (line.has(kCommentsLine)) {
             in_comments_ = true;
-        } else if (contains(line, kEndMark)) {
+        } else if (line.has(kEndLine)) {
             finished_ = true;
-        } else if (contains(line, kFrequencyMark)) {
-            const std::optional<double> frequency = number_after(line, kFrequencyMark, ':');
+        } else if (line.has(kFrequencyLine)) {
+            const std::optional<double> frequency = number_after(line.text(), kFrequencyMark, ':');
             if (!frequency || !std::isfinite(*frequency)) {
                 error_ = "the output has a FREQUENCY line without a number";
                 return;
             }
             frequencies_.push_back(NecFrequencyResult{*frequency, {}, std::nullopt, {}});
-        } else if (contains(line, kInputMark)) {
+        } else if (line.has(kInputLine)) {
             read_table(kInputMark, kInputHeaderLines, [this](std::string_view row) {
                 const std::optional<NecSourceResult> source = source_row(row);
                 if (!source) return false;
@@ -133,7 +227,7 @@ private:
                 frequencies_.back().sources.push_back(*source);
                 return true;
             });
-        } else if (contains(line, kPatternMark)) {
+        } else if (line.has(kPatternLine)) {
             read_table(kPatternMark, kPatternHeaderLines, [this](std::string_view row) {
                 const std::optional<NecGain> gain = gain_row(row);
                 if (!gain) return false;
@@ -144,30 +238,32 @@ private:
                 frequencies_.back().pattern.push_back(*gain);
                 return true;
             });
-        } else if (contains(line, kEfficiencyMark) && !frequencies_.empty()) {
-            const std::optional<double> efficiency = number_after(line, kEfficiencyMark, '=');
+        } else if (!frequencies_.empty() && line.has(kEfficiencyLine)) {
+            const std::optional<double> efficiency = number_after(line.text(), kEfficiencyMark, '=');
             if (efficiency && std::isfinite(*efficiency)) frequencies_.back().efficiency_percent = efficiency;
         }
     }
 
-    // The rows of a table after its title and up to `headers` lines, each
-    // given to `take` until one is not a row; at_ is left on the last row.
+    // The rows of a table whose title lines_ is just past: the first within
+    // the `headers` + 1 lines after the title, then each next line given to
+    // `take` until one is not a row. lines_ is left past the last row, or
+    // past the title when there is none.
     template <typename Take>
     void read_table(std::string_view title, std::size_t headers, Take take) {
         if (frequencies_.empty()) {
             error_ = "the output has " + std::string(title) + " before any FREQUENCY line";
             return;
         }
-        const std::size_t last_first_row = at_ + headers + 1;
-        std::size_t row = at_ + 1;
-        while (row < lines_.size() && row <= last_first_row) {
-            if (take(lines_[row])) break;
+        NecLineWalker ahead = lines_;
+        bool found = false;
+        for (std::size_t tried = 0; tried <= headers && !found && !ahead.done(); ++tried) {
+            found = take(ahead.next());
             if (!error_.empty()) return;
-            ++row;
         }
-        if (!error_.empty() || row >= lines_.size() || row > last_first_row) return;
-        while (row + 1 < lines_.size() && error_.empty() && take(lines_[row + 1])) ++row;
-        at_ = row;
+        if (!found) return;
+        NecLineWalker past_last_row = ahead;
+        while (!ahead.done() && error_.empty() && take(ahead.next())) past_last_row = ahead;
+        lines_ = past_last_row;
     }
 
     std::string ending_problem(const NecOutput& output, std::string_view error_stream) const {
@@ -176,14 +272,16 @@ private:
             if (output.frequencies.empty()) return "nec2c ran no frequency: the deck has no XQ or RP card";
             return {};
         }
+        // The whole text's lines, split only for a run that did not finish.
+        const std::vector<std::string_view> lines = nec_lines(text_);
         std::string problem;
         bool blank = true;
-        for (std::string_view line : lines_) blank = blank && nec_trimmed(line).empty();
+        for (std::string_view line : lines) blank = blank && nec_trimmed(line).empty();
         if (blank) {
             problem = "nec2c wrote no output";
         } else if (!banner_) {
             problem = "the text is not an output of nec2c";
-        } else if (const std::string reason = nec_stop_reason(lines_); !reason.empty()) {
+        } else if (const std::string reason = nec_stop_reason(lines); !reason.empty()) {
             problem = "nec2c stopped: " + reason;
         } else {
             problem = "nec2c's output stops before the end of the run (nec2c crashed or was stopped)";
@@ -192,8 +290,8 @@ private:
         return problem;
     }
 
-    std::vector<std::string_view> lines_;
-    std::size_t at_ = 0;
+    std::string_view text_;
+    NecLineWalker lines_;
     std::vector<NecFrequencyResult> frequencies_;
     std::string error_;
     bool banner_ = false;
@@ -211,7 +309,7 @@ double turned(double phi_deg) {
 }  // namespace
 
 NecOutput parse_nec_output(std::string_view output, std::string_view error_stream) {
-    return OutputReader(nec_lines(output)).read(error_stream);
+    return OutputReader(output).read(error_stream);
 }
 
 std::optional<double> nec_gain_dbi(const NecFrequencyResult& result, double theta_deg, double phi_deg) {

@@ -2,18 +2,20 @@
 #include "model/nec/nec_output_lines.h"
 
 #include <charconv>
+#include <cstddef>
 #include <system_error>
+
+std::string_view NecLineWalker::next() {
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
 
 std::vector<std::string_view> nec_lines(std::string_view text) {
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
+    for (NecLineWalker walker(text); !walker.done();) lines.push_back(walker.next());
     return lines;
 }
 

@@ -1,12 +1,26 @@
-// Reading nec2c's output line by line: splitting into lines and taking the
-// numbers of a table row in turn.
+// Reading nec2c's output line by line: walking or splitting the text into
+// lines and taking the numbers of a table row in turn.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-// The lines of a text, without their line ends (LF or CR LF).
+// Gives the lines of a text one at a time, without their line ends (LF or
+// CR LF); a text that ends in a line end has no empty line after it. A copy
+// keeps its place, so a reader can look ahead and come back.
+class NecLineWalker {
+public:
+    explicit NecLineWalker(std::string_view text) : rest_(text) {}
+    bool done() const { return rest_.empty(); }
+    // The next line; only while not done().
+    std::string_view next();
+
+private:
+    std::string_view rest_;
+};
+
+// The lines of a text, as NecLineWalker gives them.
 std::vector<std::string_view> nec_lines(std::string_view text);
 
 // The line without leading and trailing blanks.
