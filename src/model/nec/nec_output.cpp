@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,9 +28,13 @@ constexpr std::string_view kEndMark = "TOTAL RUN TIME:";
 constexpr std::string_view kCommentsMark = "---- COMMENTS ----";
 constexpr std::string_view kStructureMark = "STRUCTURE SPECIFICATION";
 
+// The marks by name, and their texts in the same order.
+enum class Mark : std::size_t { banner, frequency, input, pattern, efficiency, end, comments, structure };
 constexpr std::array<std::string_view, 8> kMarks = {
     kBanner, kFrequencyMark, kInputMark, kPatternMark, kEfficiencyMark, kEndMark, kCommentsMark, kStructureMark,
 };
+
+constexpr NecMarkSieve kMarkSieve(kMarks);
 
 // Lines between a table's title and its first row: two headings under the
 // input parameters; a blank and three headings under the patterns.
@@ -38,141 +42,66 @@ constexpr std::size_t kInputHeaderLines = 2;
 constexpr std::size_t kPatternHeaderLines = 4;
 constexpr std::size_t kLongestError = 300;
 
-// One bit for each character of the marks but the blank; 0 for the others.
-constexpr std::array<std::uint32_t, 256> mark_character_bits() {
-    std::array<std::uint32_t, 256> bits{};
-    int given = 0;
-    for (std::string_view mark : kMarks) {
-        for (const char character : mark) {
-            std::uint32_t& bit = bits[static_cast<unsigned char>(character)];
-            if (character == ' ' || bit != 0) continue;
-            if (given == 32) throw "the marks have more than 32 characters";  // stops the build
-            bit = std::uint32_t{1} << given++;
-        }
-    }
-    return bits;
-}
-
-constexpr std::array<std::uint32_t, 256> kMarkCharacterBits = mark_character_bits();
-
-// The bits of the marks' characters a mark holds.
-constexpr std::uint32_t mark_characters(std::string_view mark) {
-    std::uint32_t characters = 0;
-    for (const char character : mark) characters |= kMarkCharacterBits[static_cast<unsigned char>(character)];
-    return characters;
-}
-
-// The bits of the marks' characters a line holds, as mark_characters gives
-// them. Eight bytes a turn: a turn of blanks only, as in the indent of a
-// heading, is passed over whole, and the others add each byte's bits into
-// one of four words, so that the bytes need not wait on one another.
-std::uint32_t line_characters(std::string_view line) {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020U;
-    std::uint32_t first = 0;
-    std::uint32_t second = 0;
-    std::uint32_t third = 0;
-    std::uint32_t fourth = 0;
-    const auto bits = [&line](std::size_t at) { return kMarkCharacterBits[static_cast<unsigned char>(line[at])]; };
-    std::size_t at = 0;
-    for (; at + 8 <= line.size(); at += 8) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, line.data() + at, sizeof bytes);
-        if (bytes == kBlanks) continue;
-        first |= bits(at) | bits(at + 4);
-        second |= bits(at + 1) | bits(at + 5);
-        third |= bits(at + 2) | bits(at + 6);
-        fourth |= bits(at + 3) | bits(at + 7);
-    }
-    for (; at < line.size(); ++at) first |= bits(at);
-    return first | second | third | fourth;
-}
-
-// A mark with the bits of its characters and the place of its anchor: a
-// character of the mark that is rarer than its first in nec2c's output, so
-// that a search for the mark stops at fewer places.
-struct Mark {
-    std::string_view text;
-    std::uint32_t characters;
-    std::size_t anchor;
-};
-
-constexpr Mark mark(std::string_view text, char anchor) {
-    return {text, mark_characters(text), text.find(anchor)};
-}
-
-// Whether the text holds the mark: each place of the anchor's character,
-// with the mark laid around it.
-bool holds(std::string_view text, const Mark& mark) {
-    const char anchor = mark.text[mark.anchor];
-    for (std::size_t at = text.find(anchor, mark.anchor);
-         at != std::string_view::npos && at - mark.anchor + mark.text.size() <= text.size();
-         at = text.find(anchor, at + 1)) {
-        if (text.compare(at - mark.anchor, mark.text.size(), mark.text) == 0) return true;
-    }
-    return false;
-}
-
-// A line with the bits of the marks' characters it holds: a mark stands in
-// the line only if all its characters do, and most lines lack some of each
-// mark's, so one pass over the line spares most searches for a mark.
+// A line with its sample: the line is searched only for the marks that may
+// stand in it.
 class MarkedLine {
 public:
-    explicit MarkedLine(std::string_view line) : text_(line), characters_(line_characters(line)) {}
+    explicit MarkedLine(std::string_view line) : text_(line), sample_(kMarkSieve.sample(line)) {}
 
     std::string_view text() const { return text_; }
+    bool may_hold_a_mark() const { return kMarkSieve.may_hold_a_mark(sample_); }
 
-    bool has(const Mark& mark) const {
-        return (characters_ & mark.characters) == mark.characters && holds(text_, mark);
+    // Where the mark first stands in the line; npos when it does not.
+    std::size_t find(Mark mark) const {
+        const auto index = static_cast<std::size_t>(mark);
+        return kMarkSieve.may_hold(sample_, index) ? search(kMarks[index]) : std::string_view::npos;
     }
+    bool has(Mark mark) const { return find(mark) != std::string_view::npos; }
 
 private:
-    std::string_view text_;
-    std::uint32_t characters_;
-};
+    // Out of line: find() is inlined into each test of read_line(), and
+    // the search is seldom needed.
+    [[gnu::noinline]] std::size_t search(std::string_view mark) const { return text_.find(mark); }
 
-constexpr Mark kBannerLine = mark(kBanner, 'U');
-constexpr Mark kFrequencyLine = mark(kFrequencyMark, 'Q');
-constexpr Mark kInputLine = mark(kInputMark, 'U');
-constexpr Mark kPatternLine = mark(kPatternMark, 'D');
-constexpr Mark kEfficiencyLine = mark(kEfficiencyMark, 'F');
-constexpr Mark kEndLine = mark(kEndMark, 'U');
-constexpr Mark kCommentsLine = mark(kCommentsMark, 'M');
-constexpr Mark kStructureLine = mark(kStructureMark, 'F');
+    std::string_view text_;
+    NecMarkSieve::Sample sample_;
+};
 
 // A row of the input parameters: tag, segment, voltage, current and
 // impedance (real and imaginary each); the admittance and power follow.
 std::optional<NecSourceResult> source_row(std::string_view line) {
     NecNumberReader reader(line);
-    const std::optional<int> tag = reader.whole();
-    const std::optional<int> segment = reader.whole();
-    if (!tag || !segment) return std::nullopt;
-    double values[6];
-    for (double& value : values) {
-        const std::optional<double> read = reader.real();
-        if (!read) return std::nullopt;
-        value = *read;
+    NecSourceResult source{};
+    if (!reader.read(source.tag) || !reader.read(source.segment)) return std::nullopt;
+    double voltage_or_current = 0.0;
+    for (int field = 0; field < 4; ++field) {
+        if (!reader.read(voltage_or_current)) return std::nullopt;
     }
-    return NecSourceResult{*tag, *segment, values[4], values[5]};
+    if (!reader.read(source.resistance_ohm) || !reader.read(source.reactance_ohm)) return std::nullopt;
+    return source;
 }
 
 // A row of a pattern: theta, phi, two partial gains and the total.
 std::optional<NecGain> gain_row(std::string_view line) {
     NecNumberReader reader(line);
-    double values[5];
-    for (double& value : values) {
-        const std::optional<double> read = reader.real();
-        if (!read) return std::nullopt;
-        value = *read;
+    NecGain gain{};
+    double partial_gain = 0.0;
+    if (!reader.read(gain.theta_deg) || !reader.read(gain.phi_deg) || !reader.read(partial_gain) ||
+        !reader.read(partial_gain) || !reader.read(gain.total_dbi)) {
+        return std::nullopt;
     }
-    return NecGain{values[0], values[1], values[4]};
+    return gain;
 }
 
-std::optional<double> number_after(std::string_view line, std::string_view mark, char separator) {
-    const std::size_t at = line.find(mark);
+// The number after the first separator from the mark's last character on;
+// `at` is where the mark stands.
+std::optional<double> number_after(std::string_view line, std::size_t at, std::string_view mark, char separator) {
     const std::size_t field = line.find(separator, at + mark.size() - 1);
     if (field == std::string_view::npos) return std::nullopt;
     NecNumberReader reader(line.substr(field + 1));
-    return reader.real();
+    double number = 0.0;
+    if (!reader.read(number)) return std::nullopt;
+    return number;
 }
 
 // The text as one printable line for a message.
@@ -201,23 +130,24 @@ public:
 private:
     // A line outside a table; lines_ is past it.
     void read_line(const MarkedLine& line) {
+        if (!line.may_hold_a_mark()) return;
         if (in_comments_) {
             // The deck's comments, echoed: text of the design, not output.
-            in_comments_ = !line.has(kStructureLine);
-        } else if (line.has(kBannerLine)) {
+            in_comments_ = !line.has(Mark::structure);
+        } else if (line.has(Mark::banner)) {
             banner_ = true;
-        } else if (line.has(kCommentsLine)) {
+        } else if (line.has(Mark::comments)) {
             in_comments_ = true;
-        } else if (line.has(kEndLine)) {
+        } else if (line.has(Mark::end)) {
             finished_ = true;
-        } else if (line.has(kFrequencyLine)) {
-            const std::optional<double> frequency = number_after(line.text(), kFrequencyMark, ':');
+        } else if (const std::size_t at = line.find(Mark::frequency); at != std::string_view::npos) {
+            const std::optional<double> frequency = number_after(line.text(), at, kFrequencyMark, ':');
             if (!frequency || !std::isfinite(*frequency)) {
                 error_ = "the output has a FREQUENCY line without a number";
                 return;
             }
             frequencies_.push_back(NecFrequencyResult{*frequency, {}, std::nullopt, {}});
-        } else if (line.has(kInputLine)) {
+        } else if (line.has(Mark::input)) {
             read_table(kInputMark, kInputHeaderLines, [this](std::string_view row) {
                 const std::optional<NecSourceResult> source = source_row(row);
                 if (!source) return false;
@@ -227,7 +157,7 @@ private:
                 frequencies_.back().sources.push_back(*source);
                 return true;
             });
-        } else if (line.has(kPatternLine)) {
+        } else if (line.has(Mark::pattern)) {
             read_table(kPatternMark, kPatternHeaderLines, [this](std::string_view row) {
                 const std::optional<NecGain> gain = gain_row(row);
                 if (!gain) return false;
@@ -238,9 +168,12 @@ private:
                 frequencies_.back().pattern.push_back(*gain);
                 return true;
             });
-        } else if (!frequencies_.empty() && line.has(kEfficiencyLine)) {
-            const std::optional<double> efficiency = number_after(line.text(), kEfficiencyMark, '=');
-            if (efficiency && std::isfinite(*efficiency)) frequencies_.back().efficiency_percent = efficiency;
+        } else if (!frequencies_.empty()) {
+            // An efficiency belongs to the frequency it follows.
+            if (const std::size_t at = line.find(Mark::efficiency); at != std::string_view::npos) {
+                const std::optional<double> efficiency = number_after(line.text(), at, kEfficiencyMark, '=');
+                if (efficiency && std::isfinite(*efficiency)) frequencies_.back().efficiency_percent = efficiency;
+            }
         }
     }
 
@@ -254,15 +187,14 @@ private:
             error_ = "the output has " + std::string(title) + " before any FREQUENCY line";
             return;
         }
+        // take() sets error_ on a row it cannot accept, which ends the
+        // reading wherever lines_ is left.
         NecLineWalker ahead = lines_;
         bool found = false;
-        for (std::size_t tried = 0; tried <= headers && !found && !ahead.done(); ++tried) {
-            found = take(ahead.next());
-            if (!error_.empty()) return;
-        }
+        for (std::size_t tried = 0; tried <= headers && !found && !ahead.done(); ++tried) found = take(ahead.next());
         if (!found) return;
         NecLineWalker past_last_row = ahead;
-        while (!ahead.done() && error_.empty() && take(ahead.next())) past_last_row = ahead;
+        while (error_.empty() && !ahead.done() && take(ahead.next())) past_last_row = ahead;
         lines_ = past_last_row;
     }
 

@@ -5,14 +5,6 @@
 #include <cstddef>
 #include <system_error>
 
-std::string_view NecLineWalker::next() {
-    const std::size_t end = rest_.find('\n');
-    std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 std::vector<std::string_view> nec_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (NecLineWalker walker(text); !walker.done();) lines.push_back(walker.next());
@@ -30,20 +22,18 @@ void NecNumberReader::skip_blanks() {
     while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t')) rest_.remove_prefix(1);
 }
 
-std::optional<double> NecNumberReader::real() {
+bool NecNumberReader::read(double& value) {
     skip_blanks();
-    double value = 0.0;
     const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
-    if (error != std::errc{}) return std::nullopt;
+    if (error != std::errc{}) return false;
     rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
-    return value;
+    return true;
 }
 
-std::optional<int> NecNumberReader::whole() {
+bool NecNumberReader::read(int& value) {
     skip_blanks();
-    int value = 0;
     const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
-    if (error != std::errc{}) return std::nullopt;
+    if (error != std::errc{}) return false;
     rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
-    return value;
+    return true;
 }

@@ -4,6 +4,7 @@
 // number), and small changes to a real output that show the reader's edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,28 @@ std::string changed(std::string text, const std::string& from, const std::string
     return text;
 }
 
+// What a misread line changes: the error, and for each frequency the
+// counts of its sources and directions and whether it has an efficiency.
+std::string outline(const NecOutput& output) {
+    std::string outline = output.error;
+    for (const NecFrequencyResult& result : output.frequencies) {
+        outline += " | " + std::to_string(result.frequency_mhz) + ": " + std::to_string(result.sources.size()) +
+                   " sources, " + std::to_string(result.pattern.size()) + " directions" +
+                   (result.efficiency_percent ? ", efficiency" : "");
+    }
+    return outline;
+}
+
+// The text with its line ends made CR LF.
+std::string crlf_ended(const std::string& text) {
+    std::string crlf;
+    for (char character : text) {
+        if (character == '\n') crlf += '\r';
+        crlf += character;
+    }
+    return crlf;
+}
+
 TEST(NecOutput, ReadsWhatOtherWaysOfWritingTheSameNumbersGive) {
     const std::string whole = stored_output("dipole_free_space");
     // Fields of the fixed-width table that touch, as a three-digit exponent
@@ -156,15 +179,48 @@ TEST(NecOutput, ReadsWhatOtherWaysOfWritingTheSameNumbersGive) {
     EXPECT_DOUBLE_EQ(touching.frequencies.at(0).sources.at(0).reactance_ohm, -6.2256E+101);
 
     // Line ends of CR LF.
-    std::string crlf;
-    for (char character : whole) {
-        if (character == '\n') crlf += '\r';
-        crlf += character;
-    }
-    const NecOutput dos = parse_nec_output(crlf);
+    const NecOutput dos = parse_nec_output(crlf_ended(whole));
     EXPECT_TRUE(dos.ok()) << dos.error;
     EXPECT_EQ(dos.frequencies.size(), 9U);
     EXPECT_DOUBLE_EQ(dos.frequencies.at(8).sources.at(0).resistance_ohm, 75.773);
+}
+
+TEST(NecOutput, ReadsLinesEndedByCrLfAsTheSame) {
+    // Empty lines among the headings above a pattern's rows, and reasons
+    // for stopping that run over two lines, each line ended by CR LF.
+    for (const char* name : {"yagi", "dipole_average_ground", "fault_non_numeric_field", "fault_no_end_card"}) {
+        const std::string text = stored_output(name);
+        const std::string stream = stored_error_stream(name);
+        EXPECT_EQ(outline(parse_nec_output(crlf_ended(text), stream)), outline(parse_nec_output(text, stream))) << name;
+    }
+}
+
+// The text without the lines between the first line that holds `after`
+// and the next line that holds `before`.
+std::string joined(const std::string& text, const std::string& after, const std::string& before) {
+    const std::size_t from = text.find('\n', text.find(after)) + 1;
+    const std::size_t to = text.rfind('\n', text.find(before, from)) + 1;
+    EXPECT_LT(from, to) << after << " ... " << before;
+    return text.substr(0, from) + text.substr(to);
+}
+
+TEST(NecOutput, ReadsTheLineRightAfterATablesLastRow) {
+    // The blank lines and headings that nec2c writes after a table taken
+    // out: the next mark stands on the line after the last row.
+    const std::string whole = stored_output("dipole_free_space");
+    struct JoinCase {
+        const char* what;
+        const char* last_row;
+        const char* next_mark;
+    };
+    const JoinCase cases[] = {
+        {"the efficiency after the input parameters", " 6.4669E+01 -6.2256E+01", "EFFICIENCY"},
+        {"the next frequency after the pattern", "   90.00    270.00   -999.99  -999.99  -999.99", "FREQUENCY :"},
+    };
+    const std::string expected = outline(parse_nec_output(whole));
+    for (const JoinCase& test : cases) {
+        EXPECT_EQ(outline(parse_nec_output(joined(whole, test.last_row, test.next_mark))), expected) << test.what;
+    }
 }
 
 TEST(NecOutput, RefusesWhatIsNotAWholeRun) {
@@ -202,6 +258,54 @@ TEST(NecOutput, ReadsNoCommentOfTheDeckAsOutput) {
                 "                               FREQUENCY : 1.0000E+00 MHz\n"));
     EXPECT_TRUE(output.ok()) << output.error;
     EXPECT_EQ(output.frequencies.size(), 9U);
+}
+
+// The text with each line that holds the mark begun at the mark, after
+// `place` other characters, among them the separators that numbers after
+// a mark follow; what follows the mark is kept or cut off.
+std::string with_mark_at(const std::string& text, const std::string& mark, std::size_t place, bool keep_rest) {
+    std::string before;
+    while (before.size() < place) before += "x=:"[before.size() % 3];
+    std::string moved;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        const std::string line = text.substr(start, end - start);
+        const std::size_t at = line.find(mark);
+        if (at == std::string::npos) {
+            moved += line;
+        } else {
+            moved += before + (keep_rest ? line.substr(at) : mark + "\n");
+        }
+        start = end;
+    }
+    return moved;
+}
+
+TEST(NecOutput, TakesEachMarkWhereverItStandsInItsLine) {
+    // The reader searches a line only for the marks a sample of its bytes
+    // lets through, and the sample depends on where in the line a mark
+    // stands, and how near its end. A comment that looks like a frequency
+    // shows whether the comments are still told from the output.
+    const std::string whole = changed(stored_output("dipole_free_space"), "                               half-wave dipole\n",
+                                      "                               FREQUENCY : 1.0000E+00 MHz\n");
+    const std::string expected = outline(parse_nec_output(whole));
+    struct MarkCase {
+        const char* mark;
+        bool keep_rest;  // the numbers after the frequency and the efficiency
+    };
+    const MarkCase cases[] = {
+        {"NUMERICAL ELECTROMAGNETICS CODE", false}, {"---- COMMENTS ----", false}, {"STRUCTURE SPECIFICATION", false},
+        {"FREQUENCY :", true},  {"ANTENNA INPUT PARAMETERS", false}, {"RADIATION PATTERNS", false},
+        {"EFFICIENCY", true},   {"TOTAL RUN TIME:", false},
+    };
+    for (const MarkCase& test : cases) {
+        // Every place modulo 8, each far enough in for a separator before
+        // the mark.
+        for (std::size_t place = 16; place < 24; ++place) {
+            EXPECT_EQ(outline(parse_nec_output(with_mark_at(whole, test.mark, place, test.keep_rest))), expected)
+                << test.mark << " at " << place;
+        }
+    }
 }
 
 }  // namespace
