@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/nec/nec_mark_sieve.h"
 #include "model/nec/nec_output_lines.h"
 #include "model/nec/nec_stop_reason.h"
 
