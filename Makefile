@@ -47,12 +47,13 @@ test: configure
 # least).
 ROUNDS ?= 7
 bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target antenna-calc menu_bench answer_bench model_bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target antenna-calc menu_bench answer_bench model_bench floor-model-c
 	./$(BUILD_DIR)/bench/menu_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-menus \
 		./$(BUILD_DIR)/bench/floor-menus-c $(ROUNDS)
 	./$(BUILD_DIR)/bench/answer_bench ./$(BUILD_DIR)/antenna-calc ./$(BUILD_DIR)/bench/floor-answer-c
 	@if command -v nec2c >/dev/null; then \
-		./$(BUILD_DIR)/bench/model_bench ./$(BUILD_DIR)/antenna-calc "$$(command -v nec2c)"; \
+		./$(BUILD_DIR)/bench/model_bench ./$(BUILD_DIR)/antenna-calc "$$(command -v nec2c)" \
+			./$(BUILD_DIR)/bench/floor-model-c; \
 	else echo "model bench skipped: nec2c is not installed (make test installs it)"; fi
 
 # Runs the key-stream fuzzer (built with clang in $(BUILD_DIR)/fuzz) for

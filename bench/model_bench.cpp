@@ -5,7 +5,9 @@
 // ground, where each frequency costs the ground's integrals: the runs
 // spread over the cores against one process for each whole sweep
 // (ANTENNA_CALC_NEC2C_JOBS=1).
-// Usage: model_bench PROGRAM NEC2C [ROUNDS]
+// A plain C program starting the same runs one after another (FLOOR) shows
+// what any program pays for its own start and the waits.
+// Usage: model_bench PROGRAM NEC2C FLOOR [ROUNDS]
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,13 +36,14 @@ double timed(const std::vector<std::string>& words, const std::vector<std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM NEC2C [ROUNDS]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM NEC2C FLOOR [ROUNDS]\n", argv[0]);
         return 2;
     }
     const std::string program = fs::absolute(argv[1]);
     const std::string nec2c = argv[2];
-    const int rounds = argc > 3 ? std::max(3, std::atoi(argv[3])) : 15;
+    const std::string floor = fs::absolute(argv[3]);
+    const int rounds = argc > 4 ? std::max(3, std::atoi(argv[4])) : 15;
     // nec2c runs here where the program runs it: in memory when the system
     // offers a place (the program's own choice), so both write alike.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -67,23 +70,31 @@ int main(int argc, char** argv) {
     for (const auto& entry : fs::directory_iterator(work / "decks")) decks.push_back(entry.path());
     std::sort(decks.begin(), decks.end());
 
+    std::vector<std::string> floor_words = {floor, nec2c, (work / "decks").string()};
+    for (const fs::path& deck : decks) floor_words.push_back(deck.filename().string());
     std::vector<double> program_times;
+    std::vector<double> floor_times;
     std::vector<double> nec2c_times;
     for (int round = 0; round < rounds; ++round) {
         program_times.push_back(timed(dipole, {"ANTENNA_CALC_NEC2C=" + nec2c}));
+        floor_times.push_back(timed(floor_words, {}));
         double sum = 0;
         for (const fs::path& deck : decks) {
             sum += timed({nec2c, "-i", deck.filename().string(), "-o", "out.txt"}, {}, deck.parent_path().string());
         }
         nec2c_times.push_back(sum);
     }
-    const double ratio = median_of(program_times) / median_of(nec2c_times);
+    const double nec2c_median = median_of(nec2c_times);
+    const double ratio = median_of(program_times) / nec2c_median;
+    const double floor_ratio = median_of(floor_times) / nec2c_median;
     const bool runs_met = decks.size() <= 5;
     std::printf("%-44s %10s %10s %8s  %s\n", "modelling (median of rounds, ms)", "program", "nec2c", "ratio", "target");
     std::printf("%-44s %10.1f %10.1f %8.3f  <= 1.2x %s\n", "dipole 14.2 --model, free space", median_of(program_times),
-                median_of(nec2c_times), ratio, ratio <= 1.2 ? "met" : "MISSED");
+                nec2c_median, ratio, ratio <= 1.2 ? "met" : "MISSED");
     std::printf("%-44s %10.1f %10s %8.3f  of nec2c's time\n", "  the program's own time",
-                median_of(program_times) - median_of(nec2c_times), "", ratio - 1);
+                median_of(program_times) - nec2c_median, "", ratio - 1);
+    std::printf("%-44s %10.1f %10s %8.3f  (C, the same runs, no reading)\n", "  the floor", median_of(floor_times), "",
+                floor_ratio);
     std::printf("%-44s %10zu %10s %8s  <= 5 %s\n", "  nec2c runs", decks.size(), "", "", runs_met ? "met" : "MISSED");
 
     const std::vector<std::string> over_ground = {program, "dipole", "14.2", "--model", "--ground=average"};
