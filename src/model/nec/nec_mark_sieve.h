@@ -1,6 +1,5 @@
-// Telling which of a few marks (texts that may stand anywhere in a line) a
-// line of nec2c's output may hold, from a sample of half its bytes, so that
-// the output reader searches a line only for those.
+// The sieve that tells the output reader which of its marks a line of
+// nec2c's output may hold.
 #pragma once
 
 #include <array>

@@ -33,7 +33,6 @@ private:
     std::string_view rest_;
 };
 
-
 // The lines of a text, as NecLineWalker gives them.
 std::vector<std::string_view> nec_lines(std::string_view text);
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "model/nec/nec_deck.h"
 #include "model/nec/nec_figures.h"
@@ -55,12 +54,6 @@ void segment_for(NecDesign& design, double design_mhz) {
     }
 }
 
-// How many runs may go on at once: as many as the runs may, else the cores.
-unsigned cores(const RunOptions& options) {
-    if (options.parallel > 0) return options.parallel;
-    return std::max(1U, std::thread::hardware_concurrency());
-}
-
 // One frequency's source impedance.
 struct Impedance {
     double frequency_mhz;
@@ -79,7 +72,7 @@ public:
     // Over a real ground, each sweep is split in as many pieces as runs may
     // go on at once; in free space a sweep is one run.
     Batch(const AntennaModel& model, const ModelSettings& settings, const RunOptions& options)
-        : model_(model), settings_(settings), parts_(real_ground(settings.ground) ? cores(options) : 1) {}
+        : model_(model), settings_(settings), parts_(real_ground(settings.ground) ? runs_at_once(options) : 1) {}
 
     // Adds a sweep of the design at a scale; returns its place.
     std::size_t add(double scale, const NecSweep& sweep, bool pattern = false) {

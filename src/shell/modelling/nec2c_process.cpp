@@ -139,11 +139,16 @@ private:
     int fds_[2] = {-1, -1};
 };
 
+// 0, or the errno value of the failure.
+int set_nonblocking(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0 ? 0 : errno;
+}
+
 // Fills the pipe with the whole deck, without blocking; 0, EMSGSIZE when
 // it does not fit, or the errno value of the failure.
 int fill_deck_pipe(const Pipe& pipe, const std::string& deck) {
-    const int flags = fcntl(pipe.write_end(), F_GETFL);
-    if (flags < 0 || fcntl(pipe.write_end(), F_SETFL, flags | O_NONBLOCK) != 0) return errno;
+    if (const int error = set_nonblocking(pipe.write_end())) return error;
     std::string_view rest = deck;
     while (!rest.empty()) {
         const ssize_t written = write(pipe.write_end(), rest.data(), rest.size());
@@ -153,8 +158,6 @@ int fill_deck_pipe(const Pipe& pipe, const std::string& deck) {
     }
     return 0;
 }
-
-void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // Reads what waits on `fd` into `text` without blocking; false once the
 // pipe has reached its end (or failed) and is to be closed.

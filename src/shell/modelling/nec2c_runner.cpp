@@ -85,18 +85,18 @@ struct Nec2cSession::Private {
 };
 
 Nec2cSession::Nec2cSession(const RunOptions& options) : private_(std::make_unique<Private>()) {
-    RunOptions& options_ = private_->options;
-    options_ = options;
-    if (options_.program.empty()) {
+    RunOptions& held = private_->options;
+    held = options;
+    if (held.program.empty()) {
         const Nec2cLocation location = locate_nec2c();
         if (location.found) {
-            options_.program = location.program;
+            held.program = location.program;
         } else {
             private_->missing = nec2c_missing_message(location);
         }
     }
-    if (options_.temporary_root.empty()) options_.temporary_root = default_temporary_root();
-    private_->pipes = options_.transport == RunTransport::automatic && dev_fd_names_descriptors();
+    if (held.temporary_root.empty()) held.temporary_root = default_temporary_root();
+    private_->pipes = held.transport == RunTransport::automatic && dev_fd_names_descriptors();
 }
 
 Nec2cSession::~Nec2cSession() {
@@ -178,11 +178,8 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         return results;
     }
     // The cores are counted only when there is more than one deck to share.
-    unsigned parallel = 1;
-    if (decks.size() > 1) {
-        parallel = options.parallel != 0 ? options.parallel : std::thread::hardware_concurrency();
-        parallel = static_cast<unsigned>(std::min<std::size_t>(std::max(parallel, 1U), decks.size()));
-    }
+    const unsigned parallel =
+        decks.size() > 1 ? static_cast<unsigned>(std::min<std::size_t>(runs_at_once(options), decks.size())) : 1;
 
     if (!private_->signals) private_->signals.emplace();
     EndingSignalWatch& signals = *private_->signals;
@@ -252,6 +249,11 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         progress.update(done, now);
     }
     return results;
+}
+
+unsigned runs_at_once(const RunOptions& options) {
+    if (options.parallel != 0) return options.parallel;
+    return std::max(1U, std::thread::hardware_concurrency());
 }
 
 std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const RunOptions& options) {

@@ -99,5 +99,9 @@ private:
     std::unique_ptr<Private> private_;
 };
 
+// How many runs may go on at a time under `options`: options.parallel, or
+// one a core when that is 0; never fewer than one.
+unsigned runs_at_once(const RunOptions& options);
+
 // The runs of one session: Nec2cSession(options).run(decks).
 std::vector<Nec2cResult> run_nec2c(const std::vector<std::string>& decks, const RunOptions& options = {});

@@ -183,7 +183,7 @@ TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
 // gets its deck and gives its output.
 TEST_P(Nec2cRunnerTest, LowDescriptorsFreeAtTheStart) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const RunOptions options = options_for(fake_nec2c("nec2c", "{ cat \"$2\"; ls /proc/$$/fd | tr '\\n' ' '; } > \"$4\""));
+    const RunOptions options = options_for(fake_nec2c("nec2c", "cat \"$2\" > \"$4\""));
     EXPECT_EXIT(
         {
             close(STDIN_FILENO);
