@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,7 +69,7 @@ public:
         if (int error = posix_spawn_file_actions_adddup2(&actions_, console_fd, STDERR_FILENO)) return error;
         int first_closed = STDERR_FILENO + 1;
         if (output_fd >= 0 && deck_fd >= 0) {
-            if (int error = posix_spawn_file_actions_adddup2(&actions_, output_fd, kOutputPipeFd)) return error;
+            if (int error = posix_spawn_file_actions_adddup2(&actions_, output_fd, kOutputFileFd)) return error;
             if (int error = posix_spawn_file_actions_adddup2(&actions_, deck_fd, kDeckPipeFd)) return error;
             first_closed = kDeckPipeFd + 1;
         }
@@ -93,10 +95,21 @@ private:
 
 namespace {
 
-// The lowest descriptor a run's pipe may have in this program: above the
-// ones the pipes are given in the run, so that no move in the run's start
-// overwrites another pipe before it is moved itself.
+// The lowest descriptor a run's pipe or file may have in this program:
+// above the ones they are given in the run, so that no move in the run's
+// start overwrites another before it is moved itself.
 constexpr int kLowestPipeFd = kDeckPipeFd + 1;
+
+// `fd`, or a close-on-exec copy of it at kLowestPipeFd or above when it is
+// below (`fd` is then closed); -1 with errno set when it cannot be moved.
+int moved_up(int fd) {
+    if (fd >= kLowestPipeFd) return fd;
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kLowestPipeFd);
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return moved;
+}
 
 // A pipe, both ends close-on-exec and at kLowestPipeFd or above; closed
 // when it goes unless released.
@@ -118,12 +131,7 @@ public:
             return errno;
         }
         for (int& fd : fds_) {
-            if (fd >= kLowestPipeFd) continue;
-            const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kLowestPipeFd);
-            const int error = errno;
-            close(fd);
-            fd = moved;
-            if (fd < 0) return error;
+            if ((fd = moved_up(fd)) < 0) return errno;
         }
         return 0;
     }
@@ -138,6 +146,48 @@ public:
 private:
     int fds_[2] = {-1, -1};
 };
+
+// An in-memory file for a run's output, close-on-exec and at kLowestPipeFd
+// or above; closed when it goes unless released.
+class MemoryFile {
+public:
+    MemoryFile() = default;
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    ~MemoryFile() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    // 0, ENOTSUP when the system makes none, or the errno value of the
+    // failure.
+    int open() {
+        fd_ = memfd_create("nec2c-output", MFD_CLOEXEC);
+        if (fd_ < 0) return errno == ENOSYS || errno == EINVAL || errno == EPERM ? ENOTSUP : errno;
+        return (fd_ = moved_up(fd_)) < 0 ? errno : 0;
+    }
+    int fd() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_ = -1;
+};
+
+// The whole of the file on `fd` (from its start, whatever its offset) into
+// `text`; false when it cannot be read.
+bool read_whole_file(int fd, std::string& text) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0) return false;
+    text.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t read_now = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
+        if (read_now < 0 && errno == EINTR) continue;
+        if (read_now <= 0) break;
+        got += static_cast<std::size_t>(read_now);
+    }
+    text.resize(got);
+    return true;
+}
 
 // 0, or the errno value of the failure.
 int set_nonblocking(int fd) {
@@ -181,7 +231,7 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
                                                   const std::string& directory, const std::string* piped_deck,
                                                   int& error_number) {
     Pipe console;
-    Pipe output;
+    MemoryFile output;
     Pipe deck;
     if ((error_number = console.open()) != 0) return nullptr;
     if (piped_deck != nullptr) {
@@ -199,7 +249,7 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    int error = settings.set_files(directory, console.write_end(), output.write_end(), deck.read_end());
+    int error = settings.set_files(directory, console.write_end(), output.fd(), deck.read_end());
     if (error == 0) {
         error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
     }
@@ -212,10 +262,7 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
     process->pid_ = pid;
     process->console_fd_ = console.release_read_end();
     set_nonblocking(process->console_fd_);
-    if (piped_deck != nullptr) {
-        process->output_fd_ = output.release_read_end();
-        set_nonblocking(process->output_fd_);
-    }
+    process->output_file_fd_ = output.release();
     process->end_fd_ = open_pidfd(pid);
     return process;
 }
@@ -231,14 +278,10 @@ Nec2cProcess::~Nec2cProcess() {
     if (end_fd_ >= 0) close(end_fd_);
 }
 
-void Nec2cProcess::read_output() {
+void Nec2cProcess::read_console() {
     if (console_fd_ >= 0 && !read_waiting(console_fd_, console_)) {
         close(console_fd_);
         console_fd_ = -1;
-    }
-    if (output_fd_ >= 0 && !read_waiting(output_fd_, output_)) {
-        close(output_fd_);
-        output_fd_ = -1;
     }
 }
 
@@ -257,7 +300,8 @@ bool Nec2cProcess::reap() {
     }
     reaped_ = true;
     wait_status_ = status;
-    read_output();
+    read_console();
+    if (output_file_fd_ >= 0) read_whole_file(output_file_fd_, output_);
     close_pipes();
     return true;
 }
@@ -267,7 +311,7 @@ void Nec2cProcess::kill_group() const {
 }
 
 void Nec2cProcess::close_pipes() {
-    for (int* fd : {&console_fd_, &output_fd_}) {
+    for (int* fd : {&console_fd_, &output_file_fd_}) {
         if (*fd >= 0) close(*fd);
         *fd = -1;
     }

@@ -42,8 +42,8 @@ Nec2cResult failure(Nec2cStatus status, std::string error) {
     return result;
 }
 
-// Whether a run can be given its deck and its output file as pipes: the
-// system names each open descriptor under /dev/fd.
+// Whether a run can be given its deck and its output file as descriptors:
+// the system names each open descriptor under /dev/fd.
 bool dev_fd_names_descriptors() {
     struct stat status {};
     return stat("/dev/fd/.", &status) == 0 && S_ISDIR(status.st_mode);
@@ -54,7 +54,7 @@ struct Run {
     std::size_t deck = 0;
     Clock::time_point deadline;
     bool timed_out = false;
-    // Its files in the directory, when they are not pipes.
+    // Its files in the directory, when it has them.
     std::optional<std::size_t> files;
     std::unique_ptr<Nec2cProcess> process;
 };
@@ -71,8 +71,9 @@ struct Nec2cSession::Private {
     RunOptions options;
     // Why nothing can run, when no nec2c was found.
     std::string missing;
-    // Whether decks and outputs go through pipes rather than files.
-    bool pipes = false;
+    // Whether decks go through pipes and outputs into in-memory files
+    // rather than files in the directory.
+    bool in_memory = false;
     // How many runs have had files in the directory.
     std::size_t file_runs = 0;
     // Made at the first run.
@@ -96,7 +97,7 @@ Nec2cSession::Nec2cSession(const RunOptions& options) : private_(std::make_uniqu
         }
     }
     if (held.temporary_root.empty()) held.temporary_root = default_temporary_root();
-    private_->pipes = held.transport == RunTransport::automatic && dev_fd_names_descriptors();
+    private_->in_memory = held.transport == RunTransport::automatic && dev_fd_names_descriptors();
 }
 
 Nec2cSession::~Nec2cSession() {
@@ -122,11 +123,13 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
     auto run = std::make_unique<Run>();
     run->deck = deck;
     std::vector<std::string> arguments;
-    if (pipes) {
-        arguments = {"-i", kDeckPipeName, "-o", kOutputPipeName};
+    if (in_memory) {
+        arguments = {"-i", kDeckPipeName, "-o", kOutputFileName};
         run->process = Nec2cProcess::start(options.program, arguments, directory->path(), &text, error);
+        // Without in-memory files, no run can have them.
+        if (error == ENOTSUP) in_memory = false;
     }
-    if (!pipes || error == EMSGSIZE) {
+    if (!in_memory || error == EMSGSIZE) {
         // A deck too big for a pipe goes as a file, with its output.
         const std::size_t files = ++file_runs;
         if ((error = directory->write_file(deck_name(files), text)) != 0) {
@@ -201,15 +204,14 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
             ++next;
         }
 
-        // What to wait for: a signal, output, an end, a time limit, the
-        // moment the progress line first shows.
+        // What to wait for: a signal, printing, an end, a time limit, the
+        // moment the progress line first shows. Not the output files: they
+        // are read at each run's end.
         Clock::time_point now = Clock::now();
         watched.assign(1, pollfd{signals.wake_fd(), POLLIN, 0});
         std::optional<Clock::time_point> wake = progress.first_due();
         for (const auto& run : runs) {
-            for (const int fd : {run->process->console_fd(), run->process->output_fd()}) {
-                if (fd >= 0) watched.push_back(pollfd{fd, POLLIN, 0});
-            }
+            if (run->process->console_fd() >= 0) watched.push_back(pollfd{run->process->console_fd(), POLLIN, 0});
             if (run->process->end_fd() >= 0) {
                 watched.push_back(pollfd{run->process->end_fd(), POLLIN, 0});
             } else {
@@ -233,7 +235,7 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         now = Clock::now();
         for (auto run = runs.begin(); run != runs.end();) {
             Nec2cProcess& process = *(*run)->process;
-            process.read_output();
+            process.read_console();
             if (process.reap()) {
                 results[(*run)->deck] = private_->finished(**run);
                 run = runs.erase(run);

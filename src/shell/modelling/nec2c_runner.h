@@ -70,10 +70,10 @@ struct RunOptions {
     int progress_fd = STDERR_FILENO;
     // Where the private directory is made; empty: default_temporary_root().
     std::string temporary_root;
-    // How a run gets its deck and gives its output file: through pipes
-    // where the system names descriptors under /dev/fd (nothing then goes
-    // into the directory, and the output is read while nec2c writes it),
-    // else as files in the directory; `files` asks for files everywhere.
+    // How a run gets its deck and gives its output file: on a pipe and in
+    // an in-memory file where the system names descriptors under /dev/fd
+    // and makes such files (nothing then goes into the directory), else as
+    // files in the directory; `files` asks for files everywhere.
     RunTransport transport = RunTransport::automatic;
 };
 

@@ -41,6 +41,8 @@ TemporaryDirectory::TemporaryDirectory(TemporaryDirectory&& other) noexcept : pa
 
 TemporaryDirectory::~TemporaryDirectory() {
     if (path_.empty()) return;
+    // Empty, as the runs leave it, it goes at once; else with what is in it.
+    if (rmdir(path_.c_str()) == 0) return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }

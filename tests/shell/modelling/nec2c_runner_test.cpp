@@ -1,8 +1,9 @@
 // Running nec2c: the real one on small decks, and fake ones for every way a
 // run can go (a private directory for a session's runs, failures with
 // their reasons, a missing program, a hang past the time limit, runs side
-// by side in deck order), each with the deck and output through pipes and
-// as files; the fixture checks after each test that no directory is left.
+// by side in deck order), each with the deck on a pipe and the output in an
+// in-memory file, and with both as files in the directory; the fixture
+// checks after each test that no directory is left.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -42,17 +43,17 @@ protected:
     }
 };
 
-// Found on PATH, and the same output whether it comes through a pipe or a
-// file.
+// Found on PATH, and the same output whether it comes through an in-memory
+// file or a file in the directory.
 TEST_F(RealNec2cTest, ModelsADipoleFoundOnThePath) {
     RunOptions options = options_for("");
-    const std::vector<Nec2cResult> piped = run_nec2c({dipole_deck()}, options);
+    const std::vector<Nec2cResult> in_memory = run_nec2c({dipole_deck()}, options);
     options.transport = RunTransport::files;
     const std::vector<Nec2cResult> filed = run_nec2c({dipole_deck()}, options);
-    ASSERT_EQ(piped.size(), 1U);
-    ASSERT_TRUE(piped[0].ok()) << piped[0].error;
+    ASSERT_EQ(in_memory.size(), 1U);
+    ASSERT_TRUE(in_memory[0].ok()) << in_memory[0].error;
     ASSERT_TRUE(filed[0].ok()) << filed[0].error;
-    EXPECT_NE(piped[0].output.find("ANTENNA INPUT PARAMETERS"), std::string::npos) << piped[0].output;
+    EXPECT_NE(in_memory[0].output.find("ANTENNA INPUT PARAMETERS"), std::string::npos) << in_memory[0].output;
     // The run times nec2c prints are the only lines that may differ.
     const auto without_times = [](const std::string& output) {
         std::istringstream lines(output);
@@ -62,7 +63,7 @@ TEST_F(RealNec2cTest, ModelsADipoleFoundOnThePath) {
         }
         return kept;
     };
-    EXPECT_EQ(without_times(piped[0].output), without_times(filed[0].output));
+    EXPECT_EQ(without_times(in_memory[0].output), without_times(filed[0].output));
 }
 
 TEST_F(RealNec2cTest, ASweepSplitAcrossDecksComesBackInDeckOrder) {
@@ -102,17 +103,17 @@ protected:
         RunnerFixture::SetUp();
         transport_ = GetParam();
     }
-    bool piped() const { return transport_ == RunTransport::automatic; }
+    bool in_memory() const { return transport_ == RunTransport::automatic; }
 };
 
 INSTANTIATE_TEST_SUITE_P(, Nec2cRunnerTest, testing::Values(RunTransport::automatic, RunTransport::files),
                          [](const testing::TestParamInfo<RunTransport>& info) {
-                             return info.param == RunTransport::automatic ? "pipes" : "files";
+                             return info.param == RunTransport::automatic ? "in_memory" : "files";
                          });
 
 // What a run's process finds: the session's directory under the root, mode
 // 0700, with nothing of the program's in it when the deck comes on a pipe,
-// the deck alone when it is a file; standard input from /dev/null; a
+// the deck and the output alone when they are files; standard input from /dev/null; a
 // process group of its own; none of the program's other descriptors; the
 // arguments nec2c takes.
 TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
@@ -156,10 +157,10 @@ TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
             const std::string deck((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
             const std::string run = std::to_string(i + 1);
             EXPECT_EQ(stray_line, "stray closed");
-            EXPECT_EQ(arguments, piped() ? "arguments -i /dev/fd/4 -o /dev/fd/3"
+            EXPECT_EQ(arguments, in_memory() ? "arguments -i /dev/fd/4 -o /dev/fd/3"
                                          : "arguments -i deck" + run + ".nec -o deck" + run + ".out");
             // The output file is open by then; the earlier run's files are gone.
-            EXPECT_EQ(holds, piped() ? "holds " : "holds deck" + run + ".nec deck" + run + ".out ");
+            EXPECT_EQ(holds, in_memory() ? "holds " : "holds deck" + run + ".nec deck" + run + ".out ");
             EXPECT_TRUE(directory.starts_with("directory " + c.expected_root + "/antenna-calc-nec.")) << directory;
             const std::string pattern = "directory " + c.expected_root + "/antenna-calc-nec.XXXXXX";
             EXPECT_EQ(directory.size(), pattern.size());
@@ -179,8 +180,8 @@ TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
 }
 
 // A program started with its standard input and output closed makes its
-// pipes on the descriptors a run is given as its own (0 to 4): the run still
-// gets its deck and gives its output.
+// pipes and files on the descriptors a run is given as its own (0 to 4): the
+// run still gets its deck and gives its output.
 TEST_P(Nec2cRunnerTest, LowDescriptorsFreeAtTheStart) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const RunOptions options = options_for(fake_nec2c("nec2c", "cat \"$2\" > \"$4\""));
@@ -224,6 +225,29 @@ TEST_P(Nec2cRunnerTest, ADeckTooBigForAPipeGoesAsAFile) {
     const std::vector<Nec2cResult> results = run_nec2c({deck}, options_for(program));
     ASSERT_TRUE(results[0].ok()) << results[0].error;
     EXPECT_EQ(results[0].output, "deck1.nec\n" + deck);
+}
+
+// An output many times what a pipe holds comes back whole, the run never
+// waiting on this program to take it.
+TEST_P(Nec2cRunnerTest, ALargeOutputComesBackWhole) {
+    const std::string program =
+        fake_nec2c("nec2c", "deck=$(cat \"$2\"); i=0\n"
+                            "while [ $i -lt 16 ]; do printf '%s\\n' \"$deck\"; i=$((i + 1)); done > \"$4\"\n"
+                            "echo end >> \"$4\"");
+    std::string deck = "CM ";
+    deck.append(65'000, 'x');
+    deck += "\nEN\n";
+    std::string expected;
+    for (int copy = 0; copy < 16; ++copy) expected += deck;
+    expected += "end\n";
+    RunOptions options = options_for(program);
+    options.time_limit = std::chrono::seconds(20);
+    const std::vector<Nec2cResult> results = run_nec2c({deck, deck}, options);
+    for (const Nec2cResult& result : results) {
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.output.size(), expected.size());
+        EXPECT_TRUE(result.output == expected);
+    }
 }
 
 TEST_P(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {
@@ -308,7 +332,7 @@ TEST_P(Nec2cRunnerTest, NoDecksNoRuns) {
 }
 
 // A hang is killed at the time limit with whatever it started, even when
-// that holds the output pipe open or the hang closed it.
+// that holds the console pipe open or the hang closed it.
 TEST_P(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
     const std::string started = scratch_ + "/started";
     struct Case {
@@ -342,8 +366,8 @@ TEST_P(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
     }
 }
 
-// A run that ends well but leaves something running that holds the pipe is
-// done when it ends, and what it left is stopped.
+// A run that ends well but leaves something running that holds the console
+// pipe is done when it ends, and what it left is stopped.
 TEST_P(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
     const std::string started = scratch_ + "/started";
     const std::string program =
