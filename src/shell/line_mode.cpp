@@ -1,8 +1,6 @@
 // Running a command-line answer and writing it in the form asked for.
 #include "shell/line_mode.h"
 
-#include <ostream>
-
 #include "model/bands.h"
 #include "model/fault.h"
 #include "model/number_text.h"
@@ -55,7 +53,7 @@ ReadArguments read_arguments(const Entry& command, std::span<const std::string> 
     return read;
 }
 
-void write_answer(const Entry& command, const FigureReport& report, const AnswerForm& form, std::ostream& out) {
+void write_answer(const Entry& command, const FigureReport& report, const AnswerForm& form, TextOut& out) {
     if (form.format == OutputFormat::json) {
         out << answer_json(command, report, form.units) << '\n';
         return;
@@ -66,7 +64,7 @@ void write_answer(const Entry& command, const FigureReport& report, const Answer
     }
 }
 
-Answered answer_command(const Entry& command, std::span<const std::string> arguments, std::ostream& err) {
+Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err) {
     try {
         const ReadArguments read = read_arguments(command, arguments);
         const std::vector<std::string_view> texts(read.texts.begin(), read.texts.end());
@@ -88,7 +86,7 @@ Answered answer_command(const Entry& command, std::span<const std::string> argum
 }
 
 int run_line_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
-                     std::ostream& out, std::ostream& err) {
+                     TextOut& out, TextOut& err) {
     const Answered answered = answer_command(command, arguments, err);
     if (!answered.report) return answered.status;
     write_answer(command, *answered.report, form, out);

@@ -3,7 +3,6 @@
 // (in feet and inches, or metric) or as one JSON object.
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +12,7 @@
 #include "shell/command_help.h"
 #include "shell/entry_list.h"
 #include "shell/options.h"
+#include "shell/text_out.h"
 
 // How the answer is written.
 struct AnswerForm {
@@ -37,14 +37,14 @@ struct Answered {
     std::optional<FigureReport> report;
     int status = 0;
 };
-Answered answer_command(const Entry& command, std::span<const std::string> arguments, std::ostream& err);
+Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err);
 
 // Answers the command: the answer on `out` and status 0; a bad argument as
 // one line on `err` and status 2; a wrong number of arguments as the
 // command's usage on `err` and status 2; an arithmetic fault as one line on
 // `err` and status 1.
 int run_line_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
-                     std::ostream& out, std::ostream& err);
+                     TextOut& out, TextOut& err);
 
 // The same for an answer already made (the modelling adds to it).
-void write_answer(const Entry& command, const FigureReport& report, const AnswerForm& form, std::ostream& out);
+void write_answer(const Entry& command, const FigureReport& report, const AnswerForm& form, TextOut& out);

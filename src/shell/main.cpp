@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "shell/modelling/nec2c_location.h"
 #include "shell/menus.h"
 #include "shell/options.h"
+#include "shell/text_out.h"
 
 #ifndef ANTENNA_CALC_VERSION
 #error "the build defines ANTENNA_CALC_VERSION, the project's version"
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
                           ANTENNA_CALC_VERSION);
     if (command_line.command != nullptr) {
         // A command-line answer: no terminal, no sound, plain lines.
-        std::ostringstream output;
-        std::ostringstream errors;
+        TextOut output;
+        TextOut errors;
         CommandLine answered;
         const AnswerForm form{command_line.units, command_line.format};
         if (command_line.modelling.any()) {

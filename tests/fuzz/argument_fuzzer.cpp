@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(line.exit_status, line.standard_output, line.standard_error, words);
         return 0;
     }
-    std::ostringstream out;
-    std::ostringstream err;
+    TextOut out;
+    TextOut err;
     const int status = run_line_command(*line.command, line.command_arguments, {line.units, line.format}, out, err);
     check(status, out.str(), err.str(), words);
     return 0;

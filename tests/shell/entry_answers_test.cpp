@@ -251,8 +251,8 @@ Ran ran(const std::string& command, const std::vector<std::string>& arguments, A
         ADD_FAILURE() << "no command " << command;
         return {-1, "", ""};
     }
-    std::ostringstream out;
-    std::ostringstream err;
+    TextOut out;
+    TextOut err;
     const int status = run_line_command(*entry, arguments, form, out, err);
     return {status, out.str(), err.str()};
 }

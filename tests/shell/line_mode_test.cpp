@@ -60,8 +60,8 @@ struct Ran {
 };
 
 Ran ran(const std::vector<std::string>& arguments, AnswerForm form = {}) {
-    std::ostringstream out;
-    std::ostringstream err;
+    TextOut out;
+    TextOut err;
     const int status = run_line_command(kSample, arguments, form, out, err);
     return {status, out.str(), err.str()};
 }

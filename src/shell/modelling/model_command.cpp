@@ -2,7 +2,6 @@
 #include "shell/modelling/model_command.h"
 
 #include <fstream>
-#include <ostream>
 
 #include "model/nec/nec_deck.h"
 #include "shell/answer_text.h"
@@ -16,8 +15,8 @@ std::string prefix(const Entry& command) { return "antenna-calc " + std::string(
 }  // namespace
 
 int run_modelled_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
-                         const ModellingRequest& request, const ModelEnvironment& environment, std::ostream& out,
-                         std::ostream& err) {
+                         const ModellingRequest& request, const ModelEnvironment& environment, TextOut& out,
+                         TextOut& err) {
     if (command.kind != EntryKind::antenna) {
         err << prefix(command) << "not an antenna: --nec, --model and their options model antennas only\n";
         return 2;
@@ -62,7 +61,7 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         file << deck;
         file.close();
         if (!file) {
-            err << prefix(command) << "cannot write the NEC-2 deck to " << quoted(*request.deck_file) << '\n';
+            err << prefix(command) << "cannot write the NEC-2 deck to " << ::quoted(*request.deck_file) << '\n';
             return 1;
         }
     }

@@ -2,7 +2,6 @@
 // (--nec), and its modelled figures (--model, --sweep) through nec2c.
 #pragma once
 
-#include <iosfwd>
 #include <span>
 #include <string>
 
@@ -21,5 +20,5 @@ struct ModelEnvironment {
 // 2. Without nec2c the rule-of-thumb answer is printed and one line on `err`
 // says what modelling needs, status 1; a failed run says why, status 1.
 int run_modelled_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
-                         const ModellingRequest& request, const ModelEnvironment& environment, std::ostream& out,
-                         std::ostream& err);
+                         const ModellingRequest& request, const ModelEnvironment& environment, TextOut& out,
+                         TextOut& err);

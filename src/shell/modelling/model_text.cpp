@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -78,7 +77,7 @@ std::string swr_bar(double swr, double full_scale, int width, bool unicode) {
     return bar;
 }
 
-void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, std::ostream& out) {
+void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, TextOut& out) {
     out << "Modelled with " << figures.engine << ": " << figures.setting << '\n';
     out << "Impedance at " << mhz_text(figures.frequency_mhz) << ": "
         << impedance_text(figures.resistance_ohm, figures.reactance_ohm) << '\n';

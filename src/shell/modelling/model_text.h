@@ -3,13 +3,13 @@
 // "model" object of the JSON answer.
 #pragma once
 
-#include <iosfwd>
 #include <nlohmann/json.hpp>
 
 #include "shell/modelling/modelling.h"
 #include "shell/options.h"
+#include "shell/text_out.h"
 
-void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, std::ostream& out);
+void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, TextOut& out);
 
 nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units);
 

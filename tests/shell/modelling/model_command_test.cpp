@@ -33,8 +33,8 @@ protected:
 
     Ran ran(const std::string& command, const std::vector<std::string>& arguments, const ModellingRequest& request,
             AnswerForm form = {}) {
-        std::ostringstream out;
-        std::ostringstream err;
+        TextOut out;
+        TextOut err;
         const Entry* entry = find_entry(command);
         EXPECT_NE(entry, nullptr) << command;
         const int status = run_modelled_command(*entry, arguments, form, request, environment_, out, err);
@@ -50,7 +50,7 @@ protected:
     // The design's model at its frequency, and its figures.
     ModelFigures modelled(const std::string& command, const std::vector<std::string>& arguments,
                           FigureReport* report_out = nullptr) {
-        std::ostringstream err;
+        TextOut err;
         const Answered answered = answer_command(*find_entry(command), arguments, err);
         EXPECT_TRUE(answered.report.has_value()) << err.str();
         const ModelSettings settings = default_model_settings();
@@ -199,6 +199,18 @@ TEST_F(ModelCommandTest, TheDeckGoesToItsFile) {
     request.deck_file = "";
     const Ran to_output = ran("dipole", {"14.2"}, request);
     EXPECT_EQ(to_output.out, deck.str());
+}
+
+// A deck that cannot be written says where, its name escaped as any text
+// the user gave is (an escape sequence in it is not sent to the terminal).
+TEST_F(ModelCommandTest, ADeckThatCannotBeWrittenNamesItsFileEscaped) {
+    ModellingRequest request;
+    request.deck_file = scratch_ + "/no such directory/\x1b[2Jdeck \"1\".nec";
+    const Ran answer = ran("dipole", {"14.2"}, request);
+    EXPECT_EQ(answer.status, 1);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, "antenna-calc dipole: cannot write the NEC-2 deck to \"" + scratch_ +
+                              "/no such directory/\\e[2Jdeck \\\"1\\\".nec\"\n");
 }
 
 TEST_F(ModelCommandTest, RefusalsAreOneLineWithStatusTwo) {
