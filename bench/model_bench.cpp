@@ -4,7 +4,7 @@
 // program's own share shows: within 1.2x, and at most 5 runs. Over average
 // ground, where each frequency costs the ground's integrals: the runs
 // spread over the cores against one process for each whole sweep
-// (ANTENNA_CALC_NEC2C_JOBS=1).
+// (ANTENNA_CALC_NEC2C_JOBS=1). A ratio is the median of each round's.
 // A plain C program starting the same runs one after another (FLOOR) shows
 // what any program pays for its own start and the waits.
 // Usage: model_bench PROGRAM NEC2C FLOOR [ROUNDS]
@@ -75,18 +75,31 @@ int main(int argc, char** argv) {
     std::vector<double> program_times;
     std::vector<double> floor_times;
     std::vector<double> nec2c_times;
-    for (int round = 0; round < rounds; ++round) {
-        program_times.push_back(timed(dipole, {"ANTENNA_CALC_NEC2C=" + nec2c}));
-        floor_times.push_back(timed(floor_words, {}));
+    // Each round's program and floor against the same round's runs, which
+    // come first in every other round: a machine whose speed drifts between
+    // rounds, or that is slower for whatever follows a pause, weighs on
+    // both sides alike.
+    std::vector<double> ratios;
+    std::vector<double> floor_ratios;
+    const auto nec2c_runs = [&] {
         double sum = 0;
         for (const fs::path& deck : decks) {
             sum += timed({nec2c, "-i", deck.filename().string(), "-o", "out.txt"}, {}, deck.parent_path().string());
         }
-        nec2c_times.push_back(sum);
+        return sum;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        const bool runs_first = round % 2 == 1;
+        const double runs_before = runs_first ? nec2c_runs() : 0;
+        program_times.push_back(timed(dipole, {"ANTENNA_CALC_NEC2C=" + nec2c}));
+        floor_times.push_back(timed(floor_words, {}));
+        nec2c_times.push_back(runs_first ? runs_before : nec2c_runs());
+        ratios.push_back(program_times.back() / nec2c_times.back());
+        floor_ratios.push_back(floor_times.back() / nec2c_times.back());
     }
     const double nec2c_median = median_of(nec2c_times);
-    const double ratio = median_of(program_times) / nec2c_median;
-    const double floor_ratio = median_of(floor_times) / nec2c_median;
+    const double ratio = median_of(ratios);
+    const double floor_ratio = median_of(floor_ratios);
     const bool runs_met = decks.size() <= 5;
     std::printf("%-44s %10s %10s %8s  %s\n", "modelling (median of rounds, ms)", "program", "nec2c", "ratio", "target");
     std::printf("%-44s %10.1f %10.1f %8.3f  <= 1.2x %s\n", "dipole 14.2 --model, free space", median_of(program_times),

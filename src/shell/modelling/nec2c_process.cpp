@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -225,11 +226,42 @@ bool read_waiting(int fd, std::string& text) {
     }
 }
 
+// While it lives, this thread runs on the processor it is on alone; then
+// on those it was allowed before, which a process it started meanwhile is
+// given back too. Where the processors cannot be read or set, it does
+// nothing: the placing only saves time.
+class OnThisProcessor {
+public:
+    explicit OnThisProcessor(bool wanted) {
+        if (!wanted || sched_getaffinity(0, sizeof allowed_, &allowed_) != 0) return;
+        const int processor = sched_getcpu();
+        if (processor < 0 || processor >= CPU_SETSIZE) return;
+        cpu_set_t alone;
+        CPU_ZERO(&alone);
+        CPU_SET(processor, &alone);
+        placed_ = sched_setaffinity(0, sizeof alone, &alone) == 0;
+    }
+    OnThisProcessor(const OnThisProcessor&) = delete;
+    OnThisProcessor& operator=(const OnThisProcessor&) = delete;
+    ~OnThisProcessor() {
+        if (placed_) sched_setaffinity(0, sizeof allowed_, &allowed_);
+    }
+
+    // The started process may go anywhere this thread could.
+    void free_started(pid_t pid) const {
+        if (placed_) sched_setaffinity(pid, sizeof allowed_, &allowed_);
+    }
+
+private:
+    cpu_set_t allowed_{};
+    bool placed_ = false;
+};
+
 }  // namespace
 
 std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, const std::vector<std::string>& arguments,
                                                   const std::string& directory, const std::string* piped_deck,
-                                                  int& error_number) {
+                                                  bool start_here, int& error_number) {
     Pipe console;
     MemoryFile output;
     Pipe deck;
@@ -251,7 +283,14 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
     pid_t pid = -1;
     int error = settings.set_files(directory, console.write_end(), output.fd(), deck.read_end());
     if (error == 0) {
+        // A process started is given the processors of the thread starting
+        // it, and taken to an idle one at its exec; started from this
+        // processor alone, it stays here, where the program then only
+        // waits, instead of waking an idle processor to start it and this
+        // one again at its end. Then it may go anywhere again.
+        const OnThisProcessor placing(start_here);
         error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
+        if (error == 0) placing.free_started(pid);
     }
     if (error != 0) {
         error_number = error;

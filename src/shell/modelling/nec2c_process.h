@@ -33,10 +33,11 @@ public:
     // on descriptor 3. Null with `error_number` set (an errno value) when it
     // cannot start: EMSGSIZE when the deck does not fit its pipe, ENOTSUP
     // when the system makes no in-memory files (both ask for files in the
-    // directory instead).
+    // directory instead). With `start_here`, it starts on the processor
+    // this program is on, for a run that this program only waits for.
     static std::unique_ptr<Nec2cProcess> start(const std::string& program, const std::vector<std::string>& arguments,
                                                const std::string& directory, const std::string* piped_deck,
-                                               int& error_number);
+                                               bool start_here, int& error_number);
 
     Nec2cProcess(const Nec2cProcess&) = delete;
     Nec2cProcess& operator=(const Nec2cProcess&) = delete;

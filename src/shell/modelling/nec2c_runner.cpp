@@ -81,7 +81,8 @@ struct Nec2cSession::Private {
     // Installed at the first run, for as long as the session lasts.
     std::optional<EndingSignalWatch> signals;
 
-    std::variant<std::unique_ptr<Run>, Nec2cResult> start_run(std::size_t deck, const std::string& text);
+    // With `alone`, the run is the only one under way.
+    std::variant<std::unique_ptr<Run>, Nec2cResult> start_run(std::size_t deck, const std::string& text, bool alone);
     Nec2cResult finished(Run& run);
 };
 
@@ -110,7 +111,8 @@ Nec2cSession::~Nec2cSession() {
 }
 
 std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run(std::size_t deck,
-                                                                                  const std::string& text) {
+                                                                                  const std::string& text,
+                                                                                  bool alone) {
     int error = 0;
     if (!directory) {
         if (std::optional<TemporaryDirectory> made = TemporaryDirectory::make(options.temporary_root, error)) {
@@ -125,7 +127,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
     std::vector<std::string> arguments;
     if (in_memory) {
         arguments = {"-i", kDeckPipeName, "-o", kOutputFileName};
-        run->process = Nec2cProcess::start(options.program, arguments, directory->path(), &text, error);
+        run->process = Nec2cProcess::start(options.program, arguments, directory->path(), &text, alone, error);
         // Without in-memory files, no run can have them.
         if (error == ENOTSUP) in_memory = false;
     }
@@ -137,7 +139,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
         }
         run->files = files;
         arguments = {"-i", deck_name(files), "-o", output_name(files)};
-        run->process = Nec2cProcess::start(options.program, arguments, directory->path(), nullptr, error);
+        run->process = Nec2cProcess::start(options.program, arguments, directory->path(), nullptr, alone, error);
     }
     if (!run->process) {
         const Nec2cStatus status = error == ENOENT ? Nec2cStatus::not_found : Nec2cStatus::failed;
@@ -194,7 +196,9 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
 
     while (next < decks.size() || !runs.empty()) {
         while (runs.size() < parallel && next < decks.size()) {
-            auto started = private_->start_run(next, decks[next]);
+            // Runs one at a time start where this program waits; side by side,
+            // the system spreads them.
+            auto started = private_->start_run(next, decks[next], parallel == 1);
             if (auto* run = std::get_if<std::unique_ptr<Run>>(&started)) {
                 runs.push_back(std::move(*run));
             } else {

@@ -417,6 +417,34 @@ TEST_P(Nec2cRunnerTest, RunsSideBySideKeepTheirOrder) {
     }
 }
 
+// The processors a process may run on, as /proc lists them.
+std::string allowed_processors(const std::string& process) {
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Cpus_allowed_list:")) return line;
+    }
+    return "no list";
+}
+
+// A run that goes alone starts on this program's processor, but neither it
+// nor the program stays held there: each may run wherever the program
+// could before; nor are runs side by side.
+TEST_P(Nec2cRunnerTest, NoRunNorTheProgramIsHeldToOneProcessor) {
+    const std::string allowed = allowed_processors("self");
+    ASSERT_NE(allowed, "no list");
+    // Read once the run has surely been let go.
+    const std::string program = fake_nec2c("nec2c", "sleep 0.2; grep Cpus_allowed_list: /proc/$$/status > \"$4\"");
+    for (const unsigned parallel : {1U, 2U}) {
+        RunOptions options = options_for(program);
+        options.parallel = parallel;
+        for (const Nec2cResult& result : run_nec2c({"CM\nEN\n", "CM\nEN\n"}, options)) {
+            ASSERT_TRUE(result.ok()) << result.error;
+            EXPECT_EQ(result.output, allowed + "\n") << parallel << " at a time";
+        }
+        EXPECT_EQ(allowed_processors("self"), allowed) << parallel << " at a time";
+    }
+}
+
 // On a terminal, the line shows once the runs have gone half a second,
 // even before any has ended, is rewritten as they end, and is gone after.
 TEST_P(Nec2cRunnerTest, TheProgressLineOnATerminal) {
