@@ -2,8 +2,8 @@
 #include "shell/modelling/nec2c_process.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -174,10 +174,10 @@ private:
 };
 
 // The whole of the file on `fd` (from its start, whatever its offset) into
-// `text`; false when it cannot be read.
-bool read_whole_file(int fd, std::string& text) {
+// `text`, as much of it as can be read.
+void read_whole_file(int fd, std::string& text) {
     struct stat status {};
-    if (fstat(fd, &status) != 0) return false;
+    if (fstat(fd, &status) != 0) return;
     text.resize(static_cast<std::size_t>(status.st_size));
     std::size_t got = 0;
     while (got < text.size()) {
@@ -187,7 +187,6 @@ bool read_whole_file(int fd, std::string& text) {
         got += static_cast<std::size_t>(read_now);
     }
     text.resize(got);
-    return true;
 }
 
 // 0, or the errno value of the failure.
@@ -283,11 +282,10 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
     pid_t pid = -1;
     int error = settings.set_files(directory, console.write_end(), output.fd(), deck.read_end());
     if (error == 0) {
-        // A process started is given the processors of the thread starting
-        // it, and taken to an idle one at its exec; started from this
-        // processor alone, it stays here, where the program then only
-        // waits, instead of waking an idle processor to start it and this
-        // one again at its end. Then it may go anywhere again.
+        // The system would start the run on an idle processor, waking it
+        // first, and wake this program's again at the run's end. Started
+        // while this thread may only run where it is, the run starts here,
+        // where the program then only waits; then it is let go anywhere.
         const OnThisProcessor placing(start_here);
         error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
         if (error == 0) placing.free_started(pid);
