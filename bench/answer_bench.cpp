@@ -1,8 +1,9 @@
 // The line mode's speed: `antenna-calc dipole 14.2` in its default form, in
 // metric and in JSON, each timed against the plain C floor writing the same
-// lines (taken from the program's own answer). Runs alternate between the
-// two so that the machine's load falls on both alike; the verdict compares
-// medians, each form within 1.5x of the floor.
+// lines (taken from the program's own answer). Runs go in pairs, the
+// program first in one pair and the floor first in the next, so that the
+// machine's load falls on both alike; the verdict takes the median of the
+// pairs' ratios, each form within 1.5x of the floor.
 // Usage: answer_bench PROGRAM C_FLOOR [RUNS]
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,11 +61,14 @@ int main(int argc, char** argv) {
         const std::vector<std::string> floor_words = {floor, answer_of(form.words)};
         std::vector<double> ours;
         std::vector<double> lean;
+        std::vector<double> ratios;
         for (int run = 0; run < runs; ++run) {
+            if (run % 2 == 1) lean.push_back(timed_run(floor_words, null_fd));
             ours.push_back(timed_run(form.words, null_fd));
-            lean.push_back(timed_run(floor_words, null_fd));
+            if (run % 2 == 0) lean.push_back(timed_run(floor_words, null_fd));
+            ratios.push_back(ours.back() / lean.back());
         }
-        const double ratio = median_of(ours) / median_of(lean);
+        const double ratio = median_of(ratios);
         const bool met = ratio <= 1.5;
         all_met = all_met && met;
         std::printf("%-30s %14.0f %14.0f %8.3f  <= 1.5x %s\n", form.name, median_of(ours), median_of(lean), ratio,
