@@ -29,8 +29,7 @@ std::string fixed(double value, int decimals) {
 }  // namespace
 
 std::string figure_line_text(const Figure& figure, OutputUnits units) {
-    if (units == OutputUnits::imperial || !figure.value) return figure.line_text();
-    if (!has_metric_form(figure.unit)) return figure.line_text();
+    if (units == OutputUnits::imperial || !figure.value || !has_metric_form(figure.unit)) return figure.line_text();
     const Quantity converted = metric({static_cast<double>(*figure.value), figure.unit});
     return fixed(converted.value, metric_decimals(converted.unit)) + " " + std::string(unit_symbol(converted.unit));
 }

@@ -103,7 +103,8 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
     }
     if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
     for (const ResonantLength& length : figures.resonant_lengths) {
-        out << "Cut to, " << (units == OutputUnits::metric ? metric_label(length.label) : length.label) << ": " << length_text(length, units) << '\n';
+        const std::string label = units == OutputUnits::metric ? metric_label(length.label) : length.label;
+        out << "Cut to, " << label << ": " << length_text(length, units) << '\n';
     }
     if (figures.sweep.empty()) return;
     out << "\n      MHz    R ohms    X ohms     SWR\n";

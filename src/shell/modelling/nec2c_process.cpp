@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <cerrno>
 #include <string_view>
 #include <utility>
+
+#include "shell/modelling/temporary_directory.h"
 
 extern char** environ;
 
@@ -173,22 +174,6 @@ private:
     int fd_ = -1;
 };
 
-// The whole of the file on `fd` (from its start, whatever its offset) into
-// `text`, as much of it as can be read.
-void read_whole_file(int fd, std::string& text) {
-    struct stat status {};
-    if (fstat(fd, &status) != 0) return;
-    text.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t read_now = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
-        if (read_now < 0 && errno == EINTR) continue;
-        if (read_now <= 0) break;
-        got += static_cast<std::size_t>(read_now);
-    }
-    text.resize(got);
-}
-
 // 0, or the errno value of the failure.
 int set_nonblocking(int fd) {
     const int flags = fcntl(fd, F_GETFL);
@@ -338,7 +323,7 @@ bool Nec2cProcess::reap() {
     reaped_ = true;
     wait_status_ = status;
     read_console();
-    if (output_file_fd_ >= 0) read_whole_file(output_file_fd_, output_);
+    if (output_file_fd_ >= 0) output_ = read_open_file(output_file_fd_).value_or(std::string());
     close_pipes();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,22 @@ std::string choose_temporary_root(const char* tmpdir, const char* runtime_dir, b
 std::string default_temporary_root() {
     return choose_temporary_root(std::getenv("TMPDIR"), std::getenv("XDG_RUNTIME_DIR"),
                                  access("/dev/shm", W_OK | X_OK) == 0);
+}
+
+std::optional<std::string> read_open_file(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t read_now = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
+        if (read_now < 0 && errno == EINTR) continue;
+        if (read_now < 0) return std::nullopt;
+        if (read_now == 0) break;
+        got += static_cast<std::size_t>(read_now);
+    }
+    text.resize(got);
+    return text;
 }
 
 std::optional<TemporaryDirectory> TemporaryDirectory::make(const std::string& root, int& error_number) {
@@ -68,20 +85,7 @@ std::optional<std::string> TemporaryDirectory::read_file(std::string_view name) 
     const std::string file = path_ + "/" + std::string(name);
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string text;
-    struct stat status {};
-    if (fstat(fd, &status) == 0 && status.st_size > 0) text.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    std::optional<std::string> text = read_open_file(fd);
     close(fd);
     return text;
 }

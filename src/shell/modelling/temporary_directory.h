@@ -17,6 +17,10 @@ inline constexpr std::string_view kTemporaryDirectoryPrefix = "antenna-calc-nec.
 std::string choose_temporary_root(const char* tmpdir, const char* runtime_dir, bool shm_writable);
 std::string default_temporary_root();
 
+// The whole of the open file `fd` as its size stands now (read from its
+// start, whatever its offset), or nullopt when it cannot be read.
+std::optional<std::string> read_open_file(int fd);
+
 class TemporaryDirectory {
 public:
     // Makes the directory under `root`; nullopt with `error_number` set
