@@ -14,7 +14,6 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/modelling/temporary_directory.h"
 
 extern char** environ;
 
@@ -323,7 +322,7 @@ bool Nec2cProcess::reap() {
     reaped_ = true;
     wait_status_ = status;
     read_console();
-    if (output_file_fd_ >= 0) output_ = read_open_file(output_file_fd_).value_or(std::string());
+    if (output_file_fd_ >= 0) output_ = RunOutput::of_open_file(output_file_fd_);
     close_pipes();
     return true;
 }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/modelling/run_output.h"
+
 // The descriptors a run reads its deck from and writes its output file
 // into when they are not files in its directory, and the names it is given
 // for them.
@@ -55,7 +57,7 @@ public:
     // What it printed on standard output and standard error so far.
     const std::string& console() const { return console_; }
     // What it wrote into its in-memory output file, once reaped.
-    std::string& output() { return output_; }
+    RunOutput& output() { return output_; }
 
     // Reaps it when it has ended, without blocking, and reads what it left
     // on the console pipe and in its output file; true once reaped.
@@ -79,5 +81,5 @@ private:
     bool reaped_ = false;
     int wait_status_ = 0;
     std::string console_;
-    std::string output_;
+    RunOutput output_;
 };

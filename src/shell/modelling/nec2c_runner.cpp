@@ -151,9 +151,11 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
 
 Nec2cResult Nec2cSession::Private::finished(Run& run) {
     Nec2cProcess& process = *run.process;
-    std::optional<std::string> output;
+    std::optional<RunOutput> output;
     if (run.files) {
-        output = directory->read_file(output_name(*run.files));
+        if (std::optional<std::string> text = directory->read_file(output_name(*run.files))) {
+            output.emplace(std::move(*text));
+        }
         directory->remove_file(deck_name(*run.files));
         directory->remove_file(output_name(*run.files));
     } else if (!process.output().empty()) {
@@ -164,7 +166,7 @@ Nec2cResult Nec2cSession::Private::finished(Run& run) {
     if (WIFSIGNALED(status)) return failure(Nec2cStatus::failed, nec2c_signal_error(WTERMSIG(status)));
     const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (exit_status != 0) {
-        const std::string reason = nec2c_reason(process.console(), output.value_or(std::string()));
+        const std::string reason = nec2c_reason(process.console(), output ? output->text() : std::string_view());
         return failure(Nec2cStatus::failed, nec2c_status_error(exit_status, reason));
     }
     if (!output) return failure(Nec2cStatus::failed, nec2c_no_output_error());

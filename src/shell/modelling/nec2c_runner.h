@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "shell/modelling/nec2c_location.h"
+#include "shell/modelling/run_output.h"
 
 enum class Nec2cStatus {
     ok,         // nec2c ended with status 0 and wrote its output
@@ -46,7 +47,7 @@ enum class Nec2cStatus {
 struct Nec2cResult {
     Nec2cStatus status = Nec2cStatus::failed;
     // nec2c's output file, when ok.
-    std::string output;
+    RunOutput output;
     // When not ok, one line without a newline saying why, e.g.
     // "nec2c stopped with status 255: NO SEGMENT HAS AN ITAG OF 1" or
     // "nec2c took longer than 30 s".

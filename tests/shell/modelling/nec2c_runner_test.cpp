@@ -17,9 +17,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runner_fixture.h"
+
+// A run's output in a failed check, as its text.
+void PrintTo(const RunOutput& output, std::ostream* stream) { *stream << ::testing::PrintToString(std::string(output.text())); }
 
 namespace {
 
@@ -53,10 +57,10 @@ TEST_F(RealNec2cTest, ModelsADipoleFoundOnThePath) {
     ASSERT_EQ(in_memory.size(), 1U);
     ASSERT_TRUE(in_memory[0].ok()) << in_memory[0].error;
     ASSERT_TRUE(filed[0].ok()) << filed[0].error;
-    EXPECT_NE(in_memory[0].output.find("ANTENNA INPUT PARAMETERS"), std::string::npos) << in_memory[0].output;
+    EXPECT_NE(in_memory[0].output.text().find("ANTENNA INPUT PARAMETERS"), std::string::npos) << in_memory[0].output.text();
     // The run times nec2c prints are the only lines that may differ.
-    const auto without_times = [](const std::string& output) {
-        std::istringstream lines(output);
+    const auto without_times = [](std::string_view output) {
+        std::istringstream lines{std::string(output)};
         std::string kept;
         for (std::string line; std::getline(lines, line);) {
             if (line.find("TIME") == std::string::npos) kept += line + '\n';
@@ -75,7 +79,7 @@ TEST_F(RealNec2cTest, ASweepSplitAcrossDecksComesBackInDeckOrder) {
     ASSERT_EQ(results.size(), decks.size());
     for (std::size_t i = 0; i < results.size(); ++i) {
         ASSERT_TRUE(results[i].ok()) << i << ": " << results[i].error;
-        EXPECT_NE(results[i].output.find("FREQUENCY : " + shown[i] + " MHz"), std::string::npos) << i;
+        EXPECT_NE(results[i].output.text().find("FREQUENCY : " + shown[i] + " MHz"), std::string::npos) << i;
     }
 }
 
@@ -149,7 +153,7 @@ TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
         std::vector<std::string> directories;
         for (std::size_t i = 0; i < results.size(); ++i) {
             ASSERT_TRUE(results[i].ok()) << results[i].error;
-            std::istringstream lines(results[i].output);
+            std::istringstream lines{std::string(results[i].output.text())};
             std::string stray_line, arguments, directory, mode, holds, input, group;
             for (std::string* line : {&stray_line, &arguments, &directory, &mode, &holds, &input, &group}) {
                 std::getline(lines, *line);
@@ -194,8 +198,8 @@ TEST_P(Nec2cRunnerTest, LowDescriptorsFreeAtTheStart) {
                 std::fprintf(stderr, "%s\n", results[0].error.c_str());
                 _exit(1);
             }
-            std::fprintf(stderr, "%s\n", results[0].output.c_str());
-            _exit(results[0].output.starts_with("CM low\nEN\n") ? 0 : 2);
+            std::fprintf(stderr, "%s\n", std::string(results[0].output.text()).c_str());
+            _exit(results[0].output.text().starts_with("CM low\nEN\n") ? 0 : 2);
         },
         testing::ExitedWithCode(0), "CM low");
 }
@@ -208,7 +212,7 @@ TEST_P(Nec2cRunnerTest, ASessionKeepsOneDirectoryUntilItEnds) {
     {
         Nec2cSession session(options_for(program));
         EXPECT_EQ(leftovers(), std::vector<std::string>{}) << "nothing before the first run";
-        first = session.run({"CM\nEN\n"})[0].output;
+        first = session.run({"CM\nEN\n"})[0].output.text();
         EXPECT_EQ(leftovers().size(), 1U);
         EXPECT_EQ(session.run({"CM\nEN\n", "CM\nEN\n"})[1].output, first);
     }
@@ -245,7 +249,7 @@ TEST_P(Nec2cRunnerTest, ALargeOutputComesBackWhole) {
     const std::vector<Nec2cResult> results = run_nec2c({deck, deck}, options);
     for (const Nec2cResult& result : results) {
         ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.output.size(), expected.size());
+        EXPECT_EQ(result.output.text().size(), expected.size());
         EXPECT_TRUE(result.output == expected);
     }
 }
@@ -405,7 +409,7 @@ TEST_P(Nec2cRunnerTest, RunsSideBySideKeepTheirOrder) {
         unsigned most_alongside = 0;
         for (std::size_t i = 0; i < decks.size(); ++i) {
             ASSERT_TRUE(results[i].ok()) << i << ": " << results[i].error;
-            std::istringstream line(results[i].output);
+            std::istringstream line{std::string(results[i].output.text())};
             std::string name;
             unsigned alongside = 0;
             line >> name >> alongside;
