@@ -3,7 +3,7 @@
 // standard output and standard error into one pipe that is read as it
 // fills, and no other descriptor of the program's. It may also be given its
 // deck on a pipe (descriptor 4, filled before it starts) and write its
-// output file into an in-memory file (descriptor 3), read once it has
+// output file into an in-memory file (descriptor 3), mapped once it has
 // ended: it is then told "/dev/fd/4" and "/dev/fd/3" for its file names.
 // Its writes into a file wake nothing here (a pipe's would wake this program
 // at each block) and no size fills it. Its end is seen on a pidfd, so the
@@ -59,7 +59,7 @@ public:
     // What it wrote into its in-memory output file, once reaped.
     RunOutput& output() { return output_; }
 
-    // Reaps it when it has ended, without blocking, and reads what it left
+    // Reaps it when it has ended, without blocking, and takes what it left
     // on the console pipe and in its output file; true once reaped.
     bool reap();
     bool reaped() const { return reaped_; }

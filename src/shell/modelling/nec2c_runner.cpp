@@ -212,7 +212,7 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
 
         // What to wait for: a signal, printing, an end, a time limit, the
         // moment the progress line first shows. Not the output files: they
-        // are read at each run's end.
+        // are taken at each run's end.
         Clock::time_point now = Clock::now();
         watched.assign(1, pollfd{signals.wake_fd(), POLLIN, 0});
         std::optional<Clock::time_point> wake = progress.first_due();
