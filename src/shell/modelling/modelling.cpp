@@ -103,7 +103,7 @@ public:
                     outcome.error = result.error;
                     return false;
                 }
-                const NecOutput output = parse_nec_output(result.output);
+                const NecOutput output = parse_nec_output(result.output.text());
                 if (!output.ok()) {
                     outcome.status = Nec2cStatus::failed;
                     outcome.error = output.error;

@@ -12,7 +12,7 @@ class RunOutput {
 public:
     RunOutput() = default;
     // Text read from a file.
-    RunOutput(std::string text) : text_(std::move(text)) {}
+    explicit RunOutput(std::string text) : text_(std::move(text)) {}
 
     // The whole of the open file `fd` as its size stands now: mapped, or
     // read when it cannot be mapped; empty when it can be neither. `fd` may
@@ -26,7 +26,6 @@ public:
     ~RunOutput() { unmap(); }
 
     std::string_view text() const { return mapped_ != nullptr ? std::string_view(mapped_, mapped_size_) : text_; }
-    operator std::string_view() const { return text(); }
     bool empty() const { return text().empty(); }
 
     friend bool operator==(const RunOutput& output, std::string_view text) { return output.text() == text; }

@@ -67,7 +67,7 @@ TEST_F(RealNec2cTest, ModelsADipoleFoundOnThePath) {
         }
         return kept;
     };
-    EXPECT_EQ(without_times(in_memory[0].output), without_times(filed[0].output));
+    EXPECT_EQ(without_times(in_memory[0].output.text()), without_times(filed[0].output.text()));
 }
 
 TEST_F(RealNec2cTest, ASweepSplitAcrossDecksComesBackInDeckOrder) {
