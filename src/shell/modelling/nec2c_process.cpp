@@ -14,7 +14,6 @@
 #include <string_view>
 #include <utility>
 
-
 extern char** environ;
 
 namespace {
@@ -295,7 +294,7 @@ Nec2cProcess::~Nec2cProcess() {
         while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
     }
-    close_pipes();
+    close_descriptors();
     if (end_fd_ >= 0) close(end_fd_);
 }
 
@@ -323,7 +322,7 @@ bool Nec2cProcess::reap() {
     wait_status_ = status;
     read_console();
     if (output_file_fd_ >= 0) output_ = RunOutput::of_open_file(output_file_fd_);
-    close_pipes();
+    close_descriptors();
     return true;
 }
 
@@ -331,7 +330,7 @@ void Nec2cProcess::kill_group() const {
     if (pid_ > 0) kill(-pid_, SIGKILL);
 }
 
-void Nec2cProcess::close_pipes() {
+void Nec2cProcess::close_descriptors() {
     for (int* fd : {&console_fd_, &output_file_fd_}) {
         if (*fd >= 0) close(*fd);
         *fd = -1;

@@ -71,11 +71,11 @@ public:
 
 private:
     Nec2cProcess() = default;
-    void close_pipes();
+    void close_descriptors();
 
     pid_t pid_ = -1;
     int console_fd_ = -1;
-    // Its in-memory output file, until read.
+    // Its in-memory output file, until taken at the reaping.
     int output_file_fd_ = -1;
     int end_fd_ = -1;
     bool reaped_ = false;

@@ -23,7 +23,9 @@
 #include "runner_fixture.h"
 
 // A run's output in a failed check, as its text.
-void PrintTo(const RunOutput& output, std::ostream* stream) { *stream << ::testing::PrintToString(std::string(output.text())); }
+void PrintTo(const RunOutput& output, std::ostream* stream) {
+    *stream << ::testing::PrintToString(std::string(output.text()));
+}
 
 namespace {
 
@@ -57,7 +59,8 @@ TEST_F(RealNec2cTest, ModelsADipoleFoundOnThePath) {
     ASSERT_EQ(in_memory.size(), 1U);
     ASSERT_TRUE(in_memory[0].ok()) << in_memory[0].error;
     ASSERT_TRUE(filed[0].ok()) << filed[0].error;
-    EXPECT_NE(in_memory[0].output.text().find("ANTENNA INPUT PARAMETERS"), std::string::npos) << in_memory[0].output.text();
+    EXPECT_NE(in_memory[0].output.text().find("ANTENNA INPUT PARAMETERS"), std::string::npos)
+        << in_memory[0].output.text();
     // The run times nec2c prints are the only lines that may differ.
     const auto without_times = [](std::string_view output) {
         std::istringstream lines{std::string(output)};
@@ -117,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(, Nec2cRunnerTest, testing::Values(RunTransport::automa
 
 // What a run's process finds: the session's directory under the root, mode
 // 0700, with nothing of the program's in it when the deck comes on a pipe,
-// the deck and the output alone when they are files; standard input from /dev/null; a
-// process group of its own; none of the program's other descriptors; the
-// arguments nec2c takes.
+// the deck and the output alone when they are files; standard input from
+// /dev/null; a process group of its own; none of the program's other
+// descriptors; the arguments nec2c takes.
 TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
     // A descriptor of the program's left open across exec, above the ones a
     // run is given.
@@ -162,7 +165,7 @@ TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
             const std::string run = std::to_string(i + 1);
             EXPECT_EQ(stray_line, "stray closed");
             EXPECT_EQ(arguments, in_memory() ? "arguments -i /dev/fd/4 -o /dev/fd/3"
-                                         : "arguments -i deck" + run + ".nec -o deck" + run + ".out");
+                                            : "arguments -i deck" + run + ".nec -o deck" + run + ".out");
             // The output file is open by then; the earlier run's files are gone.
             EXPECT_EQ(holds, in_memory() ? "holds " : "holds deck" + run + ".nec deck" + run + ".out ");
             EXPECT_TRUE(directory.starts_with("directory " + c.expected_root + "/antenna-calc-nec.")) << directory;

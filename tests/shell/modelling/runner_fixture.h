@@ -21,7 +21,8 @@ protected:
 
     // Writes an executable script that runs `body` under /bin/sh; it is
     // started as nec2c is, "-i DECK -o OUTPUT", so "$2" is the deck and "$4"
-    // the output file (a pipe and an in-memory file, or files). Returns its absolute path.
+    // the output file (a pipe and an in-memory file, or files). Returns its
+    // absolute path.
     std::string fake_nec2c(const std::string& name, const std::string& body) const;
 
     // Options for `program`, without a progress line, in transport_.
