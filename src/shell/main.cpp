@@ -15,7 +15,7 @@
 #include "shell/line_mode.h"
 #include "shell/modelling/model_command.h"
 #include "shell/modelling/model_text.h"
-#include "shell/modelling/nec2c_location.h"
+#include "nec2c/nec2c_location.h"
 #include "shell/menus.h"
 #include "shell/options.h"
 #include "shell/text_out.h"

@@ -9,7 +9,7 @@
 //   figures) come out without fault, the SWR at least 1, the resonance
 //   inside the swept range.
 // A broken rule is reported and ends the run with abort(), which the fuzzer
-// records as a crash. Seeds: the stored outputs of tests/model/nec/outputs.
+// records as a crash. Seeds: the stored outputs of tests/nec/outputs.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/nec/nec_figures.h"
-#include "model/nec/nec_output.h"
+#include "nec/nec_figures.h"
+#include "nec/nec_output.h"
 
 namespace {
 

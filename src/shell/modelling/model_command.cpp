@@ -3,10 +3,11 @@
 
 #include <fstream>
 
-#include "model/nec/nec_deck.h"
+#include "nec/modelling.h"
+#include "nec/nec_deck.h"
+#include "nec2c/nec2c_engine.h"
 #include "shell/answer_text.h"
 #include "shell/modelling/model_text.h"
-#include "shell/modelling/modelling.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
     }
     ModelOutcome outcome;
     try {
-        outcome = model_antenna(*model, settings, request.sweep.has_value(), environment.run);
+        Nec2cEngine engine(environment.run);
+        outcome = model_antenna(*model, settings, request.sweep.has_value(), engine);
     } catch (const std::exception& problem) {
         outcome.error = std::string("the NEC-2 model cannot be made: ") + problem.what();
     }

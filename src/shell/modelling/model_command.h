@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/line_mode.h"
-#include "shell/modelling/nec2c_runner.h"
+#include "nec2c/nec2c_runner.h"
 
 struct ModelEnvironment {
     RunOptions run;        // how nec2c runs (found by the caller)

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/modelling/modelling.h"
+#include "nec/modelling.h"
 #include "shell/options.h"
 #include "shell/text_out.h"
 

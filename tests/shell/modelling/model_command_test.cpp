@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "nec2c/nec2c_engine.h"
 #include "shell/modelling/model_command.h"
-#include "shell/modelling/modelling.h"
-#include "runner_fixture.h"
+#include "nec/modelling.h"
+#include "support/runner_fixture.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ protected:
         RunnerFixture::SetUp();
         if (!is_executable_file("/usr/bin/nec2c")) GTEST_SKIP() << "nec2c is not installed (apt install nec2c)";
         environment_.run = options_for("/usr/bin/nec2c");
+    }
+
+    // The engine's directory goes before the fixture looks for leftovers.
+    void TearDown() override {
+        engine_.reset();
+        RunnerFixture::TearDown();
     }
 
     struct Ran {
@@ -56,13 +63,20 @@ protected:
         const ModelSettings settings = default_model_settings();
         const std::optional<AntennaModel> model = antenna_model(find_entry(command)->id, *answered.report, settings);
         EXPECT_TRUE(model.has_value());
-        const ModelOutcome outcome = model_antenna(*model, settings, false, environment_.run);
+        const ModelOutcome outcome = model_antenna(*model, settings, false, engine());
         EXPECT_TRUE(outcome.figures.has_value()) << outcome.error;
         if (report_out != nullptr) *report_out = *answered.report;
         return outcome.figures.value_or(ModelFigures{});
     }
 
+    // The real nec2c, as the command runs it.
+    Nec2cEngine& engine() {
+        if (!engine_) engine_.emplace(environment_.run);
+        return *engine_;
+    }
+
     ModelEnvironment environment_;
+    std::optional<Nec2cEngine> engine_;
 };
 
 // A half-wave dipole cut to 468 / F feet resonates a few percent above its
@@ -103,7 +117,7 @@ TEST_F(ModelCommandTest, TheCutToLengthsResonateAtTheDesignFrequency) {
         const ModelSettings settings = default_model_settings();
         const std::optional<AntennaModel> cut = antenna_model(find_entry(command)->id, report, settings);
         ASSERT_TRUE(cut.has_value());
-        const ModelOutcome again = model_antenna(*cut, settings, false, environment_.run);
+        const ModelOutcome again = model_antenna(*cut, settings, false, engine());
         ASSERT_TRUE(again.figures.has_value()) << again.error;
         ASSERT_TRUE(again.figures->offset_percent.has_value());
         EXPECT_LE(std::abs(*again.figures->offset_percent), 0.2);

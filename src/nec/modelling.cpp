@@ -1,0 +1,274 @@
+// The modelling runs. Each nec2c run sweeps one deck's frequencies; over a
+// real ground, where every frequency costs the ground's integrals, a sweep
+// is split into as many decks as there are cores, run side by side.
+#include "nec/modelling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "nec/nec_deck.h"
+#include "nec/nec_figures.h"
+#include "nec/nec_segmentation.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A sweep of `count` points (odd) centred on `centre_mhz`, `span` (a
+// fraction) either side.
+NecSweep centred_sweep(double centre_mhz, double span, int count) {
+    const double step = centre_mhz * span * 2 / (count - 1);
+    return {centre_mhz - step * (count / 2), step, count};
+}
+
+// The sweep split into at most `parts` sweeps of neighbouring frequencies.
+std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts) {
+    parts = std::max(1U, std::min<unsigned>(parts, static_cast<unsigned>(sweep.count)));
+    std::vector<NecSweep> pieces;
+    int start = 0;
+    for (unsigned part = 0; part < parts; ++part) {
+        const int count = sweep.count / static_cast<int>(parts) + (static_cast<int>(part) < sweep.count % static_cast<int>(parts) ? 1 : 0);
+        pieces.push_back({sweep.start_mhz + sweep.step_mhz * start, sweep.step_mhz, count});
+        start += count;
+    }
+    return pieces;
+}
+
+bool real_ground(NecGround ground) { return nec_soil(ground).has_value(); }
+
+// Every run of a design segments its wires alike, for the highest frequency
+// any of its sweeps reaches (25 % above the design frequency), whatever the
+// sweep of that run: a count that changed from run to run would move the
+// resonance by a few tenths of a percent on its own. The count follows the
+// wire's length, so lengths found to resonate, modelled again, are
+// segmented as they were when found.
+void segment_for(NecDesign& design, double design_mhz) {
+    for (NecWire& wire : design.wires) {
+        if (wire.segments != 0) continue;
+        const double length = std::hypot(wire.to.x - wire.from.x, wire.to.y - wire.from.y, wire.to.z - wire.from.z);
+        if (const auto segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25)) {
+            wire.segments = *segments;
+        }
+    }
+}
+
+// One frequency's source impedance.
+struct Impedance {
+    double frequency_mhz;
+    double resistance_ohm;
+    double reactance_ohm;
+};
+
+struct SweepRun {
+    std::vector<Impedance> points;  // in the order of frequency
+    std::vector<NecFrequencyResult> results;
+};
+
+// Several sweeps (each a list of decks) run in one batch; results per sweep.
+class Batch {
+public:
+    // Over a real ground, each sweep is split in as many pieces as runs may
+    // go on at once; in free space a sweep is one run.
+    Batch(const AntennaModel& model, const ModelSettings& settings, const NecEngine& engine)
+        : model_(model), parts_(real_ground(settings.ground) ? engine.runs_at_once() : 1) {}
+
+    // Adds a sweep of the design at a scale; returns its place.
+    std::size_t add(double scale, const NecSweep& sweep, bool pattern = false) {
+        const std::vector<NecSweep> pieces = split_sweep(sweep, parts_);
+        Wanted wanted;
+        for (const NecSweep& piece : pieces) {
+            NecDesign design = model_.design(scale, piece);
+            segment_for(design, model_.design_mhz);
+            if (!pattern) design.pattern.reset();
+            wanted.pieces.push_back(piece);
+            wanted.decks.push_back(decks_.size());
+            decks_.push_back(nec_deck(design));
+        }
+        wanted_.push_back(std::move(wanted));
+        return wanted_.size() - 1;
+    }
+
+    // Runs every deck added; false (with the error) when a run failed.
+    bool run(NecEngine& engine, ModelOutcome& outcome, int& runs) {
+        const std::vector<NecRun> results = engine.run(decks_);
+        runs += static_cast<int>(decks_.size());
+        sweeps_.assign(wanted_.size(), {});
+        for (std::size_t w = 0; w < wanted_.size(); ++w) {
+            for (std::size_t piece = 0; piece < wanted_[w].decks.size(); ++piece) {
+                const NecRun& result = results[wanted_[w].decks[piece]];
+                if (!result.ok()) {
+                    outcome.error = result.error;
+                    return false;
+                }
+                const NecOutput& output = result.output;
+                const std::vector<double> frequencies = nec_sweep_frequencies(wanted_[w].pieces[piece]);
+                for (std::size_t i = 0; i < output.frequencies.size() && i < frequencies.size(); ++i) {
+                    const NecFrequencyResult& at = output.frequencies[i];
+                    if (at.sources.empty()) continue;
+                    sweeps_[w].points.push_back(
+                        {frequencies[i], at.sources.front().resistance_ohm, at.sources.front().reactance_ohm});
+                    sweeps_[w].results.push_back(at);
+                }
+            }
+        }
+        decks_.clear();
+        wanted_.clear();
+        return true;
+    }
+
+    const SweepRun& sweep(std::size_t place) const { return sweeps_[place]; }
+
+private:
+    struct Wanted {
+        std::vector<NecSweep> pieces;
+        std::vector<std::size_t> decks;
+    };
+    const AntennaModel& model_;
+    unsigned parts_;
+    std::vector<std::string> decks_;
+    std::vector<Wanted> wanted_;
+    std::vector<SweepRun> sweeps_;
+};
+
+std::optional<NecResonance> resonance_of(const SweepRun& run, double asked_mhz) {
+    std::vector<NecReactancePoint> table;
+    for (const Impedance& point : run.points) table.push_back({point.frequency_mhz, point.reactance_ohm});
+    return nec_nearest_resonance(table, asked_mhz);
+}
+
+// The point of the run nearest the frequency.
+const Impedance* nearest_point(const SweepRun& run, double frequency_mhz) {
+    const Impedance* nearest = nullptr;
+    for (const Impedance& point : run.points) {
+        if (nearest == nullptr ||
+            std::abs(point.frequency_mhz - frequency_mhz) < std::abs(nearest->frequency_mhz - frequency_mhz)) {
+            nearest = &point;
+        }
+    }
+    return nearest;
+}
+
+std::string setting_text(const AntennaModel& model, const ModelSettings& settings) {
+    std::string text = ground_text(settings.ground);
+    if (settings.ground != NecGround::free_space) {
+        char height[48];
+        std::snprintf(height, sizeof height, ", %.2f m up", model.height_m);
+        text += height;
+    }
+    return text + ", " + model.conductor;
+}
+
+}  // namespace
+
+std::string design_deck(const AntennaModel& model, const ModelSettings& settings) {
+    NecDesign design = model.design(1.0, centred_sweep(model.design_mhz, settings.sweep_percent / 100, 21));
+    segment_for(design, model.design_mhz);
+    return nec_deck(design);
+}
+
+ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& settings, bool sweep,
+                           NecEngine& engine) {
+    ModelOutcome outcome;
+    ModelFigures figures;
+    figures.setting = setting_text(model, settings);
+    figures.frequency_mhz = model.design_mhz;
+    figures.z0_ohm = settings.z0_ohm;
+    const double design = model.design_mhz;
+    const bool beam = model.kind == ModelKind::beam;
+
+    // The first batch: a search sweep of 25 % either side in steps of 1 %
+    // (the design frequency at its middle: a vertical with the screen's
+    // short radials resonates that far off in free space), the pattern at
+    // the design frequency for a beam, and the sweep table when asked.
+    Batch batch(model, settings, engine);
+    const std::size_t search = batch.add(1.0, centred_sweep(design, 0.25, 51));
+    const std::size_t pattern = beam ? batch.add(1.0, {design, 0, 1}, true) : 0;
+    const std::size_t table = sweep ? batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21)) : 0;
+    if (!batch.run(engine, outcome, figures.nec2c_runs)) return outcome;
+
+    const Impedance* at_design = nearest_point(batch.sweep(search), design);
+    if (at_design == nullptr) {
+        outcome.error = "nec2c gave no impedance at the source";
+        return outcome;
+    }
+    figures.resistance_ohm = at_design->resistance_ohm;
+    figures.reactance_ohm = at_design->reactance_ohm;
+    if (beam) {
+        const SweepRun& beam_run = batch.sweep(pattern);
+        const std::optional<NecPatternCut> cut = model.design(1.0, {design, 0, 1}).pattern;
+        if (!beam_run.results.empty() && cut) {
+            if (const auto take_off = nec_beam_take_off(beam_run.results.front(), *cut)) {
+                figures.gain_dbi = take_off->figures.forward_dbi;
+                figures.front_to_back_db = take_off->figures.front_to_back_db;
+                if (settings.ground != NecGround::free_space) figures.take_off_deg = take_off->elevation_deg;
+            }
+        }
+    }
+    if (sweep) {
+        for (const Impedance& point : batch.sweep(table).points) {
+            figures.sweep.push_back({point.frequency_mhz, point.resistance_ohm, point.reactance_ohm,
+                                     nec_swr(point.resistance_ohm, point.reactance_ohm, settings.z0_ohm)});
+        }
+    }
+
+    if (model.kind == ModelKind::loaded_radiator) {
+        // The series coil (or capacitor) whose reactance cancels the bare
+        // radiator's at the design frequency.
+        const double omega = 2 * kPi * design * 1e6;
+        if (figures.reactance_ohm < 0) {
+            figures.series_inductance_uh = -figures.reactance_ohm / omega * 1e6;
+        } else if (figures.reactance_ohm > 0) {
+            figures.series_capacitance_pf = 1 / (omega * figures.reactance_ohm) * 1e12;
+        }
+        figures.swr = nec_swr(figures.resistance_ohm, 0, settings.z0_ohm);
+        outcome.figures = std::move(figures);
+        return outcome;
+    }
+    if (model.kind == ModelKind::impedance_only) {
+        outcome.figures = std::move(figures);
+        return outcome;
+    }
+
+    figures.swr = nec_swr(figures.resistance_ohm, figures.reactance_ohm, settings.z0_ohm);
+    std::optional<NecResonance> resonance = resonance_of(batch.sweep(search), design);
+    if (resonance) {
+        figures.resonance_mhz = resonance->frequency_mhz;
+        figures.offset_percent = resonance->offset_percent;
+    }
+
+    // The lengths that resonate. A wire resonates at a frequency about
+    // inversely proportional to its length, so the first step scales the
+    // wires by the resonance over the design frequency; later steps solve
+    // for the scale along the line through the last two (scale, resonance)
+    // pairs, which also serves a design whose coils do not scale. Until the
+    // resonance is within 0.1 %, and four steps at most (five runs in all).
+    // Later sweeps are narrower: 5 % either side in steps of 0.25 %.
+    double scale = 1.0;
+    double previous_scale = 0;
+    double previous_resonance = 0;
+    constexpr int kMostSteps = 4;
+    for (int step = 0; resonance && step < kMostSteps; ++step) {
+        if (std::abs(resonance->frequency_mhz / design - 1) <= 0.001) break;
+        double next = scale * resonance->frequency_mhz / design;
+        if (step > 0 && resonance->frequency_mhz != previous_resonance) {
+            const double slope = (resonance->frequency_mhz - previous_resonance) / (scale - previous_scale);
+            const double solved = scale + (design - resonance->frequency_mhz) / slope;
+            if (std::isfinite(solved) && solved > 0) next = solved;
+        }
+        previous_scale = scale;
+        previous_resonance = resonance->frequency_mhz;
+        scale = next;
+        Batch rescaled(model, settings, engine);
+        const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.05, 41));
+        if (!rescaled.run(engine, outcome, figures.nec2c_runs)) return outcome;
+        resonance = resonance_of(rescaled.sweep(place), design);
+    }
+    if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {
+        for (const AntennaModel::Length& length : model.lengths) {
+            figures.resonant_lengths.push_back({length.label, length.value * scale, length.unit});
+        }
+    }
+    outcome.figures = std::move(figures);
+    return outcome;
+}

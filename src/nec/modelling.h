@@ -1,0 +1,57 @@
+// Modelling an answer's design with nec2c: the runs (a sweep around the
+// design frequency, the pattern of a beam, then the rescaled wires until
+// they resonate at the design frequency) and the figures they give.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/antenna/antenna_model.h"
+#include "nec/nec_engine.h"
+
+struct SweepPoint {
+    double frequency_mhz;
+    double resistance_ohm;
+    double reactance_ohm;
+    double swr;
+};
+
+// A length that makes the design resonate: the design's own figure label,
+// its value in the figure's unit.
+using ResonantLength = AntennaModel::Length;
+
+struct ModelFigures {
+    std::string engine = "nec2c";
+    std::string setting;  // "free space, #14 copper wire"
+    double frequency_mhz = 0;
+    double resistance_ohm = 0;
+    double reactance_ohm = 0;
+    std::optional<double> resonance_mhz;
+    std::optional<double> offset_percent;
+    double z0_ohm = 50;
+    std::optional<double> swr;
+    std::optional<double> gain_dbi;
+    std::optional<double> front_to_back_db;
+    std::optional<double> take_off_deg;          // over a ground: the elevation of the beam's gain
+    std::optional<double> series_inductance_uh;  // the coil that cancels the bare radiator's reactance
+    std::optional<double> series_capacitance_pf; // or the capacitor, where it is inductive
+    std::vector<ResonantLength> resonant_lengths;
+    std::vector<SweepPoint> sweep;
+    int nec2c_runs = 0;
+};
+
+struct ModelOutcome {
+    std::optional<ModelFigures> figures;
+    std::string error;  // one line, when no figures
+};
+
+// Runs the model. `sweep` asks for the sweep table. The runs go through
+// `engine`.
+ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& settings, bool sweep,
+                           NecEngine& engine);
+
+// The deck --nec writes: the design as it stands, swept across
+// settings.sweep_percent either side of the design frequency in 21 points,
+// with the pattern of a beam.
+std::string design_deck(const AntennaModel& model, const ModelSettings& settings);

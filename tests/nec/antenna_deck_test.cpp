@@ -1,0 +1,630 @@
+// The decks of the real designs: every antenna entry's answer, modelled
+// with the default settings and written as cards, read back card by card.
+// The wires must be the design's own stored figures in metres (to a
+// micrometre), joined where they meet, fed where the design is fed,
+// segmented within the guideline, over the ground asked for, with the
+// conductor, loads, sweep and pattern cards the design needs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/entries.h"
+#include "model/antenna/antenna_model.h"
+#include "model/antenna/model_settings.h"
+#include "nec/nec_deck.h"
+#include "nec/nec_test_files.h"
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kLightMetresMegahertz = 299.792458;
+constexpr double kMicrometre = 1e-6;
+// Where a figure is compared with another figure rather than with the wire
+// drawn from it, both carry a float's rounding: 1e-7 of tens of metres.
+constexpr double kBetweenFigures = 1e-5;
+
+struct Point {
+    double x, y, z;
+};
+
+Point operator-(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double distance(const Point& a, const Point& b) {
+    const Point d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// One GW card read back: the tag, the segment count, the two ends as
+// numbers and as the deck wrote them, and the radius.
+struct DeckWire {
+    int tag = 0;
+    int segments = 0;
+    Point from{}, to{};
+    std::vector<std::string> from_text, to_text;
+    double radius = 0;
+
+    double length() const { return distance(from, to); }
+    // The centre of a segment, counted from 1 at the `from` end.
+    Point segment_centre(int segment) const {
+        const double at = (segment - 0.5) / segments;
+        return {from.x + (to.x - from.x) * at, from.y + (to.y - from.y) * at, from.z + (to.z - from.z) * at};
+    }
+};
+
+DeckWire deck_wire(const DeckCard& card) {
+    DeckWire wire;
+    if (card.fields.size() != 9) {
+        ADD_FAILURE() << "a GW card has 9 fields, this one " << card.fields.size();
+        return wire;
+    }
+    wire.tag = std::stoi(card.fields[0]);
+    wire.segments = std::stoi(card.fields[1]);
+    wire.from = {card.number(2), card.number(3), card.number(4)};
+    wire.to = {card.number(5), card.number(6), card.number(7)};
+    wire.from_text.assign(card.fields.begin() + 2, card.fields.begin() + 5);
+    wire.to_text.assign(card.fields.begin() + 5, card.fields.begin() + 8);
+    wire.radius = card.number(8);
+    return wire;
+}
+
+// A design's answer, its model and the deck of the model as designed,
+// swept 5 % either side of the design frequency in 21 points.
+struct ModelledDeck {
+    FigureReport report;
+    double mhz = 0;
+    std::vector<DeckCard> cards;
+    std::vector<DeckWire> wires;
+
+    std::vector<DeckCard> named(std::string_view mnemonic) const { return cards_named(cards, mnemonic); }
+
+    // A stored length figure in metres: feet x 0.3048, inches x 0.0254.
+    double metres(std::string_view label) const {
+        for (const Figure& figure : report.figures) {
+            if (figure.label != label || !figure.value) continue;
+            const double value = *figure.value;
+            switch (figure.unit) {
+                case Unit::feet:
+                case Unit::feet_inches: return value * kMetresPerFoot;
+                case Unit::inch_length:
+                case Unit::inches: return value * kMetresPerInch;
+                default: ADD_FAILURE() << label << " is not a length"; return 0;
+            }
+        }
+        ADD_FAILURE() << "no figure " << label;
+        return 0;
+    }
+
+    double value(std::string_view label) const {
+        for (const Figure& figure : report.figures) {
+            if (figure.label == label && figure.value) return *figure.value;
+        }
+        ADD_FAILURE() << "no figure " << label;
+        return 0;
+    }
+
+    // The EX card's fields.
+    std::vector<std::string> source() const {
+        const std::vector<DeckCard> sources = named("EX");
+        if (sources.size() != 1) {
+            ADD_FAILURE() << sources.size() << " EX cards";
+            return {};
+        }
+        return sources[0].fields;
+    }
+};
+
+std::vector<std::string_view> views(const std::vector<std::string>& texts) {
+    return std::vector<std::string_view>(texts.begin(), texts.end());
+}
+
+std::optional<ModelledDeck> modelled(const std::string& command, const std::vector<std::string>& arguments,
+                                     const ModelSettings& settings = default_model_settings()) {
+    const Entry* entry = find_entry(command);
+    if (entry == nullptr) {
+        ADD_FAILURE() << "no command " << command;
+        return std::nullopt;
+    }
+    ModelledDeck deck;
+    const std::vector<std::string_view> texts = views(arguments);
+    deck.report = entry->answer(texts);
+    const std::optional<AntennaModel> model = antenna_model(entry->id, deck.report, settings);
+    if (!model) {
+        ADD_FAILURE() << command << " has no model";
+        return std::nullopt;
+    }
+    deck.mhz = model->design_mhz;
+    const NecSweep sweep{deck.mhz * 0.95, deck.mhz * 0.005, 21};
+    std::string text;
+    try {
+        text = nec_deck(model->design(1.0, sweep));
+    } catch (const NecDesignError& refused) {
+        ADD_FAILURE() << command << ": " << refused.what();
+        return std::nullopt;
+    }
+    deck.cards = deck_cards(text);
+    for (const DeckCard& card : deck.named("GW")) deck.wires.push_back(deck_wire(card));
+    return deck;
+}
+
+std::string joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments) text += " " + argument;
+    return text;
+}
+
+// Whether each wire's end is, as written, the next one's start: a closed
+// loop of wires[first] to wires[first + count - 1].
+void expect_closed_loop(const std::vector<DeckWire>& wires, std::size_t first, std::size_t count) {
+    ASSERT_LE(first + count, wires.size());
+    for (std::size_t side = 0; side < count; ++side) {
+        const DeckWire& wire = wires[first + side];
+        const DeckWire& next = wires[first + (side + 1) % count];
+        EXPECT_EQ(wire.to_text, next.from_text) << "tag " << wire.tag << " ends where tag " << next.tag << " starts";
+    }
+}
+
+// The one source, 1 V, on the tag's segment.
+void expect_source(const ModelledDeck& deck, int tag, int segment) {
+    EXPECT_EQ(deck.source(), (std::vector<std::string>{"0", std::to_string(tag), std::to_string(segment), "0", "1",
+                                                        "0"}));
+}
+
+// ---------------------------------------------------------------------------
+// What every antenna's deck has, by a table of designs.
+
+struct Design {
+    std::string command;
+    std::vector<std::string> arguments;
+    bool beam;
+    double conductivity;  // S/m on every wire (LD 5)
+};
+
+const std::vector<Design>& designs() {
+    constexpr double copper = 5.8e7;
+    constexpr double aluminium = 2.5e7;  // the Yagi's tubing
+    static const std::vector<Design> table = {
+        {"dipole", {"1"}, false, copper},
+        {"dipole", {"14.2"}, false, copper},
+        {"dipole", {"2000"}, false, copper},
+        {"double-zepp", {"1.8"}, false, copper},
+        {"double-zepp", {"14.2"}, false, copper},
+        {"extended-zepp", {"7.1"}, false, copper},
+        {"extended-zepp", {"30"}, false, copper},
+        {"loop", {"quad", "1"}, false, copper},
+        {"loop", {"quad", "14.2"}, false, copper},
+        {"loop", {"delta", "7.1"}, false, copper},
+        {"loop", {"delta", "30"}, false, copper},
+        {"wire-beam", {"3"}, true, copper},
+        {"wire-beam", {"14.2"}, true, copper},
+        {"yagi", {"1.8"}, true, aluminium},
+        {"yagi", {"14.2"}, true, aluminium},
+        {"yagi", {"144.2"}, true, aluminium},
+        {"yagi", {"432"}, true, aluminium},
+        {"yagi", {"1296"}, true, aluminium},
+        {"cubical-quad", {"14.2", "0.2"}, true, copper},
+        {"cubical-quad", {"28.5", "0.125"}, true, copper},
+        {"cubical-quad", {"144.2", "0.2"}, true, copper},
+        {"vertical", {"quarter", "1"}, false, copper},
+        {"vertical", {"quarter", "7.1"}, false, copper},
+        {"vertical", {"five-eighths", "14.2"}, false, copper},
+        {"vertical", {"five-eighths", "29"}, false, copper},
+        {"reduced-dipole", {"7.1", "50", "2", "8"}, false, copper},
+        {"reduced-dipole", {"3.6", "90", "1.5", "4"}, false, copper},
+        {"reduced-dipole", {"28.4", "30", "3", "10"}, false, copper},
+    };
+    return table;
+}
+
+TEST(AntennaDeck, EveryDesignHasTheCardsItNeeds) {
+    for (const Design& design : designs()) {
+        SCOPED_TRACE(design.command + joined(design.arguments));
+        const std::optional<ModelledDeck> deck = modelled(design.command, design.arguments);
+        if (!deck) continue;
+
+        // Free space: GE 0 and no GN.
+        const std::vector<DeckCard> ge = deck->named("GE");
+        ASSERT_EQ(ge.size(), 1U);
+        EXPECT_EQ(ge[0].fields, std::vector<std::string>{"0"});
+        EXPECT_TRUE(deck->named("GN").empty());
+
+        // The conductor on every segment, first of the loads.
+        const std::vector<DeckCard> loads = deck->named("LD");
+        ASSERT_FALSE(loads.empty());
+        ASSERT_EQ(loads[0].fields.size(), 5U);
+        EXPECT_EQ(loads[0].fields[0], "5");
+        EXPECT_EQ(loads[0].fields[1], "0") << "every wire";
+        EXPECT_EQ(loads[0].number(4), design.conductivity);
+
+        // The sweep as given, then the pattern cut for a beam only.
+        const std::vector<DeckCard> sweeps = deck->named("FR");
+        ASSERT_EQ(sweeps.size(), 1U);
+        const DeckCard& sweep = sweeps[0];
+        ASSERT_EQ(sweep.fields.size(), 6U);
+        EXPECT_EQ(sweep.fields[1], "21");
+        EXPECT_NEAR(sweep.number(4), deck->mhz * 0.95, deck->mhz * 1e-8);
+        EXPECT_NEAR(sweep.number(5), deck->mhz * 0.005, deck->mhz * 1e-10);
+        EXPECT_EQ(deck->named("RP").size(), design.beam ? 1U : 0U);
+        EXPECT_EQ(deck->named("XQ").size(), design.beam ? 0U : 1U);
+        EXPECT_EQ(deck->cards.back().mnemonic, "EN");
+
+        // The source on an existing segment of an existing wire.
+        const std::vector<std::string> source = deck->source();
+        ASSERT_EQ(source.size(), 6U);
+        const int tag = std::stoi(source[1]);
+        ASSERT_GE(tag, 1);
+        ASSERT_LE(static_cast<std::size_t>(tag), deck->wires.size());
+        EXPECT_GE(std::stoi(source[2]), 1);
+        EXPECT_LE(std::stoi(source[2]), deck->wires[tag - 1].segments);
+
+        // The guideline's limits, at the design frequency: no segment
+        // longer than a tenth of the wavelength or shorter than 4 radii,
+        // and an odd count so every wire has a middle segment.
+        const double wavelength = kLightMetresMegahertz / deck->mhz;
+        for (std::size_t at = 0; at < deck->wires.size(); ++at) {
+            const DeckWire& wire = deck->wires[at];
+            SCOPED_TRACE("tag " + std::to_string(wire.tag));
+            EXPECT_EQ(wire.tag, static_cast<int>(at) + 1);
+            ASSERT_GT(wire.segments, 0);
+            EXPECT_EQ(wire.segments % 2, 1);
+            const double segment = wire.length() / wire.segments;
+            EXPECT_LE(segment, wavelength / 10);
+            EXPECT_GE(segment, 4 * wire.radius);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Each design's wires against its own figures.
+
+// The dipole and both zepps: one wire of the total length along y,
+// mirrored about the centre and fed in its middle segment.
+TEST(AntennaDeck, DipoleFamilyIsOneCentreFedWireOfTheTotalLength) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"dipole", "1"},        {"dipole", "3.7"},    {"dipole", "14.2"},         {"dipole", "146"},
+        {"dipole", "2000"},     {"double-zepp", "1.8"}, {"double-zepp", "14.2"}, {"extended-zepp", "7.1"},
+        {"extended-zepp", "30"},
+    };
+    for (const auto& [command, frequency] : cases) {
+        SCOPED_TRACE(command + " " + frequency);
+        const std::optional<ModelledDeck> deck = modelled(command, {frequency});
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 1U);
+        const DeckWire& wire = deck->wires[0];
+        EXPECT_NEAR(wire.length(), deck->metres("TOTAL LENGTH"), kMicrometre);
+        // Each half is a leg: A-LEG and B-LEG are half the total.
+        EXPECT_NEAR(wire.length() / 2, deck->metres("A-LEG"), kBetweenFigures);
+        EXPECT_NEAR(wire.length() / 2, deck->metres("B-LEG"), kBetweenFigures);
+        // The ends mirror about the centre, as written.
+        EXPECT_EQ(wire.from_text[0], wire.to_text[0]);
+        EXPECT_EQ(wire.from_text[2], wire.to_text[2]);
+        EXPECT_EQ(wire.from_text[1], "-" + wire.to_text[1]);
+        EXPECT_EQ(wire.from.x, 0.0);
+        // Fed in the middle segment of an odd count, at the centre.
+        ASSERT_EQ(wire.segments % 2, 1);
+        expect_source(*deck, 1, (wire.segments + 1) / 2);
+        EXPECT_NEAR(wire.segment_centre((wire.segments + 1) / 2).y, 0.0, kMicrometre);
+        EXPECT_NEAR(wire.radius, 1.628e-3 / 2, 1e-9) << "#14 wire";
+    }
+}
+
+// The quad: a square of four sides of A-LEG in the vertical y-z plane,
+// closed, standing on its bottom side, which is fed in its middle.
+TEST(AntennaDeck, QuadLoopIsAClosedSquareFedAtTheMiddleOfItsBottom) {
+    for (const char* frequency : {"1", "3.6", "14.2", "30"}) {
+        SCOPED_TRACE(frequency);
+        const std::optional<ModelledDeck> deck = modelled("loop", {"quad", frequency});
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 4U);
+        const double side = deck->metres("A-LEG");
+        double perimeter = 0;
+        for (const DeckWire& wire : deck->wires) {
+            EXPECT_NEAR(wire.length(), side, kMicrometre) << "tag " << wire.tag;
+            EXPECT_EQ(wire.from.x, 0.0);
+            EXPECT_EQ(wire.to.x, 0.0);
+            perimeter += wire.length();
+        }
+        expect_closed_loop(deck->wires, 0, 4);
+        EXPECT_NEAR(perimeter, deck->metres("TOTAL LENGTH"), kBetweenFigures);
+        // Tag 1 is the bottom side: level, below every other end.
+        const DeckWire& bottom = deck->wires[0];
+        EXPECT_EQ(bottom.from_text[2], bottom.to_text[2]);
+        for (const DeckWire& wire : deck->wires) {
+            EXPECT_GE(wire.from.z, bottom.from.z);
+            EXPECT_GE(wire.to.z, bottom.from.z);
+        }
+        EXPECT_NEAR(deck->wires[2].from.z - bottom.from.z, side, kMicrometre) << "the top a side above";
+        expect_source(*deck, 1, (bottom.segments + 1) / 2);
+        EXPECT_NEAR(bottom.segment_centre((bottom.segments + 1) / 2).y, 0.0, kMicrometre);
+    }
+}
+
+// The delta: three legs of LENGTH OF LEGS 1,2,3, closed, standing on its
+// point with the level leg at the top, fed at the point.
+TEST(AntennaDeck, DeltaLoopIsAClosedTriangleFedAtItsPoint) {
+    for (const char* frequency : {"1", "7.1", "14.2", "30"}) {
+        SCOPED_TRACE(frequency);
+        const std::optional<ModelledDeck> deck = modelled("loop", {"delta", frequency});
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 3U);
+        const double leg = deck->metres("LENGTH OF LEGS 1,2,3");
+        double perimeter = 0;
+        for (const DeckWire& wire : deck->wires) {
+            EXPECT_NEAR(wire.length(), leg, kMicrometre) << "tag " << wire.tag;
+            perimeter += wire.length();
+        }
+        expect_closed_loop(deck->wires, 0, 3);
+        EXPECT_NEAR(perimeter, deck->metres("THE LENGTH OF THE WIRE NEEDED IS"), kBetweenFigures);
+        // Tag 1 starts at the point, the lowest of the corners; tag 2 is
+        // the level top.
+        const Point point = deck->wires[0].from;
+        EXPECT_EQ(point.y, 0.0);
+        EXPECT_EQ(deck->wires[1].from_text[2], deck->wires[1].to_text[2]);
+        EXPECT_NEAR(deck->wires[1].from.z - point.z, leg * std::sqrt(3.0) / 2, kMicrometre);
+        expect_source(*deck, 1, 1);
+    }
+}
+
+// The wire beam: a driven element of both legs and a director ahead of it
+// (+x) by the spacing, both centred; fed at the driven element's centre.
+TEST(AntennaDeck, WireBeamHasItsTwoElementsAtTheirSpacing) {
+    for (const char* frequency : {"3", "7.1", "14.2", "30"}) {
+        SCOPED_TRACE(frequency);
+        const std::optional<ModelledDeck> deck = modelled("wire-beam", {frequency});
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 2U);
+        const DeckWire& driven = deck->wires[0];
+        const DeckWire& director = deck->wires[1];
+        EXPECT_NEAR(driven.length(), 2 * deck->metres("THE LENGTH OF LEG-A IS"), kMicrometre);
+        EXPECT_NEAR(driven.length(), 2 * deck->metres("THE LENGTH OF LEG-B IS"), kMicrometre);
+        EXPECT_NEAR(director.length(), deck->metres("THE LENGTH OF THE DIRECTOR IS"), kMicrometre);
+        EXPECT_NEAR(director.from.x - driven.from.x, deck->metres("THE SPACEING BETWEEN ELEMENTS IS"), kMicrometre);
+        for (const DeckWire* wire : {&driven, &director}) {
+            EXPECT_EQ(wire->from_text[1], "-" + wire->to_text[1]) << "centred, tag " << wire->tag;
+            EXPECT_EQ(wire->from.x, wire->to.x);
+            EXPECT_EQ(wire->from.z, wire->to.z);
+        }
+        expect_source(*deck, 1, (driven.segments + 1) / 2);
+    }
+}
+
+// The Yagi: five elements along y, reflector first at the back, each the
+// next spacing further along +x; fed at the driven element's centre; the
+// tubing's size by the band.
+TEST(AntennaDeck, YagiHasItsFiveElementsAtTheirSpacings) {
+    struct YagiCase {
+        const char* frequency;
+        double tube_inches;  // across
+    };
+    const YagiCase cases[] = {{"1.8", 1.0},    {"14.2", 1.0},     {"49.9", 1.0},    {"50", 0.375},
+                              {"144.2", 0.375}, {"300", 0.375},   {"432", 0.1875}, {"1296", 0.1875}};
+    const char* elements[] = {"REF (ft, in)", "DIV (ft, in)", "D/1 (ft, in)", "D/2 (ft, in)", "D/3 (ft, in)"};
+    const char* spacings[] = {"SP1 (ft, in)", "SP2 (ft, in)", "SP3 (ft, in)", "SP4 (ft, in)"};
+    for (const YagiCase& test : cases) {
+        SCOPED_TRACE(test.frequency);
+        const std::optional<ModelledDeck> deck = modelled("yagi", {test.frequency});
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 5U);
+        for (std::size_t at = 0; at < 5; ++at) {
+            const DeckWire& wire = deck->wires[at];
+            EXPECT_NEAR(wire.length(), deck->metres(elements[at]), kMicrometre) << elements[at];
+            EXPECT_EQ(wire.from_text[1], "-" + wire.to_text[1]) << "centred: " << elements[at];
+            EXPECT_EQ(wire.from.x, wire.to.x);
+            EXPECT_NEAR(wire.radius, test.tube_inches / 2 * kMetresPerInch, 1e-12);
+            if (at > 0) {
+                EXPECT_NEAR(wire.from.x - deck->wires[at - 1].from.x, deck->metres(spacings[at - 1]), kMicrometre)
+                    << spacings[at - 1];
+            }
+        }
+        // The boom: the four spacings and a foot.
+        EXPECT_NEAR(deck->wires[4].from.x - deck->wires[0].from.x + kMetresPerFoot,
+                    deck->metres("OVERALL BOOM LENGTH IS (ft, in)"), kBetweenFigures);
+        expect_source(*deck, 2, (deck->wires[1].segments + 1) / 2);
+    }
+}
+
+// The cubical quad: the driven loop (tags 1 to 4) and the reflector loop
+// behind it (tags 5 to 8) by the spacing, each a closed square of its wire
+// length, sharing their centre; fed at the driven loop's bottom middle.
+// The drill holes are where the spreaders meet each loop's corners.
+TEST(AntennaDeck, CubicalQuadHasTwoClosedLoopsAtTheirSpacing) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"7.1", "0.15"}, {"14.2", "0.2"}, {"28.5", "0.125"}, {"50", "0.1"}, {"144.2", "0.2"}, {"432", "0.25"}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(joined(arguments));
+        const std::optional<ModelledDeck> deck = modelled("cubical-quad", arguments);
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 8U);
+        struct Loop {
+            std::size_t first;
+            const char* wire_label;
+            const char* drill_label;
+        };
+        const Loop loops[] = {{0, "WIRE LENGTH FOR DRIVEN ELEMENT", "DRILL HOLE IN DRIVEN ELEMENT AT"},
+                              {4, "WIRE LENGTH FOR REFLECTOR", "DRILL HOLE IN REFLECTOR ELEMENT AT"}};
+        Point centres[2]{};
+        for (std::size_t index = 0; index < 2; ++index) {
+            const Loop& loop = loops[index];
+            SCOPED_TRACE(loop.wire_label);
+            expect_closed_loop(deck->wires, loop.first, 4);
+            double perimeter = 0;
+            for (std::size_t side = 0; side < 4; ++side) {
+                const DeckWire& wire = deck->wires[loop.first + side];
+                EXPECT_NEAR(wire.length(), deck->metres(loop.wire_label) / 4, kMicrometre);
+                EXPECT_EQ(wire.from.x, deck->wires[loop.first].from.x) << "one plane";
+                perimeter += wire.length();
+            }
+            EXPECT_NEAR(perimeter, deck->metres(loop.wire_label), kMicrometre);
+            const Point& a = deck->wires[loop.first].from;
+            const Point& c = deck->wires[loop.first + 2].from;
+            centres[index] = {(a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2};
+            EXPECT_NEAR(distance(centres[index], a), deck->metres(loop.drill_label), kBetweenFigures);
+        }
+        EXPECT_NEAR(centres[0].x - centres[1].x, deck->metres("SPACING IN WAVELENGTH"), kMicrometre)
+            << "the reflector behind the driven loop";
+        EXPECT_NEAR(centres[0].y, centres[1].y, kMicrometre);
+        EXPECT_NEAR(centres[0].z, centres[1].z, kMicrometre);
+        // The spacing figure is the spacing asked for, in wavelengths.
+        EXPECT_NEAR(deck->metres("SPACING IN WAVELENGTH") / (kLightMetresMegahertz / deck->mhz),
+                    std::stod(arguments[1]), 0.03 * std::stod(arguments[1]))
+            << "984 or 1005 feet x MHz stand for the wavelength";
+        const DeckWire& bottom = deck->wires[0];
+        EXPECT_EQ(bottom.from_text[2], bottom.to_text[2]) << "tag 1 is level";
+        EXPECT_LT(bottom.from.z, centres[0].z) << "and the bottom side";
+        expect_source(*deck, 1, (bottom.segments + 1) / 2);
+    }
+}
+
+// The verticals in free space: the radiator up from its base, fed there,
+// and four level radials from the same point, a quarter turn apart.
+TEST(AntennaDeck, VerticalStandsOnFourRadialsFedAtItsBase) {
+    const std::vector<std::vector<std::string>> cases = {{"quarter", "1"},        {"quarter", "7.1"},
+                                                         {"quarter", "30"},       {"five-eighths", "3.6"},
+                                                         {"five-eighths", "14.2"}, {"five-eighths", "29"}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(joined(arguments));
+        const std::optional<ModelledDeck> deck = modelled("vertical", arguments);
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 5U);
+        const DeckWire& radiator = deck->wires[0];
+        EXPECT_NEAR(radiator.length(), deck->metres("VERTICAL ANTENNA HEIGHT"), kMicrometre);
+        EXPECT_EQ(radiator.from.x, radiator.to.x);
+        EXPECT_EQ(radiator.from.y, radiator.to.y);
+        EXPECT_GT(radiator.to.z, radiator.from.z) << "up from its base";
+        Point sum{0, 0, 0};
+        for (std::size_t at = 1; at < 5; ++at) {
+            const DeckWire& radial = deck->wires[at];
+            SCOPED_TRACE("radial " + std::to_string(at));
+            EXPECT_NEAR(radial.length(), deck->metres("LENGTH OF RADIAL"), kMicrometre);
+            EXPECT_EQ(radial.from_text, radiator.from_text) << "from the radiator's base";
+            EXPECT_EQ(radial.to.z, radial.from.z) << "level";
+            const Point out = radial.to - radial.from;
+            const Point next = deck->wires[at % 4 + 1].to - deck->wires[at % 4 + 1].from;
+            EXPECT_NEAR(out.x * next.x + out.y * next.y, 0.0, kMicrometre) << "a quarter turn from the next";
+            sum = {sum.x + out.x, sum.y + out.y, 0};
+        }
+        EXPECT_NEAR(sum.x, 0.0, kMicrometre);
+        EXPECT_NEAR(sum.y, 0.0, kMicrometre);
+        expect_source(*deck, 1, 1);
+    }
+}
+
+// The reduced dipole: the inner legs (2 x B) as one wire fed in its middle,
+// an outer leg A beyond each end, running outward, with the designed
+// inductance as a series coil on each outer leg's first segment.
+TEST(AntennaDeck, ReducedDipoleHasItsCoilsWhereTheLegsMeet) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"7.1", "50", "2", "8"}, {"3.6", "90", "1.5", "4"}, {"14.2", "70", "2.5", "6"}, {"28.4", "30", "3", "10"}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(joined(arguments));
+        const std::optional<ModelledDeck> deck = modelled("reduced-dipole", arguments);
+        if (!deck) continue;
+        ASSERT_EQ(deck->wires.size(), 3U);
+        const DeckWire& left = deck->wires[0];
+        const DeckWire& inner = deck->wires[1];
+        const DeckWire& right = deck->wires[2];
+        EXPECT_NEAR(left.length(), deck->metres("Antenna Legs -A- are"), kMicrometre);
+        EXPECT_NEAR(right.length(), deck->metres("Antenna Legs -A- are"), kMicrometre);
+        EXPECT_NEAR(inner.length(), 2 * deck->metres("Antenna legs -B- are"), kMicrometre);
+        EXPECT_NEAR(left.length() + inner.length() + right.length(), deck->metres("The Reduced Length is"),
+                    kBetweenFigures);
+        // Joined where the coils are, and mirrored.
+        EXPECT_EQ(left.from_text, inner.from_text);
+        EXPECT_EQ(right.from_text, inner.to_text);
+        EXPECT_EQ(left.to_text[1], "-" + right.to_text[1]);
+        EXPECT_EQ(inner.from_text[1], "-" + inner.to_text[1]);
+        EXPECT_GT(std::abs(left.to.y), std::abs(left.from.y)) << "the outer legs run outward";
+
+        const std::vector<DeckCard> loads = deck->named("LD");
+        ASSERT_EQ(loads.size(), 3U) << "the conductor and two coils";
+        const double henries = deck->value("The Load Inductance is") * 1e-6;
+        for (std::size_t coil = 0; coil < 2; ++coil) {
+            const std::vector<std::string>& fields = loads[1 + coil].fields;
+            ASSERT_EQ(fields.size(), 7U);
+            const std::string tag = coil == 0 ? "1" : "3";
+            EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 5),
+                      (std::vector<std::string>{"0", tag, "1", "1", "0"}));
+            EXPECT_NEAR(std::stod(fields[5]), henries, henries * 1e-8) << "series L of coil " << coil + 1;
+            EXPECT_EQ(fields[6], "0");
+        }
+        expect_source(*deck, 2, (inner.segments + 1) / 2);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The grounds.
+
+struct GroundCase {
+    NecGround ground;
+    std::string ge;
+    std::vector<std::string> gn;  // empty: no GN card
+};
+
+const GroundCase kGrounds[] = {
+    {NecGround::free_space, "0", {}},
+    {NecGround::perfect, "1", {"1"}},
+    {NecGround::average, "1", {"2", "0", "0", "0", "13", "0.005"}},
+};
+
+void expect_ground_cards(const ModelledDeck& deck, const GroundCase& ground) {
+    const std::vector<DeckCard> ge = deck.named("GE");
+    ASSERT_EQ(ge.size(), 1U);
+    EXPECT_EQ(ge[0].fields, std::vector<std::string>{ground.ge});
+    const std::vector<DeckCard> gn = deck.named("GN");
+    if (ground.gn.empty()) {
+        EXPECT_TRUE(gn.empty());
+    } else {
+        ASSERT_EQ(gn.size(), 1U);
+        EXPECT_EQ(gn[0].fields, ground.gn);
+    }
+}
+
+// A horizontal design over a ground hangs half a wave up when no height is
+// given, and every wire stays clear of the ground.
+TEST(AntennaDeck, EachGroundHasItsCardsAndTheWiresHangOverIt) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"dipole", {"14.2"}}, {"loop", {"quad", "7.1"}}, {"yagi", {"14.2"}}, {"cubical-quad", {"14.2", "0.2"}},
+        {"reduced-dipole", {"7.1", "50", "2", "8"}}};
+    for (const GroundCase& ground : kGrounds) {
+        ModelSettings settings = default_model_settings();
+        settings.ground = ground.ground;
+        for (const auto& [command, arguments] : cases) {
+            SCOPED_TRACE(ground_text(ground.ground) + ", " + command + joined(arguments));
+            const std::optional<ModelledDeck> deck = modelled(command, arguments, settings);
+            if (!deck) continue;
+            expect_ground_cards(*deck, ground);
+            double lowest = deck->wires.at(0).from.z;
+            for (const DeckWire& wire : deck->wires) lowest = std::min({lowest, wire.from.z, wire.to.z});
+            const double expected = ground.ground == NecGround::free_space ? 0.0 : kLightMetresMegahertz / deck->mhz / 2;
+            EXPECT_NEAR(lowest, expected, kMicrometre);
+        }
+    }
+}
+
+// A vertical on the perfect ground is a monopole from z = 0 without radials;
+// over a real ground it stands a tenth of a wave up on its radials.
+TEST(AntennaDeck, VerticalOverEachGround) {
+    for (const GroundCase& ground : kGrounds) {
+        ModelSettings settings = default_model_settings();
+        settings.ground = ground.ground;
+        SCOPED_TRACE(ground_text(ground.ground));
+        const std::optional<ModelledDeck> deck = modelled("vertical", {"quarter", "7.1"}, settings);
+        if (!deck) continue;
+        expect_ground_cards(*deck, ground);
+        const double wavelength = kLightMetresMegahertz / 7.1;
+        const double base = ground.ground == NecGround::average ? wavelength / 10 : 0.0;
+        ASSERT_EQ(deck->wires.size(), ground.ground == NecGround::perfect ? 1U : 5U);
+        EXPECT_NEAR(deck->wires[0].from.z, base, kMicrometre);
+        EXPECT_NEAR(deck->wires[0].length(), deck->metres("VERTICAL ANTENNA HEIGHT"), kMicrometre);
+        for (const DeckWire& wire : deck->wires) {
+            EXPECT_NEAR(wire.from.z, base, kMicrometre) << "tag " << wire.tag;
+        }
+        expect_source(*deck, 1, 1);
+    }
+}
+
+}  // namespace
