@@ -1,135 +1,17 @@
-// The modelling runs. Each nec2c run sweeps one deck's frequencies; over a
-// real ground, where every frequency costs the ground's integrals, a sweep
-// is split into as many decks as there are cores, run side by side.
+// The modelling runs and the figures they give. Each nec2c run sweeps one
+// deck's frequencies; model_batch.h gathers the runs into batches.
 #include "nec/modelling.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "nec/model_batch.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_figures.h"
-#include "nec/nec_segmentation.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// A sweep of `count` points (odd) centred on `centre_mhz`, `span` (a
-// fraction) either side.
-NecSweep centred_sweep(double centre_mhz, double span, int count) {
-    const double step = centre_mhz * span * 2 / (count - 1);
-    return {centre_mhz - step * (count / 2), step, count};
-}
-
-// The sweep split into at most `parts` sweeps of neighbouring frequencies.
-std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts) {
-    parts = std::max(1U, std::min<unsigned>(parts, static_cast<unsigned>(sweep.count)));
-    std::vector<NecSweep> pieces;
-    int start = 0;
-    for (unsigned part = 0; part < parts; ++part) {
-        const int count = sweep.count / static_cast<int>(parts) + (static_cast<int>(part) < sweep.count % static_cast<int>(parts) ? 1 : 0);
-        pieces.push_back({sweep.start_mhz + sweep.step_mhz * start, sweep.step_mhz, count});
-        start += count;
-    }
-    return pieces;
-}
-
-bool real_ground(NecGround ground) { return nec_soil(ground).has_value(); }
-
-// Every run of a design segments its wires alike, for the highest frequency
-// any of its sweeps reaches (25 % above the design frequency), whatever the
-// sweep of that run: a count that changed from run to run would move the
-// resonance by a few tenths of a percent on its own. The count follows the
-// wire's length, so lengths found to resonate, modelled again, are
-// segmented as they were when found.
-void segment_for(NecDesign& design, double design_mhz) {
-    for (NecWire& wire : design.wires) {
-        if (wire.segments != 0) continue;
-        const double length = std::hypot(wire.to.x - wire.from.x, wire.to.y - wire.from.y, wire.to.z - wire.from.z);
-        if (const auto segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25)) {
-            wire.segments = *segments;
-        }
-    }
-}
-
-// One frequency's source impedance.
-struct Impedance {
-    double frequency_mhz;
-    double resistance_ohm;
-    double reactance_ohm;
-};
-
-struct SweepRun {
-    std::vector<Impedance> points;  // in the order of frequency
-    std::vector<NecFrequencyResult> results;
-};
-
-// Several sweeps (each a list of decks) run in one batch; results per sweep.
-class Batch {
-public:
-    // Over a real ground, each sweep is split in as many pieces as runs may
-    // go on at once; in free space a sweep is one run.
-    Batch(const AntennaModel& model, const ModelSettings& settings, const NecEngine& engine)
-        : model_(model), parts_(real_ground(settings.ground) ? engine.runs_at_once() : 1) {}
-
-    // Adds a sweep of the design at a scale; returns its place.
-    std::size_t add(double scale, const NecSweep& sweep, bool pattern = false) {
-        const std::vector<NecSweep> pieces = split_sweep(sweep, parts_);
-        Wanted wanted;
-        for (const NecSweep& piece : pieces) {
-            NecDesign design = model_.design(scale, piece);
-            segment_for(design, model_.design_mhz);
-            if (!pattern) design.pattern.reset();
-            wanted.pieces.push_back(piece);
-            wanted.decks.push_back(decks_.size());
-            decks_.push_back(nec_deck(design));
-        }
-        wanted_.push_back(std::move(wanted));
-        return wanted_.size() - 1;
-    }
-
-    // Runs every deck added; false (with the error) when a run failed.
-    bool run(NecEngine& engine, ModelOutcome& outcome, int& runs) {
-        const std::vector<NecRun> results = engine.run(decks_);
-        runs += static_cast<int>(decks_.size());
-        sweeps_.assign(wanted_.size(), {});
-        for (std::size_t w = 0; w < wanted_.size(); ++w) {
-            for (std::size_t piece = 0; piece < wanted_[w].decks.size(); ++piece) {
-                const NecRun& result = results[wanted_[w].decks[piece]];
-                if (!result.ok()) {
-                    outcome.error = result.error;
-                    return false;
-                }
-                const NecOutput& output = result.output;
-                const std::vector<double> frequencies = nec_sweep_frequencies(wanted_[w].pieces[piece]);
-                for (std::size_t i = 0; i < output.frequencies.size() && i < frequencies.size(); ++i) {
-                    const NecFrequencyResult& at = output.frequencies[i];
-                    if (at.sources.empty()) continue;
-                    sweeps_[w].points.push_back(
-                        {frequencies[i], at.sources.front().resistance_ohm, at.sources.front().reactance_ohm});
-                    sweeps_[w].results.push_back(at);
-                }
-            }
-        }
-        decks_.clear();
-        wanted_.clear();
-        return true;
-    }
-
-    const SweepRun& sweep(std::size_t place) const { return sweeps_[place]; }
-
-private:
-    struct Wanted {
-        std::vector<NecSweep> pieces;
-        std::vector<std::size_t> decks;
-    };
-    const AntennaModel& model_;
-    unsigned parts_;
-    std::vector<std::string> decks_;
-    std::vector<Wanted> wanted_;
-    std::vector<SweepRun> sweeps_;
-};
 
 std::optional<NecResonance> resonance_of(const SweepRun& run, double asked_mhz) {
     std::vector<NecReactancePoint> table;
@@ -164,7 +46,7 @@ std::string setting_text(const AntennaModel& model, const ModelSettings& setting
 std::string design_deck(const AntennaModel& model, const ModelSettings& settings) {
     NecDesign design = model.design(1.0, centred_sweep(model.design_mhz, settings.sweep_percent / 100, 21));
     segment_for(design, model.design_mhz);
-    return nec_deck(design);
+    return nec_deck(design, NecDeckReader::user);
 }
 
 ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& settings, bool sweep,
@@ -185,7 +67,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     const std::size_t search = batch.add(1.0, centred_sweep(design, 0.25, 51));
     const std::size_t pattern = beam ? batch.add(1.0, {design, 0, 1}, true) : 0;
     const std::size_t table = sweep ? batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21)) : 0;
-    if (!batch.run(engine, outcome, figures.nec2c_runs)) return outcome;
+    if (!batch.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
 
     const Impedance* at_design = nearest_point(batch.sweep(search), design);
     if (at_design == nullptr) {
@@ -261,7 +143,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         scale = next;
         Batch rescaled(model, settings, engine);
         const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.05, 41));
-        if (!rescaled.run(engine, outcome, figures.nec2c_runs)) return outcome;
+        if (!rescaled.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
         resonance = resonance_of(rescaled.sweep(place), design);
     }
     if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {

@@ -87,7 +87,7 @@ int tag_of(std::size_t wire) { return static_cast<int>(wire) + 1; }
 NecDesignError::NecDesignError(std::vector<std::string> problems)
     : std::runtime_error(joined(problems)), problems_(std::move(problems)) {}
 
-std::string nec_deck(const NecDesign& design) {
+std::string nec_deck(const NecDesign& design, NecDeckReader reader) {
     std::vector<std::string> problems = nec_design_problems(design);
     if (!problems.empty()) throw NecDesignError(std::move(problems));
     const std::vector<int> segments = nec_wire_segments(design);
@@ -125,10 +125,12 @@ std::string nec_deck(const NecDesign& design) {
     }
     const int feed_segment = nec_segment_number(design.feed, segments[design.feed.wire]);
     add(deck, Card("EX") << 0 << tag_of(design.feed.wire) << feed_segment << 0 << 1.0 << 0.0);
-    // No currents printed: only the source's impedance and the pattern are
-    // read, and the current table of every segment at every frequency would
-    // be most of the output.
-    add(deck, Card("PT") << -1 << 0 << 0 << 0);
+    // No currents printed in a run whose output the program reads: only the
+    // source's impedance and the pattern are read, and the current table of
+    // every segment at every frequency would be most of the output. The
+    // user's deck goes without: xnec2c would open it with a warning that
+    // it ignores the card.
+    if (reader == NecDeckReader::program_run) add(deck, Card("PT") << -1 << 0 << 0 << 0);
     add(deck, Card("FR") << 0 << design.sweep.count << 0 << 0 << design.sweep.start_mhz << design.sweep.step_mhz);
 
     if (design.pattern) {

@@ -15,6 +15,8 @@
 //   LD  5 for the wire conductivity on all segments; 0 (series R, L) for
 //       each inductor in its segment
 //   EX  0: a 1 V source in the feed segment
+//   PT  -1: no currents printed, in the decks of the program's own runs
+//       only (a viewer of decks warns that it does not print to a file)
 //   FR  the sweep (linear steps)
 //   RP  the pattern cut, with vertical, horizontal and total power gain;
 //       without a cut, XQ runs the sweep
@@ -39,6 +41,11 @@ private:
     std::vector<std::string> problems_;
 };
 
+// Who reads a deck: nec2c in the program's own runs, whose output is read
+// back (currents are left out of it), or the user, who opens it in a viewer
+// or runs it by hand.
+enum class NecDeckReader { program_run, user };
+
 // The card deck of the design, segmented by nec_wire_segments. Throws
 // NecDesignError when nec_design_problems finds anything.
-std::string nec_deck(const NecDesign& design);
+std::string nec_deck(const NecDesign& design, NecDeckReader reader = NecDeckReader::program_run);

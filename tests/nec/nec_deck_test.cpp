@@ -33,6 +33,24 @@ TEST(NecDeck, DipoleHasItsCardsInOrder) {
     EXPECT_EQ(comments[3].fields[0], "tag 1: dipole");
 }
 
+// The user's deck is the run's deck less its PT card, which a viewer of
+// decks warns about; every other line is the same.
+TEST(NecDeck, UsersDeckIsTheRunsWithoutItsPrintCard) {
+    for (const SampleDesign& sample : sample_designs()) {
+        SCOPED_TRACE(sample.name);
+        const std::string run = nec_deck(sample.design, NecDeckReader::program_run);
+        const std::string user = nec_deck(sample.design, NecDeckReader::user);
+        EXPECT_EQ(run, nec_deck(sample.design)) << "the program's runs are the default";
+        EXPECT_TRUE(cards_named(deck_cards(user), "PT").empty());
+        EXPECT_TRUE(cards_named(deck_cards(user), "PQ").empty());
+        std::string without = run;
+        const std::size_t at = without.find("PT -1 0 0 0\n");
+        ASSERT_NE(at, std::string::npos);
+        without.erase(at, std::string("PT -1 0 0 0\n").size());
+        EXPECT_EQ(user, without);
+    }
+}
+
 TEST(NecDeck, DipoleIsSegmentedByTheGuidelineAndFedInItsMiddleSegment) {
     const NecDesign design = sample_dipole();
     const std::vector<DeckCard> cards = deck_cards(nec_deck(design));

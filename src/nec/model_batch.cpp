@@ -1,0 +1,100 @@
+// Batches of a model's runs: the decks of several sweeps, run together,
+// and their results matched back to each sweep.
+#include "nec/model_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "nec/nec_deck.h"
+#include "nec/nec_segmentation.h"
+#include "nec/nec_sweep_pairing.h"
+
+namespace {
+
+bool real_ground(NecGround ground) { return nec_soil(ground).has_value(); }
+
+}  // namespace
+
+NecSweep centred_sweep(double centre_mhz, double span, int count) {
+    const double step = centre_mhz * span * 2 / (count - 1);
+    return {centre_mhz - step * (count / 2), step, count};
+}
+
+std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts) {
+    parts = std::max(1U, std::min<unsigned>(parts, static_cast<unsigned>(sweep.count)));
+    std::vector<NecSweep> pieces;
+    int start = 0;
+    for (unsigned part = 0; part < parts; ++part) {
+        const int count = sweep.count / static_cast<int>(parts) + (static_cast<int>(part) < sweep.count % static_cast<int>(parts) ? 1 : 0);
+        pieces.push_back({sweep.start_mhz + sweep.step_mhz * start, sweep.step_mhz, count});
+        start += count;
+    }
+    return pieces;
+}
+
+// Every run of a design segments its wires alike, for the highest frequency
+// any of its sweeps reaches (25 % above the design frequency), whatever the
+// sweep of that run: a count that changed from run to run would move the
+// resonance by a few tenths of a percent on its own. The count follows the
+// wire's length, so lengths found to resonate, modelled again, are
+// segmented as they were when found.
+void segment_for(NecDesign& design, double design_mhz) {
+    for (NecWire& wire : design.wires) {
+        if (wire.segments != 0) continue;
+        const double length = std::hypot(wire.to.x - wire.from.x, wire.to.y - wire.from.y, wire.to.z - wire.from.z);
+        if (const auto segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25)) {
+            wire.segments = *segments;
+        }
+    }
+}
+
+Batch::Batch(const AntennaModel& model, const ModelSettings& settings, const NecEngine& engine)
+    : model_(model), parts_(real_ground(settings.ground) ? engine.runs_at_once() : 1) {}
+
+std::size_t Batch::add(double scale, const NecSweep& sweep, bool pattern) {
+    const std::vector<NecSweep> pieces = split_sweep(sweep, parts_);
+    Wanted wanted;
+    for (const NecSweep& piece : pieces) {
+        NecDesign design = model_.design(scale, piece);
+        segment_for(design, model_.design_mhz);
+        if (!pattern) design.pattern.reset();
+        wanted.pieces.push_back(piece);
+        wanted.decks.push_back(decks_.size());
+        decks_.push_back(nec_deck(design));
+    }
+    wanted_.push_back(std::move(wanted));
+    return wanted_.size() - 1;
+}
+
+bool Batch::run(NecEngine& engine, std::string& error, int& runs) {
+    const std::vector<NecRun> results = engine.run(decks_);
+    runs += static_cast<int>(decks_.size());
+    if (results.size() != decks_.size()) {
+        error = "the NEC-2 engine gave " + std::to_string(results.size()) + " runs' results for " +
+                std::to_string(decks_.size()) + " decks";
+        return false;
+    }
+    sweeps_.assign(wanted_.size(), {});
+    for (std::size_t w = 0; w < wanted_.size(); ++w) {
+        for (std::size_t piece = 0; piece < wanted_[w].decks.size(); ++piece) {
+            const NecRun& result = results[wanted_[w].decks[piece]];
+            if (!result.ok()) {
+                error = result.error;
+                return false;
+            }
+            const std::vector<double> frequencies = nec_sweep_frequencies(wanted_[w].pieces[piece]);
+            error = nec_sweep_mismatch(result.output, frequencies);
+            if (!error.empty()) return false;
+            for (std::size_t i = 0; i < frequencies.size(); ++i) {
+                const NecFrequencyResult& at = result.output.frequencies[i];
+                if (at.sources.empty()) continue;
+                sweeps_[w].points.push_back(
+                    {frequencies[i], at.sources.front().resistance_ohm, at.sources.front().reactance_ohm});
+                sweeps_[w].results.push_back(at);
+            }
+        }
+    }
+    decks_.clear();
+    wanted_.clear();
+    return true;
+}
