@@ -184,4 +184,16 @@ TEST(ModelRuns, BlocksArePairedWithTheFrequencyTheyPrint) {
     }
 }
 
+// A stored nec2c output replayed for a deck it was not run for (the
+// dipole's 13.8 to 14.6 MHz against the search's 10.65 to 17.75 MHz) is
+// refused, not read as the search's first nine points.
+TEST(ModelRuns, OutputOfAnotherSweepIsRefused) {
+    const ModelSettings settings = test_settings();
+    FakeEngine engine(kImpedance);
+    engine.replayed_outputs = {stored_output("dipole_free_space")};
+    const ModelOutcome outcome = model_antenna(test_dipole(settings), settings, false, engine);
+    EXPECT_FALSE(outcome.figures);
+    EXPECT_EQ(outcome.error, "nec2c's output has results at 13.8 MHz, which the deck does not sweep there");
+}
+
 }  // namespace

@@ -58,7 +58,9 @@ std::optional<double> height_value(std::string_view text) {
     if (!suffix) return std::nullopt;
     const auto number = plain_number(suffix->number);
     if (!number) return std::nullopt;
-    return static_cast<double>(convert_length(*number, suffix->unit, Unit::feet)) * 0.3048;
+    // Through feet in long double, rounded to double once: a height given
+    // in metres comes back as the same metres (300m is 300, within range).
+    return static_cast<double>(convert_length(*number, suffix->unit, Unit::feet) * 0.3048L);
 }
 
 }  // namespace
