@@ -25,7 +25,8 @@ std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts) {
     std::vector<NecSweep> pieces;
     int start = 0;
     for (unsigned part = 0; part < parts; ++part) {
-        const int count = sweep.count / static_cast<int>(parts) + (static_cast<int>(part) < sweep.count % static_cast<int>(parts) ? 1 : 0);
+        const int whole = sweep.count / static_cast<int>(parts);
+        const int count = whole + (static_cast<int>(part) < sweep.count % static_cast<int>(parts) ? 1 : 0);
         pieces.push_back({sweep.start_mhz + sweep.step_mhz * start, sweep.step_mhz, count});
         start += count;
     }

@@ -8,12 +8,6 @@
 
 #include "nec/nec_output.h"
 
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-}  // namespace
-
 double FakeDeck::Wire::length_m() const {
     return std::hypot(to[0] - from[0], to[1] - from[1], to[2] - from[2]);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nec/nec_engine.h"
@@ -59,7 +60,8 @@ public:
     // The total gain in dBi towards elevation (90 - theta) and azimuth phi.
     using GainOf = std::function<double(const FakeDeck& deck, double mhz, double elevation_deg, double azimuth_deg)>;
 
-    explicit FakeEngine(ImpedanceOf impedance, unsigned at_once = 1) : impedance_(std::move(impedance)), at_once_(at_once) {}
+    explicit FakeEngine(ImpedanceOf impedance, unsigned at_once = 1)
+        : impedance_(std::move(impedance)), at_once_(at_once) {}
 
     unsigned runs_at_once() const override { return at_once_; }
     std::vector<NecRun> run(const std::vector<std::string>& decks) override;

@@ -5,7 +5,9 @@
 // a block missing or too many is an error, not a shifted impedance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <complex>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,9 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
         // each in neighbouring pieces whose sizes differ by one at most.
         const std::vector<std::string>& first = engine.batches().front();
         // A sweep of `count` points goes in this many decks.
-        const auto decks_for = [&test](std::size_t count) { return test.split ? std::min<std::size_t>(test.at_once, count) : 1; };
+        const auto decks_for = [&test](std::size_t count) {
+            return test.split ? std::min<std::size_t>(test.at_once, count) : 1;
+        };
         const std::size_t search_decks = decks_for(51);
         ASSERT_EQ(first.size(), search_decks + decks_for(21));
         const auto expect_pieces = [&](std::size_t from, std::size_t pieces, double start, double step, int count) {
