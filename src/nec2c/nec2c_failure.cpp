@@ -92,6 +92,12 @@ std::string nec2c_timeout_error(std::chrono::milliseconds time_limit) {
     return "nec2c took longer than " + seconds_text(time_limit) + " s";
 }
 
+std::string nec2c_output_limit_error(std::size_t limit) {
+    const bool mebibytes = limit % (std::size_t{1} << 20) == 0;
+    return "nec2c wrote more than " + std::to_string(mebibytes ? limit >> 20 : limit) + (mebibytes ? " MiB" : " bytes") +
+           " into its output file";
+}
+
 std::string nec2c_no_output_error() { return "nec2c ended without writing its output file"; }
 
 std::string nec2c_system_error(std::string_view what, int error_number) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ std::string nec2c_signal_error(int signal_number);
 
 // "nec2c took longer than 30 s": the run was stopped at its time limit.
 std::string nec2c_timeout_error(std::chrono::milliseconds time_limit);
+
+// nec2c wrote more than `limit` bytes into its output file and was stopped:
+// "nec2c wrote more than 8 MiB into its output file".
+std::string nec2c_output_limit_error(std::size_t limit);
 
 // nec2c ended well but left no output file.
 std::string nec2c_no_output_error();

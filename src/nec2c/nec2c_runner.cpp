@@ -5,6 +5,7 @@
 #include "nec2c/nec2c_runner.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -153,7 +154,7 @@ Nec2cResult Nec2cSession::Private::finished(Run& run) {
     Nec2cProcess& process = *run.process;
     std::optional<RunOutput> output;
     if (run.files) {
-        if (std::optional<std::string> text = directory->read_file(output_name(*run.files))) {
+        if (std::optional<std::string> text = directory->read_file(output_name(*run.files), kOutputFileLimit + 1)) {
             output.emplace(std::move(*text));
         }
         directory->remove_file(deck_name(*run.files));
@@ -162,6 +163,11 @@ Nec2cResult Nec2cSession::Private::finished(Run& run) {
         output = std::move(process.output());
     }
     const int status = process.wait_status();
+    // Past the limit, the system refused its writes (with SIGXFSZ, which
+    // ends nec2c): that is the reason, whatever followed.
+    if ((output && output->text().size() > kOutputFileLimit) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)) {
+        return failure(Nec2cStatus::failed, nec2c_output_limit_error(kOutputFileLimit));
+    }
     if (run.timed_out) return failure(Nec2cStatus::timed_out, nec2c_timeout_error(options.time_limit));
     if (WIFSIGNALED(status)) return failure(Nec2cStatus::failed, nec2c_signal_error(WTERMSIG(status)));
     const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

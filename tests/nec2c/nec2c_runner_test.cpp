@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -471,6 +472,76 @@ TEST_P(Nec2cRunnerTest, TheProgressLineOnATerminal) {
     options.program = fake_nec2c("quick-nec2c", "echo figures > \"$4\"");
     run_nec2c({"CM\nEN\n", "CM\nEN\n"}, options);
     EXPECT_EQ(terminal.received(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The most this process has held in memory at once, in kB.
+long peak_resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// A run that floods its console or its output file costs this program no
+// more than a fixed amount, and the run fails with its reason. The floods
+// are finite and the fakes limit their own files too, so that a regression
+// fails the test rather than filling the machine's memory. Each case runs
+// in a forked child, whose peak memory starts at the fork.
+TEST_P(Nec2cRunnerTest, AFloodIsBounded) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string error;
+    };
+    const std::string limit_error = "nec2c wrote more than 8 MiB into its output file";
+    const Case cases[] = {
+        {"128 MiB on standard output", "head -c 134217728 /dev/zero; echo 'nec2c: the end' >&2; exit 3",
+         "nec2c stopped with status 3: the end"},
+        {"128 MiB in one line on standard error",
+         "head -c 134217728 /dev/zero | tr '\\0' x >&2; echo; echo 'nec2c: the end'; exit 3",
+         "nec2c stopped with status 3: the end"},
+        {"the output file past the limit", "ulimit -f 65536 2>/dev/null; yes 0123456789 > \"$4\"", limit_error},
+        {"the output file past the limit, SIGXFSZ ignored",
+         "ulimit -f 65536 2>/dev/null; trap '' XFSZ; yes 0123456789 > \"$4\"; exit 0", limit_error},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        const RunOptions options = options_for(fake_nec2c("nec2c-" + std::to_string(++number), c.body));
+        EXPECT_EXIT(
+            {
+                const long before = peak_resident_kb();
+                const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options);
+                const long grown = peak_resident_kb() - before;
+                std::fprintf(stderr, "[%s] grown by %ld kB\n", results[0].error.c_str(), grown);
+                _exit(results[0].error == c.error && grown < 32 * 1024 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.what;
+        EXPECT_EQ(leftovers(), std::vector<std::string>{}) << c.what;
+    }
+}
+
+// A run that leaves something behind to truncate or rewrite its output
+// file after the program has taken it changes nothing of the output, and
+// cannot kill the program with SIGBUS through a mapping.
+TEST_P(Nec2cRunnerTest, AnOutputChangedAfterTheRunStaysAsItWas) {
+    const std::string done = scratch_ + "/done";
+    const std::string program =
+        fake_nec2c("nec2c", "out=\"$4\"; case \"$out\" in /*) ;; *) out=\"$(pwd)/$out\";; esac\n"
+                            "head -c 100000 /dev/zero | tr '\\0' x > \"$4\"\n"
+                            "setsid sh -c \"exec 3>>'$out'; sleep 0.3; truncate -s 0 /dev/fd/3; touch " +
+                            done + "\" </dev/null >/dev/null 2>&1 &\n"
+                            "exit 0");
+    const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options_for(program));
+    ASSERT_TRUE(results[0].ok()) << results[0].error;
+    poll(nullptr, 0, 600);
+    EXPECT_EQ(results[0].output.text(), std::string(100000, 'x'));
 }
 
 }  // namespace
