@@ -40,6 +40,8 @@ public:
     // Kills the group and reaps the process when it is still there.
     ~Nec2cProcess();
 
+    pid_t pid() const { return pid_; }
+
     // The pipe it prints into, -1 once that is closed: poll for input.
     int console_fd() const { return console_fd_; }
     // Readable once it has ended; -1 when the system has no pidfds, and then

@@ -20,6 +20,7 @@
 #include "nec2c/ending_signals.h"
 #include "nec2c/nec2c_failure.h"
 #include "nec2c/nec2c_process.h"
+#include "nec2c/run_orphans.h"
 #include "nec2c/run_progress.h"
 #include "nec2c/temporary_directory.h"
 
@@ -81,6 +82,7 @@ struct Nec2cSession::Private {
     std::optional<TemporaryDirectory> directory;
     // Installed at the first run, for as long as the session lasts.
     std::optional<EndingSignalWatch> signals;
+    std::optional<RunOrphans> orphans;
 
     // With `alone`, the run is the only one under way.
     std::variant<std::unique_ptr<Run>, Nec2cResult> start_run(std::size_t deck, const std::string& text, bool alone);
@@ -105,6 +107,7 @@ Nec2cSession::Nec2cSession(const RunOptions& options) : private_(std::make_uniqu
 Nec2cSession::~Nec2cSession() {
     // The directory goes before the handlers do: a signal that came after
     // the last run still finds nothing left behind.
+    private_->orphans.reset();
     private_->directory.reset();
     if (private_->signals) {
         if (const int signal_number = private_->signals->restore()) EndingSignalWatch::end_by(signal_number);
@@ -195,12 +198,15 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         decks.size() > 1 ? static_cast<unsigned>(std::min<std::size_t>(runs_at_once(options), decks.size())) : 1;
 
     if (!private_->signals) private_->signals.emplace();
+    if (!private_->orphans) private_->orphans.emplace();
     EndingSignalWatch& signals = *private_->signals;
     ProgressLine progress(options.progress_fd, decks.size(), Clock::now());
     std::vector<std::unique_ptr<Run>> runs;
     std::size_t next = 0;
     std::size_t done = 0;
     std::vector<pollfd> watched;
+    // The deck whose run failed first: it decides the batch.
+    std::optional<std::size_t> failed;
 
     while (next < decks.size() || !runs.empty()) {
         while (runs.size() < parallel && next < decks.size()) {
@@ -211,10 +217,13 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
                 runs.push_back(std::move(*run));
             } else {
                 results[next] = std::move(std::get<Nec2cResult>(started));
+                if (!failed) failed = next;
                 ++done;
             }
             ++next;
+            if (failed) break;
         }
+        if (failed) break;
 
         // What to wait for: a signal, printing, an end, a time limit, the
         // moment the progress line first shows. Not the output files: they
@@ -238,6 +247,7 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
 
         if (const int signal_number = signals.signal_seen()) {
             runs.clear();  // kills and reaps them
+            RunOrphans::kill_all_but({});
             private_->directory.reset();
             progress.erase();
             signals.restore();
@@ -245,13 +255,17 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         }
 
         now = Clock::now();
+        bool any_ended = false;
         for (auto run = runs.begin(); run != runs.end();) {
             Nec2cProcess& process = *(*run)->process;
             process.read_console();
             if (process.reap()) {
-                results[(*run)->deck] = private_->finished(**run);
+                Nec2cResult& result = results[(*run)->deck];
+                result = private_->finished(**run);
+                if (!result.ok() && !failed) failed = (*run)->deck;
                 run = runs.erase(run);
                 ++done;
+                any_ended = true;
                 continue;
             }
             if (!(*run)->timed_out && now >= (*run)->deadline) {
@@ -260,7 +274,25 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
             }
             ++run;
         }
+        if (failed) break;
+        if (any_ended) {
+            std::vector<pid_t> under_way;
+            for (const auto& run : runs) under_way.push_back(run->process->pid());
+            RunOrphans::kill_all_but(under_way);
+        }
         progress.update(done, now);
+    }
+    if (failed) {
+        // The first failure decides the batch: the other runs are stopped at
+        // once, and every deck left without its result is given that failure.
+        std::vector<bool> has_result(decks.size(), false);
+        for (std::size_t deck = 0; deck < next; ++deck) has_result[deck] = true;
+        for (const auto& run : runs) has_result[run->deck] = false;
+        runs.clear();  // kills and reaps them
+        RunOrphans::kill_all_but({});
+        for (std::size_t deck = 0; deck < decks.size(); ++deck) {
+            if (!has_result[deck]) results[deck] = failure(results[*failed].status, results[*failed].error);
+        }
     }
     return results;
 }

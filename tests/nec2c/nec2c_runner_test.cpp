@@ -375,18 +375,64 @@ TEST_P(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
 }
 
 // A run that ends well but leaves something running that holds the console
-// pipe is done when it ends, and what it left is stopped.
+// pipe is done when it ends, and what it left is stopped, in its process
+// group or in a session of its own; a run beside it goes on undisturbed.
 TEST_P(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
     const std::string started = scratch_ + "/started";
-    const std::string program =
-        fake_nec2c("nec2c", "sleep 60 & echo $! > " + started + "; echo figures > \"$4\"; exit 0");
+    struct Case {
+        const char* what;
+        std::string leaves;
+    };
+    const Case cases[] = {
+        {"in its group", "sleep 60 & echo $! > " + started},
+        {"in a session of its own",
+         "setsid sh -c 'echo $$ > " + started + "; exec sleep 60' </dev/null >/dev/null 2>&1 &\n"
+         "while [ ! -s " + started + " ]; do sleep 0.05; done"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        std::filesystem::remove(started);
+        const std::string program =
+            fake_nec2c("nec2c-" + std::to_string(++number),
+                       "if [ \"$(cat \"$2\")\" = slow ]; then sleep 1; echo slow > \"$4\"; exit 0; fi\n" + c.leaves +
+                           "\necho figures > \"$4\"; exit 0");
+        const auto start = steady_clock::now();
+        const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n", "slow"}, options_for(program));
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(5)) << c.what;
+        EXPECT_EQ(results[0].output, "figures\n") << c.what << ": " << results[0].error;
+        EXPECT_EQ(results[1].output, "slow\n") << c.what << ": " << results[1].error;
+        const std::vector<pid_t> pids = pids_in(started);
+        ASSERT_EQ(pids.size(), 1U) << c.what;
+        EXPECT_TRUE(process_gone(pids[0])) << c.what;
+    }
+}
+
+// The first run that fails decides its batch: the runs beside it are
+// stopped at once rather than left to their time limits, the decks not yet
+// run are not run, and every deck without a result is given that failure.
+TEST_P(Nec2cRunnerTest, TheFirstFailureStopsTheBatch) {
+    const std::string started = scratch_ + "/started";
+    const std::string program = fake_nec2c("nec2c", "echo $$ >> " + started + R"sh(
+case "$(cat "$2")" in
+  good) echo figures > "$4" ;;
+  bad) sleep 0.3; echo 'nec2c: the bad one' >&2; exit 3 ;;
+  *) exec sleep 30 ;;
+esac)sh");
+    RunOptions options = options_for(program);
+    options.parallel = 3;
+    options.time_limit = std::chrono::seconds(20);
     const auto start = steady_clock::now();
-    const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options_for(program));
+    const std::vector<Nec2cResult> results = run_nec2c({"good", "hang", "bad", "hang", "hang", "good"}, options);
     EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(results.size(), 6U);
     EXPECT_EQ(results[0].output, "figures\n") << results[0].error;
+    for (std::size_t deck = 1; deck < results.size(); ++deck) {
+        EXPECT_EQ(results[deck].status, Nec2cStatus::failed) << deck;
+        EXPECT_EQ(results[deck].error, "nec2c stopped with status 3: the bad one") << deck;
+    }
     const std::vector<pid_t> pids = pids_in(started);
-    ASSERT_EQ(pids.size(), 1U);
-    EXPECT_TRUE(process_gone(pids[0]));
+    EXPECT_EQ(pids.size(), 4U) << "the decks after the failure are not run";
+    for (const pid_t pid : pids) EXPECT_TRUE(process_gone(pid));
 }
 
 // Runs go side by side, never more at once than asked, and the results
