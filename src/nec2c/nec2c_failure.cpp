@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/arguments.h"
+
 namespace {
 
 // The line with control characters as blanks, runs of blanks as one, and
@@ -69,6 +71,13 @@ std::string nec2c_reason(std::string_view console, std::string_view output_file)
     // nec2c names itself before its own messages; the error already does.
     constexpr std::string_view kOwnName = "nec2c: ";
     if (reason.starts_with(kOwnName) && reason.size() > kOwnName.size()) reason.erase(0, kOwnName.size());
+    if (reason.size() > kReasonLength) {
+        // Cut where no UTF-8 sequence is split.
+        std::size_t cut = kReasonLength;
+        while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80) --cut;
+        reason.resize(cut);
+        reason += "...";
+    }
     return reason;
 }
 
@@ -76,7 +85,7 @@ std::string nec2c_status_error(int status, std::string_view reason) {
     std::string error = "nec2c stopped with status " + std::to_string(status);
     if (!reason.empty()) {
         error += ": ";
-        error += reason;
+        error += quoted(reason);
     }
     return error;
 }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <variant>
 
+#include "model/arguments.h"
 #include "nec2c/ending_signals.h"
 #include "nec2c/nec2c_failure.h"
 #include "nec2c/nec2c_process.h"
@@ -123,7 +124,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
             directory.emplace(std::move(*made));
         } else {
             return failure(Nec2cStatus::failed,
-                           nec2c_system_error("make a temporary directory in " + options.temporary_root, error));
+                           nec2c_system_error("make a temporary directory in " + quoted(options.temporary_root), error));
         }
     }
     auto run = std::make_unique<Run>();
@@ -139,7 +140,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
         // A deck too big for a pipe goes as a file, with its output.
         const std::size_t files = ++file_runs;
         if ((error = directory->write_file(deck_name(files), text)) != 0) {
-            return failure(Nec2cStatus::failed, nec2c_system_error("write the deck in " + directory->path(), error));
+            return failure(Nec2cStatus::failed, nec2c_system_error("write the deck in " + quoted(directory->path()), error));
         }
         run->files = files;
         arguments = {"-i", deck_name(files), "-o", output_name(files)};
@@ -147,7 +148,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
     }
     if (!run->process) {
         const Nec2cStatus status = error == ENOENT ? Nec2cStatus::not_found : Nec2cStatus::failed;
-        return failure(status, nec2c_system_error("run " + options.program, error));
+        return failure(status, nec2c_system_error("run " + quoted(options.program), error));
     }
     run->deadline = Clock::now() + options.time_limit;
     return run;

@@ -90,7 +90,7 @@ TEST_F(RealNec2cTest, ASweepSplitAcrossDecksComesBackInDeckOrder) {
 TEST_F(RealNec2cTest, ItsErrorComesBackAsOneLine) {
     const std::vector<Nec2cResult> results = run_nec2c({dipole_deck("14.2", 9)}, options_for(kRealNec2c));
     EXPECT_EQ(results[0].status, Nec2cStatus::failed);
-    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: NO SEGMENT HAS AN ITAG OF 9");
+    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: \"NO SEGMENT HAS AN ITAG OF 9\"");
 }
 
 // nec2c refuses file names longer than a few dozen characters: the runs
@@ -269,15 +269,15 @@ TEST_P(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {
     const Case cases[] = {
         {"status 255 with the reason at the end of the output file",
          "printf '  DATA CARD No:   1 EX\\n\\n  SEGMENT DATA ERROR' > \"$4\"; exit 255", Nec2cStatus::failed,
-         "nec2c stopped with status 255: SEGMENT DATA ERROR", ""},
+         "nec2c stopped with status 255: \"SEGMENT DATA ERROR\"", ""},
         {"the reason on standard error", "echo 'nec2c: Error reading input file - aborting' >&2; exit 253",
-         Nec2cStatus::failed, "nec2c stopped with status 253: Error reading input file - aborting", ""},
+         Nec2cStatus::failed, "nec2c stopped with status 253: \"Error reading input file - aborting\"", ""},
         {"the reason on standard output", "echo 'no memory left'; exit 1", Nec2cStatus::failed,
-         "nec2c stopped with status 1: no memory left", ""},
+         "nec2c stopped with status 1: \"no memory left\"", ""},
         {"no reason at all", "exit 4", Nec2cStatus::failed, "nec2c stopped with status 4", ""},
         {"more than a pipe holds on standard error before the reason",
          "{ head -c 300000 /dev/zero | tr '\\0' 'x' | fold -w 80; echo; } >&2; echo 'nec2c: the end' >&2; exit 3",
-         Nec2cStatus::failed, "nec2c stopped with status 3: the end", ""},
+         Nec2cStatus::failed, "nec2c stopped with status 3: \"the end\"", ""},
         {"killed by a signal", "kill -KILL $$", Nec2cStatus::failed, "nec2c was ended by signal 9 (SIGKILL)", ""},
         {"status 0 without the output file", "exit 0", Nec2cStatus::failed,
          "nec2c ended without writing its output file", ""},
@@ -302,7 +302,7 @@ TEST_P(Nec2cRunnerTest, AProgramThatIsNotThere) {
     ASSERT_EQ(results.size(), 2U);
     for (const Nec2cResult& result : results) {
         EXPECT_EQ(result.status, Nec2cStatus::not_found);
-        EXPECT_EQ(result.error, "cannot run " + absent + ": No such file or directory");
+        EXPECT_EQ(result.error, "cannot run \"" + absent + "\": No such file or directory");
     }
 
     // Left to find it, with ANTENNA_CALC_NEC2C naming nothing.
@@ -323,16 +323,17 @@ TEST_P(Nec2cRunnerTest, AFileThatMayNotBeRun) {
     chmod(program.c_str(), 0644);
     const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options_for(program));
     EXPECT_EQ(results[0].status, Nec2cStatus::failed);
-    EXPECT_EQ(results[0].error, "cannot run " + program + ": Permission denied");
+    EXPECT_EQ(results[0].error, "cannot run \"" + program + "\": Permission denied");
 }
 
 TEST_P(Nec2cRunnerTest, AnUnusableTemporaryRoot) {
     RunOptions options = options_for(fake_nec2c("nec2c", "exit 0"));
-    options.temporary_root = scratch_ + "/missing";
+    // Quoted, with a newline in the name escaped: the message stays one line.
+    options.temporary_root = scratch_ + "/missing\nline";
     const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options);
     EXPECT_EQ(results[0].status, Nec2cStatus::failed);
     EXPECT_EQ(results[0].error,
-              "cannot make a temporary directory in " + scratch_ + "/missing: No such file or directory");
+              "cannot make a temporary directory in \"" + scratch_ + "/missing\\nline\": No such file or directory");
 }
 
 TEST_P(Nec2cRunnerTest, NoDecksNoRuns) {
@@ -428,7 +429,7 @@ esac)sh");
     EXPECT_EQ(results[0].output, "figures\n") << results[0].error;
     for (std::size_t deck = 1; deck < results.size(); ++deck) {
         EXPECT_EQ(results[deck].status, Nec2cStatus::failed) << deck;
-        EXPECT_EQ(results[deck].error, "nec2c stopped with status 3: the bad one") << deck;
+        EXPECT_EQ(results[deck].error, "nec2c stopped with status 3: \"the bad one\"") << deck;
     }
     const std::vector<pid_t> pids = pids_in(started);
     EXPECT_EQ(pids.size(), 4U) << "the decks after the failure are not run";
@@ -548,10 +549,10 @@ TEST_P(Nec2cRunnerTest, AFloodIsBounded) {
     const std::string limit_error = "nec2c wrote more than 8 MiB into its output file";
     const Case cases[] = {
         {"128 MiB on standard output", "head -c 134217728 /dev/zero; echo 'nec2c: the end' >&2; exit 3",
-         "nec2c stopped with status 3: the end"},
+         "nec2c stopped with status 3: \"the end\""},
         {"128 MiB in one line on standard error",
          "head -c 134217728 /dev/zero | tr '\\0' x >&2; echo; echo 'nec2c: the end'; exit 3",
-         "nec2c stopped with status 3: the end"},
+         "nec2c stopped with status 3: \"the end\""},
         {"the output file past the limit", "ulimit -f 65536 2>/dev/null; yes 0123456789 > \"$4\"", limit_error},
         {"the output file past the limit, SIGXFSZ ignored",
          "ulimit -f 65536 2>/dev/null; trap '' XFSZ; yes 0123456789 > \"$4\"; exit 0", limit_error},

@@ -145,7 +145,7 @@ TEST_F(Nec2cSignalsTest, TheDispositionsBeforeAreTheOnesAfter) {
 
     const std::vector<Nec2cResult> results =
         run_nec2c({"CM\nEN\n"}, options_for(fake_nec2c("nec2c", "echo 'the reason' > \"$4\"; exit 255")));
-    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: the reason");
+    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: \"the reason\"");
 
     for (std::size_t i = 0; i < signals.size(); ++i) {
         struct sigaction now {};
