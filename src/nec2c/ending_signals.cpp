@@ -1,5 +1,5 @@
-// The note-and-wake handlers for the signals that end the program while
-// nec2c runs, and the ending by one of them afterwards.
+// The note-and-wake handlers for every signal that would end the program
+// while nec2c runs, and the ending by one of them afterwards.
 #include "nec2c/ending_signals.h"
 
 #include <fcntl.h>
@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -15,7 +16,27 @@
 
 namespace {
 
-constexpr std::array<int, 3> kEndingSignals = {SIGHUP, SIGINT, SIGTERM};
+// The catchable signals whose default action ends a process: the ones a
+// user or another program sends to end it (Ctrl-C, Ctrl-\\, SIGTERM, a
+// hangup), a broken pipe, the timers, the user signals, the resource limits,
+// and the real-time signals (added at run time).
+constexpr std::array<int, 15> kEndingSignals = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGPIPE, SIGALRM,   SIGUSR1, SIGUSR2,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGSTKFLT, SIGPWR,
+};
+// Raised by the processor for a faulting instruction, or sent like any
+// other: sent, they end the program as the others do.
+constexpr std::array<int, 5> kFaultSignals = {SIGILL, SIGTRAP, SIGBUS, SIGFPE, SIGSYS};
+
+bool is_fault_signal(int signal_number) {
+    return std::find(kFaultSignals.begin(), kFaultSignals.end(), signal_number) != kFaultSignals.end();
+}
+
+bool is_watched(int signal_number) {
+    if (signal_number >= SIGRTMIN && signal_number <= SIGRTMAX) return true;
+    return is_fault_signal(signal_number) ||
+           std::find(kEndingSignals.begin(), kEndingSignals.end(), signal_number) != kEndingSignals.end();
+}
 
 volatile sig_atomic_t first_signal = 0;
 volatile sig_atomic_t wake_write_fd = -1;
@@ -25,7 +46,7 @@ struct EarlierAction {
     bool replaced = false;
     struct sigaction action {};
 };
-std::array<EarlierAction, kEndingSignals.size()> earlier_ending;
+std::array<EarlierAction, NSIG> earlier_ending;
 EarlierAction earlier_child;
 
 void note_signal(int signal_number) {
@@ -36,6 +57,23 @@ void note_signal(int signal_number) {
         [[maybe_unused]] const ssize_t written = write(wake_write_fd, &byte, 1);
     }
     errno = saved_errno;
+}
+
+// A fault signal sent by a process (kill, sigqueue, raise: a code of 0 or
+// below) is noted like the others; one the processor raised puts back the
+// handling from before (the default, or a sanitizer's report) and returns,
+// so that the faulting instruction raises it again to that.
+void note_or_fault(int signal_number, siginfo_t* info, void*) {
+    if (info == nullptr || info->si_code <= 0) {
+        note_signal(signal_number);
+        return;
+    }
+    const EarlierAction& earlier = earlier_ending[static_cast<std::size_t>(signal_number)];
+    if (earlier.replaced) {
+        sigaction(signal_number, &earlier.action, nullptr);
+    } else {
+        signal(signal_number, SIG_DFL);
+    }
 }
 
 bool ignored(const struct sigaction& action) {
@@ -57,14 +95,20 @@ EndingSignalWatch::EndingSignalWatch() {
     wake_write_fd = write_fd_;
 
     struct sigaction noting {};
-    noting.sa_handler = note_signal;
     sigfillset(&noting.sa_mask);
-    noting.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        EarlierAction& earlier = earlier_ending[i];
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+        EarlierAction& earlier = earlier_ending[static_cast<std::size_t>(signal_number)];
         earlier.replaced = false;
-        if (sigaction(kEndingSignals[i], nullptr, &earlier.action) != 0 || ignored(earlier.action)) continue;
-        earlier.replaced = sigaction(kEndingSignals[i], &noting, nullptr) == 0;
+        if (!is_watched(signal_number)) continue;
+        if (sigaction(signal_number, nullptr, &earlier.action) != 0 || ignored(earlier.action)) continue;
+        if (is_fault_signal(signal_number)) {
+            noting.sa_sigaction = note_or_fault;
+            noting.sa_flags = SA_RESTART | SA_SIGINFO;
+        } else {
+            noting.sa_handler = note_signal;
+            noting.sa_flags = SA_RESTART;
+        }
+        earlier.replaced = sigaction(signal_number, &noting, nullptr) == 0;
     }
 
     earlier_child.replaced = false;
@@ -94,8 +138,10 @@ int EndingSignalWatch::signal_seen() {
 int EndingSignalWatch::restore() {
     if (!restored_) {
         restored_ = true;
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-            if (earlier_ending[i].replaced) sigaction(kEndingSignals[i], &earlier_ending[i].action, nullptr);
+        for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+            EarlierAction& earlier = earlier_ending[static_cast<std::size_t>(signal_number)];
+            if (earlier.replaced) sigaction(signal_number, &earlier.action, nullptr);
+            earlier.replaced = false;
         }
         if (earlier_child.replaced) sigaction(SIGCHLD, &earlier_child.action, nullptr);
         wake_write_fd = -1;

@@ -1,5 +1,7 @@
-// Ctrl-C (SIGINT), SIGTERM and a hangup (SIGHUP) while nec2c runs. For as
-// long as a watch lives, a handler notes the signal and writes a byte to a
+// Every signal the program can catch whose default action would end it
+// (Ctrl-C, SIGTERM, a hangup, SIGQUIT, the timers and user signals, the
+// real-time signals, a fault signal sent by another process) while nec2c
+// runs. For as long as a watch lives, a handler notes the signal and writes a byte to a
 // pipe, nothing more; the runs' waiting loop polls that pipe, stops the
 // runs, removes their directories and then ends the program as the signal
 // would have (end_by). A signal the program was started with ignored stays

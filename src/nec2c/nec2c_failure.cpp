@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/arguments.h"
+
 namespace {
 
 // The line with control characters as blanks, runs of blanks as one, and
@@ -69,6 +71,13 @@ std::string nec2c_reason(std::string_view console, std::string_view output_file)
     // nec2c names itself before its own messages; the error already does.
     constexpr std::string_view kOwnName = "nec2c: ";
     if (reason.starts_with(kOwnName) && reason.size() > kOwnName.size()) reason.erase(0, kOwnName.size());
+    if (reason.size() > kReasonLength) {
+        // Cut where no UTF-8 sequence is split.
+        std::size_t cut = kReasonLength;
+        while (cut > 0 && (static_cast<unsigned char>(reason[cut]) & 0xC0) == 0x80) --cut;
+        reason.resize(cut);
+        reason += "...";
+    }
     return reason;
 }
 
@@ -76,7 +85,7 @@ std::string nec2c_status_error(int status, std::string_view reason) {
     std::string error = "nec2c stopped with status " + std::to_string(status);
     if (!reason.empty()) {
         error += ": ";
-        error += reason;
+        error += quoted(reason);
     }
     return error;
 }
@@ -90,6 +99,12 @@ std::string nec2c_signal_error(int signal_number) {
 
 std::string nec2c_timeout_error(std::chrono::milliseconds time_limit) {
     return "nec2c took longer than " + seconds_text(time_limit) + " s";
+}
+
+std::string nec2c_output_limit_error(std::size_t limit) {
+    const bool mebibytes = limit % (std::size_t{1} << 20) == 0;
+    return "nec2c wrote more than " + std::to_string(mebibytes ? limit >> 20 : limit) + (mebibytes ? " MiB" : " bytes") +
+           " into its output file";
 }
 
 std::string nec2c_no_output_error() { return "nec2c ended without writing its output file"; }

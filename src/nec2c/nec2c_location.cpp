@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/arguments.h"
+
 namespace {
 
 constexpr std::string_view kProgramName = "nec2c";
@@ -88,7 +90,7 @@ bool is_executable_file(const std::string& path) {
 std::string nec2c_missing_message(const Nec2cLocation& location) {
     std::string message;
     if (!location.unusable_override.empty()) {
-        message = std::string(kNec2cVariable) + " names " + location.unusable_override +
+        message = std::string(kNec2cVariable) + " names " + quoted(location.unusable_override) +
                   ", which is not a program; ";
     }
     message += "modelling needs nec2c (apt install nec2c); --nec writes the deck for any NEC-2 program";

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -13,8 +12,6 @@
 #include <cerrno>
 #include <string_view>
 #include <utility>
-
-extern char** environ;
 
 namespace {
 
@@ -28,72 +25,6 @@ int open_pidfd(pid_t pid) {
     return -1;
 #endif
 }
-
-// The spawn settings: a process group of its own (so that killing the
-// group reaches whatever it starts, and a Ctrl-C at the terminal goes to
-// this program alone, which then stops it), no blocked signals, and the
-// signals it may have inherited as ignored or handled back at their default.
-class SpawnSettings {
-public:
-    SpawnSettings() {
-        posix_spawnattr_init(&attributes_);
-        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        posix_spawnattr_setpgroup(&attributes_, 0);
-        sigset_t none;
-        sigemptyset(&none);
-        posix_spawnattr_setsigmask(&attributes_, &none);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (const int signal_number :
-             {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGCHLD, SIGALRM, SIGUSR1, SIGUSR2}) {
-            sigaddset(&defaults, signal_number);
-        }
-        posix_spawnattr_setsigdefault(&attributes_, &defaults);
-        posix_spawn_file_actions_init(&actions_);
-    }
-    SpawnSettings(const SpawnSettings&) = delete;
-    SpawnSettings& operator=(const SpawnSettings&) = delete;
-    ~SpawnSettings() {
-        posix_spawn_file_actions_destroy(&actions_);
-        posix_spawnattr_destroy(&attributes_);
-    }
-
-    // 0, or the errno value of the failure. `output_fd` and `deck_fd`, when
-    // both are given (not -1), become the run's descriptors 3 and 4.
-    int set_files(const std::string& directory, int console_fd, int output_fd, int deck_fd) {
-        if (int error = posix_spawn_file_actions_addchdir_np(&actions_, directory.c_str())) return error;
-        if (int error = posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0)) {
-            return error;
-        }
-        if (int error = posix_spawn_file_actions_adddup2(&actions_, console_fd, STDOUT_FILENO)) return error;
-        if (int error = posix_spawn_file_actions_adddup2(&actions_, console_fd, STDERR_FILENO)) return error;
-        int first_closed = STDERR_FILENO + 1;
-        if (output_fd >= 0 && deck_fd >= 0) {
-            if (int error = posix_spawn_file_actions_adddup2(&actions_, output_fd, kOutputFileFd)) return error;
-            if (int error = posix_spawn_file_actions_adddup2(&actions_, deck_fd, kDeckPipeFd)) return error;
-            first_closed = kDeckPipeFd + 1;
-        }
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-        // Nothing else the program has open (the terminal, another run's
-        // pipe, a descriptor opened without close-on-exec) goes with it.
-        return posix_spawn_file_actions_addclosefrom_np(&actions_, first_closed);
-#else
-        (void)first_closed;
-        return 0;
-#endif
-    }
-
-    const posix_spawnattr_t* attributes() const { return &attributes_; }
-    const posix_spawn_file_actions_t* actions() const { return &actions_; }
-
-private:
-    posix_spawnattr_t attributes_;
-    posix_spawn_file_actions_t actions_;
-};
-
-}  // namespace
-
-namespace {
 
 // The lowest descriptor a run's pipe or file may have in this program:
 // above the ones they are given in the run, so that no move in the run's
@@ -161,7 +92,7 @@ public:
     // 0, ENOTSUP when the system makes none, or the errno value of the
     // failure.
     int open() {
-        fd_ = memfd_create("nec2c-output", MFD_CLOEXEC);
+        fd_ = memfd_create("nec2c-output", MFD_CLOEXEC | MFD_ALLOW_SEALING);
         if (fd_ < 0) return errno == ENOSYS || errno == EINVAL || errno == EPERM ? ENOTSUP : errno;
         return (fd_ = moved_up(fd_)) < 0 ? errno : 0;
     }
@@ -192,14 +123,20 @@ int fill_deck_pipe(const Pipe& pipe, const std::string& deck) {
     return 0;
 }
 
-// Reads what waits on `fd` into `text` without blocking; false once the
-// pipe has reached its end (or failed) and is to be closed.
+// How much of the end of what a run prints is kept: its reason is in the
+// last lines, and a run that floods its console costs no more than this.
+constexpr std::size_t kConsoleTail = 16384;
+
+// Reads what waits on `fd` into `text` without blocking, keeping at most
+// the last kConsoleTail bytes; false once the pipe has reached its end (or
+// failed) and is to be closed.
 bool read_waiting(int fd, std::string& text) {
     char buffer[16384];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got > 0) {
             text.append(buffer, static_cast<std::size_t>(got));
+            if (text.size() > kConsoleTail) text.erase(0, text.size() - kConsoleTail);
         } else if (got < 0 && errno == EINTR) {
             continue;
         } else {
@@ -256,27 +193,26 @@ std::unique_ptr<Nec2cProcess> Nec2cProcess::start(const std::string& program, co
         deck.close_write_end();
     }
 
-    SpawnSettings settings;
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    ChildStart child;
+    child.program = program;
+    child.argv.push_back(program);
+    child.argv.insert(child.argv.end(), arguments.begin(), arguments.end());
+    child.directory = directory;
+    child.console_fd = console.write_end();
+    child.output_fd = output.fd();
+    child.deck_fd = deck.read_end();
 
     pid_t pid = -1;
-    int error = settings.set_files(directory, console.write_end(), output.fd(), deck.read_end());
-    if (error == 0) {
+    {
         // The system would start the run on an idle processor, waking it
         // first, and wake this program's again at the run's end. Started
         // while this thread may only run where it is, the run starts here,
         // where the program then only waits; then it is let go anywhere.
         const OnThisProcessor placing(start_here);
-        error = posix_spawn(&pid, program.c_str(), settings.actions(), settings.attributes(), argv.data(), environ);
-        if (error == 0) placing.free_started(pid);
+        pid = start_child(child, error_number);
+        if (pid > 0) placing.free_started(pid);
     }
-    if (error != 0) {
-        error_number = error;
-        return nullptr;
-    }
+    if (pid <= 0) return nullptr;
 
     std::unique_ptr<Nec2cProcess> process(new Nec2cProcess);
     process->pid_ = pid;
@@ -321,7 +257,7 @@ bool Nec2cProcess::reap() {
     reaped_ = true;
     wait_status_ = status;
     read_console();
-    if (output_file_fd_ >= 0) output_ = RunOutput::of_open_file(output_file_fd_);
+    if (output_file_fd_ >= 0) output_ = RunOutput::of_open_file(output_file_fd_, kOutputFileLimit + 1);
     close_descriptors();
     return true;
 }

@@ -1,9 +1,10 @@
-// One running nec2c: started with posix_spawn (no shell) in a directory of
-// its own, in a process group of its own, standard input from /dev/null,
-// standard output and standard error into one pipe that is read as it
-// fills, and no other descriptor of the program's. It may also be given its
-// deck on a pipe (descriptor 4, filled before it starts) and write its
-// output file into an in-memory file (descriptor 3), mapped once it has
+// One running nec2c: started without a shell (see child_start.h) in a
+// directory of its own, in a process group of its own, standard input from
+// /dev/null, standard output and standard error into one pipe that is read
+// as it fills (only its last lines kept), and no other descriptor of the
+// program's; it dies with this program. It may also be given its deck on a
+// pipe (descriptor 4, filled before it starts) and write its output file
+// into an in-memory file (descriptor 3), sealed and mapped once it has
 // ended: it is then told "/dev/fd/4" and "/dev/fd/3" for its file names.
 // Its writes into a file wake nothing here (a pipe's would wake this program
 // at each block) and no size fills it. Its end is seen on a pidfd, so the
@@ -18,15 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "nec2c/child_start.h"
 #include "nec2c/run_output.h"
-
-// The descriptors a run reads its deck from and writes its output file
-// into when they are not files in its directory, and the names it is given
-// for them.
-inline constexpr int kOutputFileFd = 3;
-inline constexpr int kDeckPipeFd = 4;
-inline constexpr const char* kOutputFileName = "/dev/fd/3";
-inline constexpr const char* kDeckPipeName = "/dev/fd/4";
 
 class Nec2cProcess {
 public:
@@ -46,6 +40,8 @@ public:
     // Kills the group and reaps the process when it is still there.
     ~Nec2cProcess();
 
+    pid_t pid() const { return pid_; }
+
     // The pipe it prints into, -1 once that is closed: poll for input.
     int console_fd() const { return console_fd_; }
     // Readable once it has ended; -1 when the system has no pidfds, and then
@@ -54,7 +50,8 @@ public:
 
     // Takes in what is waiting on the console pipe, without blocking.
     void read_console();
-    // What it printed on standard output and standard error so far.
+    // The end of what it printed on standard output and standard error so
+    // far: its last 16 kB at most.
     const std::string& console() const { return console_; }
     // What it wrote into its in-memory output file, once reaped.
     RunOutput& output() { return output_; }

@@ -5,6 +5,7 @@
 #include "nec2c/nec2c_runner.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -16,9 +17,11 @@
 #include <thread>
 #include <variant>
 
+#include "model/arguments.h"
 #include "nec2c/ending_signals.h"
 #include "nec2c/nec2c_failure.h"
 #include "nec2c/nec2c_process.h"
+#include "nec2c/run_orphans.h"
 #include "nec2c/run_progress.h"
 #include "nec2c/temporary_directory.h"
 
@@ -80,6 +83,7 @@ struct Nec2cSession::Private {
     std::optional<TemporaryDirectory> directory;
     // Installed at the first run, for as long as the session lasts.
     std::optional<EndingSignalWatch> signals;
+    std::optional<RunOrphans> orphans;
 
     // With `alone`, the run is the only one under way.
     std::variant<std::unique_ptr<Run>, Nec2cResult> start_run(std::size_t deck, const std::string& text, bool alone);
@@ -104,6 +108,7 @@ Nec2cSession::Nec2cSession(const RunOptions& options) : private_(std::make_uniqu
 Nec2cSession::~Nec2cSession() {
     // The directory goes before the handlers do: a signal that came after
     // the last run still finds nothing left behind.
+    private_->orphans.reset();
     private_->directory.reset();
     if (private_->signals) {
         if (const int signal_number = private_->signals->restore()) EndingSignalWatch::end_by(signal_number);
@@ -119,7 +124,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
             directory.emplace(std::move(*made));
         } else {
             return failure(Nec2cStatus::failed,
-                           nec2c_system_error("make a temporary directory in " + options.temporary_root, error));
+                           nec2c_system_error("make a temporary directory in " + quoted(options.temporary_root), error));
         }
     }
     auto run = std::make_unique<Run>();
@@ -135,7 +140,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
         // A deck too big for a pipe goes as a file, with its output.
         const std::size_t files = ++file_runs;
         if ((error = directory->write_file(deck_name(files), text)) != 0) {
-            return failure(Nec2cStatus::failed, nec2c_system_error("write the deck in " + directory->path(), error));
+            return failure(Nec2cStatus::failed, nec2c_system_error("write the deck in " + quoted(directory->path()), error));
         }
         run->files = files;
         arguments = {"-i", deck_name(files), "-o", output_name(files)};
@@ -143,7 +148,7 @@ std::variant<std::unique_ptr<Run>, Nec2cResult> Nec2cSession::Private::start_run
     }
     if (!run->process) {
         const Nec2cStatus status = error == ENOENT ? Nec2cStatus::not_found : Nec2cStatus::failed;
-        return failure(status, nec2c_system_error("run " + options.program, error));
+        return failure(status, nec2c_system_error("run " + quoted(options.program), error));
     }
     run->deadline = Clock::now() + options.time_limit;
     return run;
@@ -153,7 +158,7 @@ Nec2cResult Nec2cSession::Private::finished(Run& run) {
     Nec2cProcess& process = *run.process;
     std::optional<RunOutput> output;
     if (run.files) {
-        if (std::optional<std::string> text = directory->read_file(output_name(*run.files))) {
+        if (std::optional<std::string> text = directory->read_file(output_name(*run.files), kOutputFileLimit + 1)) {
             output.emplace(std::move(*text));
         }
         directory->remove_file(deck_name(*run.files));
@@ -162,6 +167,11 @@ Nec2cResult Nec2cSession::Private::finished(Run& run) {
         output = std::move(process.output());
     }
     const int status = process.wait_status();
+    // Past the limit, the system refused its writes (with SIGXFSZ, which
+    // ends nec2c): that is the reason, whatever followed.
+    if ((output && output->text().size() > kOutputFileLimit) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)) {
+        return failure(Nec2cStatus::failed, nec2c_output_limit_error(kOutputFileLimit));
+    }
     if (run.timed_out) return failure(Nec2cStatus::timed_out, nec2c_timeout_error(options.time_limit));
     if (WIFSIGNALED(status)) return failure(Nec2cStatus::failed, nec2c_signal_error(WTERMSIG(status)));
     const int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -189,12 +199,15 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         decks.size() > 1 ? static_cast<unsigned>(std::min<std::size_t>(runs_at_once(options), decks.size())) : 1;
 
     if (!private_->signals) private_->signals.emplace();
+    if (!private_->orphans) private_->orphans.emplace();
     EndingSignalWatch& signals = *private_->signals;
     ProgressLine progress(options.progress_fd, decks.size(), Clock::now());
     std::vector<std::unique_ptr<Run>> runs;
     std::size_t next = 0;
     std::size_t done = 0;
     std::vector<pollfd> watched;
+    // The deck whose run failed first: it decides the batch.
+    std::optional<std::size_t> failed;
 
     while (next < decks.size() || !runs.empty()) {
         while (runs.size() < parallel && next < decks.size()) {
@@ -205,10 +218,13 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
                 runs.push_back(std::move(*run));
             } else {
                 results[next] = std::move(std::get<Nec2cResult>(started));
+                if (!failed) failed = next;
                 ++done;
             }
             ++next;
+            if (failed) break;
         }
+        if (failed) break;
 
         // What to wait for: a signal, printing, an end, a time limit, the
         // moment the progress line first shows. Not the output files: they
@@ -232,6 +248,7 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
 
         if (const int signal_number = signals.signal_seen()) {
             runs.clear();  // kills and reaps them
+            RunOrphans::kill_all_but({});
             private_->directory.reset();
             progress.erase();
             signals.restore();
@@ -239,13 +256,17 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         }
 
         now = Clock::now();
+        bool any_ended = false;
         for (auto run = runs.begin(); run != runs.end();) {
             Nec2cProcess& process = *(*run)->process;
             process.read_console();
             if (process.reap()) {
-                results[(*run)->deck] = private_->finished(**run);
+                Nec2cResult& result = results[(*run)->deck];
+                result = private_->finished(**run);
+                if (!result.ok() && !failed) failed = (*run)->deck;
                 run = runs.erase(run);
                 ++done;
+                any_ended = true;
                 continue;
             }
             if (!(*run)->timed_out && now >= (*run)->deadline) {
@@ -254,7 +275,25 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
             }
             ++run;
         }
+        if (failed) break;
+        if (any_ended) {
+            std::vector<pid_t> under_way;
+            for (const auto& run : runs) under_way.push_back(run->process->pid());
+            RunOrphans::kill_all_but(under_way);
+        }
         progress.update(done, now);
+    }
+    if (failed) {
+        // The first failure decides the batch: the other runs are stopped at
+        // once, and every deck left without its result is given that failure.
+        std::vector<bool> has_result(decks.size(), false);
+        for (std::size_t deck = 0; deck < next; ++deck) has_result[deck] = true;
+        for (const auto& run : runs) has_result[run->deck] = false;
+        runs.clear();  // kills and reaps them
+        RunOrphans::kill_all_but({});
+        for (std::size_t deck = 0; deck < decks.size(); ++deck) {
+            if (!has_result[deck]) results[deck] = failure(results[*failed].status, results[*failed].error);
+        }
     }
     return results;
 }

@@ -1,6 +1,8 @@
 // A run's output file as the program reads it: the in-memory file nec2c
-// wrote, mapped read-only where it lies (its pages are not copied, and no
-// fresh memory is filled for them), or text read from a file.
+// wrote, sealed against any change and then mapped read-only where it lies
+// (its pages are not copied, and no fresh memory is filled for them), or
+// text read from a file. A file is mapped only once sealed: a mapped file
+// that something shrinks would end this program with SIGBUS.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +16,11 @@ public:
     // Text read from a file.
     explicit RunOutput(std::string text) : text_(std::move(text)) {}
 
-    // The whole of the open file `fd` as its size stands now: mapped, or
-    // read when it cannot be mapped; empty when it can be neither. `fd` may
-    // be closed afterwards: the mapping keeps the file.
-    static RunOutput of_open_file(int fd);
+    // The open file `fd` as its size stands now, at most its first `most`
+    // bytes: sealed (no shrinking, growing or writing) and mapped, or read
+    // when it cannot be sealed or mapped; empty when it can be neither.
+    // `fd` may be closed afterwards: the mapping keeps the file.
+    static RunOutput of_open_file(int fd, std::size_t most);
 
     RunOutput(RunOutput&& other) noexcept { *this = std::move(other); }
     RunOutput& operator=(RunOutput&& other) noexcept;

@@ -22,10 +22,10 @@ std::string default_temporary_root() {
                                  access("/dev/shm", W_OK | X_OK) == 0);
 }
 
-std::optional<std::string> read_open_file(int fd) {
+std::optional<std::string> read_open_file(int fd, std::size_t most) {
     struct stat status {};
     if (fstat(fd, &status) != 0) return std::nullopt;
-    std::string text(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), '\0');
+    std::string text(std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), most), '\0');
     std::size_t got = 0;
     while (got < text.size()) {
         const ssize_t read_now = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
@@ -81,11 +81,11 @@ int TemporaryDirectory::write_file(std::string_view name, std::string_view text)
     return close(fd) == 0 ? 0 : errno;
 }
 
-std::optional<std::string> TemporaryDirectory::read_file(std::string_view name) const {
+std::optional<std::string> TemporaryDirectory::read_file(std::string_view name, std::size_t most) const {
     const std::string file = path_ + "/" + std::string(name);
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::optional<std::string> text = read_open_file(fd);
+    std::optional<std::string> text = read_open_file(fd, most);
     close(fd);
     return text;
 }

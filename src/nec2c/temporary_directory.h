@@ -17,9 +17,10 @@ inline constexpr std::string_view kTemporaryDirectoryPrefix = "antenna-calc-nec.
 std::string choose_temporary_root(const char* tmpdir, const char* runtime_dir, bool shm_writable);
 std::string default_temporary_root();
 
-// The whole of the open file `fd` as its size stands now (read from its
-// start, whatever its offset), or nullopt when it cannot be read.
-std::optional<std::string> read_open_file(int fd);
+// The open file `fd` as its size stands now, at most its first `most`
+// bytes (read from its start, whatever its offset), or nullopt when it
+// cannot be read. Read, never mapped: something else may shrink it.
+std::optional<std::string> read_open_file(int fd, std::size_t most);
 
 class TemporaryDirectory {
 public:
@@ -39,9 +40,9 @@ public:
     // value of the failure.
     int write_file(std::string_view name, std::string_view text) const;
 
-    // The whole of the file `name` in the directory, or nullopt when it
-    // cannot be read.
-    std::optional<std::string> read_file(std::string_view name) const;
+    // The file `name` in the directory, at most its first `most` bytes, or
+    // nullopt when it cannot be read.
+    std::optional<std::string> read_file(std::string_view name, std::size_t most) const;
 
     // Removes the file `name` from the directory, if it is there.
     void remove_file(std::string_view name) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstddef>
 #include <string>
 
 #include "nec2c/nec2c_failure.h"
@@ -44,10 +45,26 @@ TEST(Nec2cReasonTest, TheLastThingNec2cSaid) {
 
 TEST(Nec2cErrorTextTest, OneLineEach) {
     EXPECT_EQ(nec2c_status_error(255, "NO SEGMENT HAS AN ITAG OF 1"),
-              "nec2c stopped with status 255: NO SEGMENT HAS AN ITAG OF 1");
+              "nec2c stopped with status 255: \"NO SEGMENT HAS AN ITAG OF 1\"");
     EXPECT_EQ(nec2c_status_error(3, ""), "nec2c stopped with status 3");
     EXPECT_EQ(nec2c_signal_error(SIGSEGV), "nec2c was ended by signal 11 (SIGSEGV)");
     EXPECT_EQ(nec2c_system_error("run /opt/nec2c", ENOENT), "cannot run /opt/nec2c: No such file or directory");
+    EXPECT_EQ(nec2c_output_limit_error(std::size_t{8} << 20), "nec2c wrote more than 8 MiB into its output file");
+}
+
+// What nec2c said reaches the terminal only quoted and escaped, and no
+// longer than a line: a byte that could start a terminal sequence (the
+// 8-bit CSI, 0x9b) is escaped, and a flood in one line is cut with a mark
+// where no UTF-8 sequence is split.
+TEST(Nec2cErrorTextTest, TheReasonIsQuotedEscapedAndCut) {
+    const std::string csi_reason = nec2c_reason("bad \x9b" "31m card\n", "");
+    EXPECT_EQ(nec2c_status_error(1, csi_reason).find('\x9b'), std::string::npos);
+    EXPECT_TRUE(nec2c_status_error(1, csi_reason).starts_with("nec2c stopped with status 1: \"bad "));
+
+    const std::string long_line = std::string(kReasonLength - 1, 'x') + "\xc3\xa9" + std::string(5'000'000, 'y');
+    const std::string cut = nec2c_reason(long_line + "\n", "");
+    EXPECT_EQ(cut, std::string(kReasonLength - 1, 'x') + "...");
+    EXPECT_LT(nec2c_status_error(255, cut).size(), kReasonLength + 50);
 }
 
 TEST(Nec2cErrorTextTest, TheTimeLimitInSeconds) {

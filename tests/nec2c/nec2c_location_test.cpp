@@ -109,7 +109,7 @@ TEST(Nec2cMissingMessageTest, SaysWhatToInstallAndWhatWorksWithout) {
     Nec2cLocation wrong_override;
     wrong_override.unusable_override = "/opt/nec2c";
     EXPECT_EQ(nec2c_missing_message(wrong_override),
-              "ANTENNA_CALC_NEC2C names /opt/nec2c, which is not a program; " + tail);
+              "ANTENNA_CALC_NEC2C names \"/opt/nec2c\", which is not a program; " + tail);
 }
 
 }  // namespace

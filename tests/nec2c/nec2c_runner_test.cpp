@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,7 +90,7 @@ TEST_F(RealNec2cTest, ASweepSplitAcrossDecksComesBackInDeckOrder) {
 TEST_F(RealNec2cTest, ItsErrorComesBackAsOneLine) {
     const std::vector<Nec2cResult> results = run_nec2c({dipole_deck("14.2", 9)}, options_for(kRealNec2c));
     EXPECT_EQ(results[0].status, Nec2cStatus::failed);
-    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: NO SEGMENT HAS AN ITAG OF 9");
+    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: \"NO SEGMENT HAS AN ITAG OF 9\"");
 }
 
 // nec2c refuses file names longer than a few dozen characters: the runs
@@ -268,15 +269,15 @@ TEST_P(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {
     const Case cases[] = {
         {"status 255 with the reason at the end of the output file",
          "printf '  DATA CARD No:   1 EX\\n\\n  SEGMENT DATA ERROR' > \"$4\"; exit 255", Nec2cStatus::failed,
-         "nec2c stopped with status 255: SEGMENT DATA ERROR", ""},
+         "nec2c stopped with status 255: \"SEGMENT DATA ERROR\"", ""},
         {"the reason on standard error", "echo 'nec2c: Error reading input file - aborting' >&2; exit 253",
-         Nec2cStatus::failed, "nec2c stopped with status 253: Error reading input file - aborting", ""},
+         Nec2cStatus::failed, "nec2c stopped with status 253: \"Error reading input file - aborting\"", ""},
         {"the reason on standard output", "echo 'no memory left'; exit 1", Nec2cStatus::failed,
-         "nec2c stopped with status 1: no memory left", ""},
+         "nec2c stopped with status 1: \"no memory left\"", ""},
         {"no reason at all", "exit 4", Nec2cStatus::failed, "nec2c stopped with status 4", ""},
         {"more than a pipe holds on standard error before the reason",
          "{ head -c 300000 /dev/zero | tr '\\0' 'x' | fold -w 80; echo; } >&2; echo 'nec2c: the end' >&2; exit 3",
-         Nec2cStatus::failed, "nec2c stopped with status 3: the end", ""},
+         Nec2cStatus::failed, "nec2c stopped with status 3: \"the end\"", ""},
         {"killed by a signal", "kill -KILL $$", Nec2cStatus::failed, "nec2c was ended by signal 9 (SIGKILL)", ""},
         {"status 0 without the output file", "exit 0", Nec2cStatus::failed,
          "nec2c ended without writing its output file", ""},
@@ -301,7 +302,7 @@ TEST_P(Nec2cRunnerTest, AProgramThatIsNotThere) {
     ASSERT_EQ(results.size(), 2U);
     for (const Nec2cResult& result : results) {
         EXPECT_EQ(result.status, Nec2cStatus::not_found);
-        EXPECT_EQ(result.error, "cannot run " + absent + ": No such file or directory");
+        EXPECT_EQ(result.error, "cannot run \"" + absent + "\": No such file or directory");
     }
 
     // Left to find it, with ANTENNA_CALC_NEC2C naming nothing.
@@ -322,16 +323,17 @@ TEST_P(Nec2cRunnerTest, AFileThatMayNotBeRun) {
     chmod(program.c_str(), 0644);
     const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options_for(program));
     EXPECT_EQ(results[0].status, Nec2cStatus::failed);
-    EXPECT_EQ(results[0].error, "cannot run " + program + ": Permission denied");
+    EXPECT_EQ(results[0].error, "cannot run \"" + program + "\": Permission denied");
 }
 
 TEST_P(Nec2cRunnerTest, AnUnusableTemporaryRoot) {
     RunOptions options = options_for(fake_nec2c("nec2c", "exit 0"));
-    options.temporary_root = scratch_ + "/missing";
+    // Quoted, with a newline in the name escaped: the message stays one line.
+    options.temporary_root = scratch_ + "/missing\nline";
     const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options);
     EXPECT_EQ(results[0].status, Nec2cStatus::failed);
     EXPECT_EQ(results[0].error,
-              "cannot make a temporary directory in " + scratch_ + "/missing: No such file or directory");
+              "cannot make a temporary directory in \"" + scratch_ + "/missing\\nline\": No such file or directory");
 }
 
 TEST_P(Nec2cRunnerTest, NoDecksNoRuns) {
@@ -374,18 +376,64 @@ TEST_P(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
 }
 
 // A run that ends well but leaves something running that holds the console
-// pipe is done when it ends, and what it left is stopped.
+// pipe is done when it ends, and what it left is stopped, in its process
+// group or in a session of its own; a run beside it goes on undisturbed.
 TEST_P(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
     const std::string started = scratch_ + "/started";
-    const std::string program =
-        fake_nec2c("nec2c", "sleep 60 & echo $! > " + started + "; echo figures > \"$4\"; exit 0");
+    struct Case {
+        const char* what;
+        std::string leaves;
+    };
+    const Case cases[] = {
+        {"in its group", "sleep 60 & echo $! > " + started},
+        {"in a session of its own",
+         "setsid sh -c 'echo $$ > " + started + "; exec sleep 60' </dev/null >/dev/null 2>&1 &\n"
+         "while [ ! -s " + started + " ]; do sleep 0.05; done"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        std::filesystem::remove(started);
+        const std::string program =
+            fake_nec2c("nec2c-" + std::to_string(++number),
+                       "if [ \"$(cat \"$2\")\" = slow ]; then sleep 1; echo slow > \"$4\"; exit 0; fi\n" + c.leaves +
+                           "\necho figures > \"$4\"; exit 0");
+        const auto start = steady_clock::now();
+        const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n", "slow"}, options_for(program));
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(5)) << c.what;
+        EXPECT_EQ(results[0].output, "figures\n") << c.what << ": " << results[0].error;
+        EXPECT_EQ(results[1].output, "slow\n") << c.what << ": " << results[1].error;
+        const std::vector<pid_t> pids = pids_in(started);
+        ASSERT_EQ(pids.size(), 1U) << c.what;
+        EXPECT_TRUE(process_gone(pids[0])) << c.what;
+    }
+}
+
+// The first run that fails decides its batch: the runs beside it are
+// stopped at once rather than left to their time limits, the decks not yet
+// run are not run, and every deck without a result is given that failure.
+TEST_P(Nec2cRunnerTest, TheFirstFailureStopsTheBatch) {
+    const std::string started = scratch_ + "/started";
+    const std::string program = fake_nec2c("nec2c", "echo $$ >> " + started + R"sh(
+case "$(cat "$2")" in
+  good) echo figures > "$4" ;;
+  bad) sleep 0.3; echo 'nec2c: the bad one' >&2; exit 3 ;;
+  *) exec sleep 30 ;;
+esac)sh");
+    RunOptions options = options_for(program);
+    options.parallel = 3;
+    options.time_limit = std::chrono::seconds(20);
     const auto start = steady_clock::now();
-    const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options_for(program));
+    const std::vector<Nec2cResult> results = run_nec2c({"good", "hang", "bad", "hang", "hang", "good"}, options);
     EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(results.size(), 6U);
     EXPECT_EQ(results[0].output, "figures\n") << results[0].error;
+    for (std::size_t deck = 1; deck < results.size(); ++deck) {
+        EXPECT_EQ(results[deck].status, Nec2cStatus::failed) << deck;
+        EXPECT_EQ(results[deck].error, "nec2c stopped with status 3: \"the bad one\"") << deck;
+    }
     const std::vector<pid_t> pids = pids_in(started);
-    ASSERT_EQ(pids.size(), 1U);
-    EXPECT_TRUE(process_gone(pids[0]));
+    EXPECT_EQ(pids.size(), 4U) << "the decks after the failure are not run";
+    for (const pid_t pid : pids) EXPECT_TRUE(process_gone(pid));
 }
 
 // Runs go side by side, never more at once than asked, and the results
@@ -471,6 +519,76 @@ TEST_P(Nec2cRunnerTest, TheProgressLineOnATerminal) {
     options.program = fake_nec2c("quick-nec2c", "echo figures > \"$4\"");
     run_nec2c({"CM\nEN\n", "CM\nEN\n"}, options);
     EXPECT_EQ(terminal.received(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The most this process has held in memory at once, in kB.
+long peak_resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// A run that floods its console or its output file costs this program no
+// more than a fixed amount, and the run fails with its reason. The floods
+// are finite and the fakes limit their own files too, so that a regression
+// fails the test rather than filling the machine's memory. Each case runs
+// in a forked child, whose peak memory starts at the fork.
+TEST_P(Nec2cRunnerTest, AFloodIsBounded) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string error;
+    };
+    const std::string limit_error = "nec2c wrote more than 8 MiB into its output file";
+    const Case cases[] = {
+        {"128 MiB on standard output", "head -c 134217728 /dev/zero; echo 'nec2c: the end' >&2; exit 3",
+         "nec2c stopped with status 3: \"the end\""},
+        {"128 MiB in one line on standard error",
+         "head -c 134217728 /dev/zero | tr '\\0' x >&2; echo; echo 'nec2c: the end'; exit 3",
+         "nec2c stopped with status 3: \"the end\""},
+        {"the output file past the limit", "ulimit -f 65536 2>/dev/null; yes 0123456789 > \"$4\"", limit_error},
+        {"the output file past the limit, SIGXFSZ ignored",
+         "ulimit -f 65536 2>/dev/null; trap '' XFSZ; yes 0123456789 > \"$4\"; exit 0", limit_error},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        const RunOptions options = options_for(fake_nec2c("nec2c-" + std::to_string(++number), c.body));
+        EXPECT_EXIT(
+            {
+                const long before = peak_resident_kb();
+                const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options);
+                const long grown = peak_resident_kb() - before;
+                std::fprintf(stderr, "[%s] grown by %ld kB\n", results[0].error.c_str(), grown);
+                _exit(results[0].error == c.error && grown < 32 * 1024 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.what;
+        EXPECT_EQ(leftovers(), std::vector<std::string>{}) << c.what;
+    }
+}
+
+// A run that leaves something behind to truncate or rewrite its output
+// file after the program has taken it changes nothing of the output, and
+// cannot kill the program with SIGBUS through a mapping.
+TEST_P(Nec2cRunnerTest, AnOutputChangedAfterTheRunStaysAsItWas) {
+    const std::string done = scratch_ + "/done";
+    const std::string program =
+        fake_nec2c("nec2c", "out=\"$4\"; case \"$out\" in /*) ;; *) out=\"$(pwd)/$out\";; esac\n"
+                            "head -c 100000 /dev/zero | tr '\\0' x > \"$4\"\n"
+                            "setsid sh -c \"exec 3>>'$out'; sleep 0.3; truncate -s 0 /dev/fd/3; touch " +
+                            done + "\" </dev/null >/dev/null 2>&1 &\n"
+                            "exit 0");
+    const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options_for(program));
+    ASSERT_TRUE(results[0].ok()) << results[0].error;
+    poll(nullptr, 0, 600);
+    EXPECT_EQ(results[0].output.text(), std::string(100000, 'x'));
 }
 
 }  // namespace

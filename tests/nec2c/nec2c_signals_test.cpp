@@ -1,11 +1,15 @@
-// The ending signals while nec2c runs: the program stops the runs, removes
-// their directories and ends by the signal; a signal it was started with
-// ignored stays ignored; and the dispositions are put back after the runs.
+// The ending signals while nec2c runs: the program stops the runs (and
+// whatever they started, in their group or not), removes their directories
+// and ends by the signal; killed outright, its runs die with it; a signal
+// it was started with ignored stays ignored; and the dispositions are put
+// back after the runs.
 // The endings are watched in a forked child (a death test), with fake
 // nec2c programs that send the signal to the program running them.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -27,26 +31,54 @@ protected:
     }
 };
 
-// Three runs under way; the last one sends the signal to the program, and
-// all of them would sleep for a minute.
+// Three runs under way, each with a child that left their process group;
+// the last one sends the signal to the program, and all of them would
+// sleep for a minute. Every signal that would end the program ends it so.
 TEST_F(Nec2cSignalsDeathTest, AnEndingSignalStopsTheRunsAndRemovesTheirDirectories) {
     const std::string started = scratch_ + "/started";
-    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
+                                    SIGRTMIN + 2, SIGBUS, SIGFPE}) {
         std::filesystem::remove(started);
         const std::string program = fake_nec2c(
             "nec2c", "echo $$ >> " + started + "\n" +
-                         "if [ \"$(cat \"$2\")\" = last ]; then sleep 0.3; kill -" + std::to_string(signal_number) +
-                         " $PPID; fi\n"
+                         "setsid sh -c 'echo $$ >> " + started + "; exec sleep 30' </dev/null >/dev/null 2>&1 &\n" +
+                         "if [ \"$(cat \"$2\")\" = last ]; then sleep 0.3; kill -" +
+                         std::to_string(signal_number) + " $PPID; fi\n"
                          "exec sleep 30");
         RunOptions options = options_for(program);
         options.parallel = 3;
-        EXPECT_EXIT(run_nec2c({"first", "second", "last"}, options), testing::KilledBySignal(signal_number), "")
+        EXPECT_EXIT(
+            {
+                // No core file from SIGQUIT and the faults.
+                const rlimit no_core{};
+                setrlimit(RLIMIT_CORE, &no_core);
+                run_nec2c({"first", "second", "last"}, options);
+            },
+            testing::KilledBySignal(signal_number), "")
             << strsignal(signal_number);
         EXPECT_EQ(leftovers(), std::vector<std::string>{}) << strsignal(signal_number);
         const std::vector<pid_t> pids = pids_in(started);
-        EXPECT_EQ(pids.size(), 3U) << strsignal(signal_number);
+        EXPECT_EQ(pids.size(), 6U) << strsignal(signal_number);
         for (const pid_t pid : pids) EXPECT_TRUE(process_gone(pid)) << strsignal(signal_number);
     }
+}
+
+// Killed outright (SIGKILL, which nothing can catch), the program takes its
+// runs with it.
+TEST_F(Nec2cSignalsDeathTest, ARunDiesWithTheProgram) {
+    const std::string started = scratch_ + "/started";
+    const std::string program = fake_nec2c(
+        "nec2c", "echo $$ >> " + started + "\nif [ \"$(cat \"$2\")\" = last ]; then kill -KILL $PPID; fi\n"
+                 "exec sleep 30");
+    RunOptions options = options_for(program);
+    options.parallel = 2;
+    EXPECT_EXIT(run_nec2c({"first", "last"}, options), testing::KilledBySignal(SIGKILL), "");
+    const std::vector<pid_t> pids = pids_in(started);
+    EXPECT_EQ(pids.size(), 2U);
+    for (const pid_t pid : pids) EXPECT_TRUE(process_gone(pid));
+    // The directory of a program killed outright stays: nothing can remove
+    // it then.
+    for (const std::string& name : leftovers()) std::filesystem::remove_all(temporary_root_ + "/" + name);
 }
 
 // A signal that comes between the runs of a session (while the program
@@ -113,7 +145,7 @@ TEST_F(Nec2cSignalsTest, TheDispositionsBeforeAreTheOnesAfter) {
 
     const std::vector<Nec2cResult> results =
         run_nec2c({"CM\nEN\n"}, options_for(fake_nec2c("nec2c", "echo 'the reason' > \"$4\"; exit 255")));
-    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: the reason");
+    EXPECT_EQ(results[0].error, "nec2c stopped with status 255: \"the reason\"");
 
     for (std::size_t i = 0; i < signals.size(); ++i) {
         struct sigaction now {};

@@ -1,6 +1,7 @@
-// A run's output taken from the open file nec2c wrote: mapped where it
-// lies, whole, and still there once the descriptor is closed or the output
-// is moved.
+// A run's output taken from the open file nec2c wrote: sealed and mapped
+// where it lies, whole up to a limit, still there once the descriptor is
+// closed or the output is moved, and never a way for a later change of the
+// file to reach this program (a shrunk mapping would kill it with SIGBUS).
 #include "nec2c/run_output.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,11 @@
 
 namespace {
 
+constexpr std::size_t kNoLimit = std::size_t{1} << 30;
+
 // An in-memory file holding `text`, its offset left at the end.
-int memory_file_with(const std::string& text) {
-    const int fd = memfd_create("run-output-test", MFD_CLOEXEC);
+int memory_file_with(const std::string& text, unsigned flags = MFD_CLOEXEC | MFD_ALLOW_SEALING) {
+    const int fd = memfd_create("run-output-test", flags);
     EXPECT_GE(fd, 0);
     EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     return fd;
@@ -40,17 +43,55 @@ TEST(RunOutputTest, TakesTheWholeFileFromItsStartWhateverItsOffset) {
     };
     for (const auto& c : cases) {
         const int fd = memory_file_with(c.text);
-        const RunOutput output = RunOutput::of_open_file(fd);
+        const RunOutput output = RunOutput::of_open_file(fd, kNoLimit);
         close(fd);  // the output keeps the file
         EXPECT_EQ(output.text(), c.text) << c.what;
         EXPECT_EQ(output.empty(), c.text.empty()) << c.what;
     }
 }
 
+// Whatever is done to the file afterwards (the run's children may still
+// hold it open), the output stays as it was taken: sealed files refuse the
+// change, and a file that cannot be sealed (made without sealing allowed,
+// or mapped for writing by another) is read, not mapped.
+TEST(RunOutputTest, ALaterChangeOfTheFileCannotReachTheOutput) {
+    const std::string text = pages_of_output();
+    struct Case {
+        const char* what;
+        unsigned flags;
+        bool mapped_for_writing;
+    };
+    for (const Case& c : {Case{"sealable", MFD_CLOEXEC | MFD_ALLOW_SEALING, false},
+                          Case{"not sealable", MFD_CLOEXEC, false},
+                          Case{"mapped for writing", MFD_CLOEXEC | MFD_ALLOW_SEALING, true}}) {
+        const int fd = memory_file_with(text, c.flags);
+        void* writable = c.mapped_for_writing ? mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : nullptr;
+        ASSERT_NE(writable, MAP_FAILED) << c.what;
+        const RunOutput output = RunOutput::of_open_file(fd, kNoLimit);
+        [[maybe_unused]] const int truncated = ftruncate(fd, 0);
+        [[maybe_unused]] const ssize_t written = pwrite(fd, "changed", 7, 0);
+        if (writable != nullptr) munmap(writable, 4096);
+        close(fd);
+        // A SIGBUS would end the test here.
+        EXPECT_EQ(output.text().size(), text.size()) << c.what;
+        EXPECT_TRUE(output == text) << c.what;
+    }
+}
+
+TEST(RunOutputTest, TakesNoMoreThanTheLimit) {
+    const std::string text = pages_of_output();
+    for (const unsigned flags : {MFD_CLOEXEC | MFD_ALLOW_SEALING, MFD_CLOEXEC}) {
+        const int fd = memory_file_with(text, flags);
+        const RunOutput output = RunOutput::of_open_file(fd, 100);
+        close(fd);
+        EXPECT_EQ(output.text(), text.substr(0, 100)) << flags;
+    }
+}
+
 TEST(RunOutputTest, AMovedOutputKeepsItsTextAndLeavesNothingBehind) {
     const std::string text = pages_of_output();
     const int fd = memory_file_with(text);
-    RunOutput first = RunOutput::of_open_file(fd);
+    RunOutput first = RunOutput::of_open_file(fd, kNoLimit);
     close(fd);
     RunOutput second = std::move(first);
     EXPECT_EQ(second.text(), text);
@@ -58,7 +99,7 @@ TEST(RunOutputTest, AMovedOutputKeepsItsTextAndLeavesNothingBehind) {
 
     // Assigned over: what it held goes, what it is given stays readable.
     const int other_fd = memory_file_with("figures\n");
-    second = RunOutput::of_open_file(other_fd);
+    second = RunOutput::of_open_file(other_fd, kNoLimit);
     close(other_fd);
     EXPECT_EQ(second.text(), "figures\n");
 
