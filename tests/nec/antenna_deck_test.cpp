@@ -132,7 +132,7 @@ std::optional<ModelledDeck> modelled(const std::string& command, const std::vect
     ModelledDeck deck;
     const std::vector<std::string_view> texts = views(arguments);
     deck.report = entry->answer(texts);
-    const std::optional<AntennaModel> model = antenna_model(entry->id, deck.report, settings);
+    const std::optional<AntennaModel> model = antenna_model(*entry, texts, deck.report, settings);
     if (!model) {
         ADD_FAILURE() << command << " has no model";
         return std::nullopt;
