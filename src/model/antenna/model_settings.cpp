@@ -43,7 +43,8 @@ std::optional<double> wire_radius(std::string_view text, std::string& shown) {
     if (!suffix || (suffix->unit != Unit::millimetres && suffix->unit != Unit::inches)) return std::nullopt;
     const auto diameter = plain_number(suffix->number);
     if (!diameter) return std::nullopt;
-    const double diameter_m = suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * static_cast<double>(kMetresPerInch);
+    const double diameter_m =
+        suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * static_cast<double>(kMetresPerInch);
     // From a hair's 0.1 mm to a 4-inch tube.
     if (diameter_m < 0.0001 || diameter_m > 0.1016) return std::nullopt;
     shown = std::string(text);
