@@ -45,6 +45,9 @@ enum class EntryId {
 // modelled, or a tool that cannot.
 enum class EntryKind { antenna, tool };
 
+struct AntennaModel;
+struct ModelSettings;
+
 // One way of giving the arguments: the arguments in order.
 struct ArgumentForm {
     std::span<const Argument* const> arguments;
@@ -60,6 +63,10 @@ struct Entry {
     // throws BadArgument, WrongArgumentCount or ArithmeticFault.
     FigureReport (*answer)(std::span<const std::string_view> arguments);
     EntryKind kind = EntryKind::antenna;
+    // An antenna's NEC-2 model for the same arguments, made from its typed
+    // design (model/antenna/antenna_model.h completes it with what every
+    // model shares); none for a tool. Throws as `answer` does.
+    AntennaModel (*model)(std::span<const std::string_view> arguments, const ModelSettings& settings) = nullptr;
 };
 
 // The form the arguments are given in: the one with as many arguments

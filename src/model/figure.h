@@ -26,11 +26,18 @@ struct FigurePart {
     Ending ending = Ending::line_break;
 };
 
+// What a figure's number was worked out in. A design's figures are floats,
+// and JSON gives the shortest decimal that reads back as the float; a
+// length the modelling cuts to is the design's figure times the scale the
+// model found, a double, and JSON gives it with all its digits.
+enum class StoredAs { float_value, double_value };
+
 struct Figure {
-    std::string label;           // as the command line names it
-    std::optional<float> value;  // the stored number; none for a word
+    std::string label;            // as the command line names it
+    std::optional<double> value;  // the stored number; none for a word
     Unit unit = Unit::none;
     std::vector<FigurePart> parts;  // in the order the screen writes them
+    StoredAs stored_as = StoredAs::float_value;
 
     // The parts' texts joined by one blank, as the screen shows them.
     std::string text() const;

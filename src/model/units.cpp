@@ -71,9 +71,7 @@ std::string_view unit_words(Unit unit) {
 
 namespace {
 
-// Exact by definition of the international foot and inch.
-constexpr long double kMetresPerFoot = 0.3048L;
-constexpr long double kMetresPerInch = 0.0254L;
+// Exact by definition of the inch.
 constexpr long double kMillimetresPerInch = 25.4L;
 constexpr long double kCentimetresPerInch = 2.54L;
 

@@ -7,6 +7,14 @@
 #include <optional>
 #include <string_view>
 
+// Exact by definition of the international foot and inch.
+inline constexpr long double kMetresPerFoot = 0.3048L;
+inline constexpr long double kMetresPerInch = 0.0254L;
+
+// The speed of light in metres times MHz: a wavelength in metres is this
+// over the frequency in MHz.
+inline constexpr double kLightSpeedMetresMegahertz = 299.792458;
+
 // What a figure's or an argument's number is in.
 enum class Unit {
     none,             // a word or a plain count: no unit

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/antenna/cut_length.h"
 #include "nec/model_batch.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_figures.h"
@@ -147,9 +148,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         resonance = resonance_of(rescaled.sweep(place), design);
     }
     if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {
-        for (const AntennaModel::Length& length : model.lengths) {
-            figures.resonant_lengths.push_back({length.label, length.value * scale, length.unit});
-        }
+        for (const Figure& length : model.lengths) figures.resonant_lengths.push_back(cut_length(length, scale));
     }
     outcome.figures = std::move(figures);
     return outcome;

@@ -17,9 +17,9 @@ struct SweepPoint {
     double swr;
 };
 
-// A length that makes the design resonate: the design's own figure label,
-// its value in the figure's unit.
-using ResonantLength = AntennaModel::Length;
+// A length that makes the design resonate: the design's own figure, cut to
+// the length (model/antenna/cut_length.h).
+using ResonantLength = Figure;
 
 struct ModelFigures {
     std::string engine = "nec2c";

@@ -16,8 +16,7 @@
 #include <optional>
 #include <string>
 
-// Wavelength in metres is this over the frequency in MHz.
-inline constexpr double kLightSpeedMetresMegahertz = 299.792458;
+#include "model/units.h"  // kLightSpeedMetresMegahertz
 
 // The most segments a wire may get, to keep nec2c's run times in seconds.
 inline constexpr int kMostSegmentsPerWire = 999;

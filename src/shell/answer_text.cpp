@@ -52,6 +52,26 @@ Quantity json_quantity(float value, Unit unit, OutputUnits units) {
     return {shortest(value), unit};
 }
 
+Quantity figure_quantity(const Figure& figure, OutputUnits units) {
+    const double value = figure.value.value_or(0);
+    if (figure.stored_as == StoredAs::float_value) return json_quantity(static_cast<float>(value), figure.unit, units);
+    const Quantity quantity{value, figure.unit};
+    return units == OutputUnits::metric ? metric(quantity) : imperial(quantity);
+}
+
+nlohmann::ordered_json figure_json(const Figure& figure, OutputUnits units) {
+    Json item = {{"label", figure.label}};
+    if (figure.value) {
+        const Quantity quantity = figure_quantity(figure, units);
+        item["value"] = quantity.value;
+        item["unit"] = unit_symbol(quantity.unit);
+    } else {
+        item["value"] = nullptr;
+        item["unit"] = "";
+    }
+    return item;
+}
+
 std::string answer_json(const Entry& command, const FigureReport& report, OutputUnits units,
                         const nlohmann::ordered_json* model) {
     Json inputs = Json::array();
@@ -73,15 +93,7 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
     }
     Json figures = Json::array();
     for (const Figure& figure : report.figures) {
-        Json item = {{"label", figure.label}};
-        if (figure.value) {
-            const Quantity quantity = json_quantity(*figure.value, figure.unit, units);
-            item["value"] = quantity.value;
-            item["unit"] = unit_symbol(quantity.unit);
-        } else {
-            item["value"] = nullptr;
-            item["unit"] = "";
-        }
+        Json item = figure_json(figure, units);
         item["text"] = figure_line_text(figure, units);
         figures.push_back(std::move(item));
     }

@@ -26,6 +26,15 @@ std::string metric_label(std::string_view label);
 // figure in feet); in metric, the converted value.
 Quantity json_quantity(float value, Unit unit, OutputUnits units);
 
+// The number JSON gives for a figure: json_quantity() of a design's float
+// figure; a figure stored as a double (a length cut to) with all its
+// digits, in metric converted, in imperial a feet-and-inches length in feet.
+Quantity figure_quantity(const Figure& figure, OutputUnits units);
+
+// {"label", "value", "unit"} of a figure (a word's value null, its unit
+// empty).
+nlohmann::ordered_json figure_json(const Figure& figure, OutputUnits units);
+
 // {"command", "title", "inputs": [{"name", "value", "unit"}],
 //  "figures": [{"label", "value", "unit", "text"}]} on one line.
 // With `model`, the answer carries it as "model".

@@ -132,7 +132,7 @@ std::optional<ModelledDeck> modelled(const std::string& command, const std::vect
     ModelledDeck deck;
     const std::vector<std::string_view> texts = views(arguments);
     deck.report = entry->answer(texts);
-    const std::optional<AntennaModel> model = antenna_model(entry->id, deck.report, settings);
+    const std::optional<AntennaModel> model = antenna_model(*entry, texts, deck.report, settings);
     if (!model) {
         ADD_FAILURE() << command << " has no model";
         return std::nullopt;
@@ -624,6 +624,118 @@ TEST(AntennaDeck, VerticalOverEachGround) {
             EXPECT_NEAR(wire.from.z, base, kMicrometre) << "tag " << wire.tag;
         }
         expect_source(*deck, 1, 1);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The model is made from the design's numbers, never from its screen texts.
+
+// A copy of the answer with every figure's label and every text of it
+// renamed: what a corrected caption spelling would do.
+FigureReport renamed(const FigureReport& report) {
+    FigureReport copy = report;
+    for (std::size_t at = 0; at < copy.figures.size(); ++at) {
+        copy.figures[at].label = "renamed figure " + std::to_string(at);
+        for (FigurePart& part : copy.figures[at].parts) part.text = "renamed text";
+    }
+    return copy;
+}
+
+// Renaming every figure leaves the model as it was: the same kind, height
+// and conductor, the same deck as designed and rescaled, and the same
+// lengths to cut, now carrying the renamed labels of their figures. Over
+// free space and the perfect ground, which take the vertical's two shapes.
+TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
+    ModelSettings perfect = default_model_settings();
+    perfect.ground = NecGround::perfect;
+    for (const ModelSettings& settings : {default_model_settings(), perfect}) {
+        for (const Design& design : designs()) {
+            SCOPED_TRACE(design.command + joined(design.arguments) + ", " + ground_text(settings.ground));
+            const Entry& entry = *find_entry(design.command);
+            const std::vector<std::string_view> texts = views(design.arguments);
+            const FigureReport report = entry.answer(texts);
+            const FigureReport renamed_report = renamed(report);
+            const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
+            const std::optional<AntennaModel> again = antenna_model(entry, texts, renamed_report, settings);
+            ASSERT_TRUE(model.has_value());
+            ASSERT_TRUE(again.has_value());
+            EXPECT_EQ(again->kind, model->kind);
+            EXPECT_EQ(again->design_mhz, model->design_mhz);
+            EXPECT_EQ(again->height_m, model->height_m);
+            EXPECT_EQ(again->conductor, model->conductor);
+            const NecSweep sweep{model->design_mhz * 0.95, model->design_mhz * 0.005, 21};
+            for (const double scale : {1.0, 1.037}) {
+                EXPECT_EQ(nec_deck(again->design(scale, sweep)), nec_deck(model->design(scale, sweep))) << scale;
+            }
+            ASSERT_EQ(again->lengths.size(), model->lengths.size());
+            ASSERT_EQ(again->length_figures, model->length_figures);
+            for (std::size_t at = 0; at < again->lengths.size(); ++at) {
+                EXPECT_EQ(again->lengths[at].label, renamed_report.figures[again->length_figures[at]].label);
+                EXPECT_EQ(again->lengths[at].value, model->lengths[at].value);
+                EXPECT_EQ(again->lengths[at].unit, model->lengths[at].unit);
+            }
+        }
+    }
+}
+
+// The lengths a rescaling changes are these figures of each design, in this
+// order; a vertical on the perfect ground has no radials to cut, and a
+// five-eighths wave, modelled bare for its coil, none at all.
+TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> arguments;
+        NecGround ground;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        {"dipole", {"14.2"}, NecGround::free_space, {"A-LEG", "B-LEG", "TOTAL LENGTH"}},
+        {"double-zepp", {"14.2"}, NecGround::free_space, {"A-LEG", "B-LEG", "TOTAL LENGTH"}},
+        {"extended-zepp", {"14.2"}, NecGround::free_space, {"A-LEG", "B-LEG", "TOTAL LENGTH"}},
+        {"loop", {"quad", "14.2"}, NecGround::free_space, {"A-LEG", "B-LEG", "TOTAL LENGTH"}},
+        {"loop", {"delta", "14.2"}, NecGround::free_space,
+         {"LENGTH OF LEGS 1,2,3", "THE LENGTH OF THE WIRE NEEDED IS"}},
+        {"wire-beam", {"14.2"}, NecGround::free_space,
+         {"THE LENGTH OF LEG-A IS", "THE LENGTH OF LEG-B IS", "THE SPACEING BETWEEN ELEMENTS IS",
+          "THE LENGTH OF THE DIRECTOR IS"}},
+        {"yagi", {"14.2"}, NecGround::free_space,
+         {"REF (ft, in)", "DIV (ft, in)", "D/1 (ft, in)", "D/2 (ft, in)", "D/3 (ft, in)", "SP1 (ft, in)",
+          "SP2 (ft, in)", "SP3 (ft, in)", "SP4 (ft, in)", "OVERALL BOOM LENGTH IS (ft, in)"}},
+        {"cubical-quad", {"14.2", "0.2"}, NecGround::free_space,
+         {"WIRE LENGTH FOR DRIVEN ELEMENT", "WIRE LENGTH FOR REFLECTOR", "SPACING IN WAVELENGTH",
+          "DRILL HOLE IN DRIVEN ELEMENT AT", "DRILL HOLE IN REFLECTOR ELEMENT AT"}},
+        {"vertical", {"quarter", "7.1"}, NecGround::average, {"VERTICAL ANTENNA HEIGHT", "LENGTH OF RADIAL"}},
+        {"vertical", {"quarter", "7.1"}, NecGround::perfect, {"VERTICAL ANTENNA HEIGHT"}},
+        {"vertical", {"five-eighths", "7.1"}, NecGround::average, {}},
+        {"reduced-dipole", {"7.1", "50", "2", "8"}, NecGround::free_space,
+         {"Antenna Legs -A- are", "Antenna legs -B- are", "The Reduced Length is"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.command + joined(test.arguments) + ", " + ground_text(test.ground));
+        ModelSettings settings = default_model_settings();
+        settings.ground = test.ground;
+        const Entry& entry = *find_entry(test.command);
+        const std::vector<std::string_view> texts = views(test.arguments);
+        const FigureReport report = entry.answer(texts);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
+        ASSERT_TRUE(model.has_value());
+        std::vector<std::string> labels;
+        for (const Figure& length : model->lengths) {
+            labels.push_back(length.label);
+            EXPECT_TRUE(is_length(length.unit)) << length.label;
+        }
+        EXPECT_EQ(labels, test.labels);
+    }
+}
+
+// Every antenna entry has a model and no tool has one.
+TEST(AntennaDeck, OnlyTheAntennasHaveModels) {
+    for (const Entry* entry : all_entries()) {
+        SCOPED_TRACE(entry->command);
+        EXPECT_EQ(entry->model != nullptr, entry->kind == EntryKind::antenna);
+        if (entry->kind == EntryKind::tool) {
+            EXPECT_FALSE(antenna_model(*entry, {}, FigureReport{}, default_model_settings()).has_value());
+        }
     }
 }
 

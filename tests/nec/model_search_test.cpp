@@ -91,7 +91,7 @@ TEST(ModelSearch, RescalingConvergesAndScalesTheCutToLengths) {
             EXPECT_EQ(figures.resonant_lengths[i].label, model.lengths[i].label);
             EXPECT_EQ(figures.resonant_lengths[i].unit, model.lengths[i].unit);
             // The deck's coordinates have 9 digits.
-            EXPECT_NEAR(figures.resonant_lengths[i].value, model.lengths[i].value * scale, model.lengths[i].value * 1e-8);
+            EXPECT_NEAR(*figures.resonant_lengths[i].value, *model.lengths[i].value * scale, *model.lengths[i].value * 1e-8);
         }
         // The figures reported are the design's own, not the rescaled wire's.
         ASSERT_TRUE(figures.resonance_mhz);
@@ -128,7 +128,7 @@ TEST(ModelSearch, RescalingStopsWhenDoneOrAfterFiveRuns) {
         EXPECT_EQ(static_cast<int>(engine.decks().size()), test.runs);
         EXPECT_EQ(outcome.figures->resonant_lengths.empty(), !test.lengths);
         if (test.lengths) {
-            EXPECT_NEAR(outcome.figures->resonant_lengths[0].value, kTestDipoleM, 1e-12);
+            EXPECT_NEAR(*outcome.figures->resonant_lengths[0].value, kTestDipoleM, 1e-12);
         }
     }
 }

@@ -3,7 +3,6 @@
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 
 NecDesign begin(const ModelSettings& settings, const NecSweep& sweep) {
     NecDesign design;
@@ -35,7 +34,7 @@ ModelSettings test_settings(NecGround ground, double z0_ohm) {
 AntennaModel test_dipole(const ModelSettings& settings, ModelKind kind) {
     AntennaModel model = common(settings, kind);
     model.lengths = {{"TOTAL LENGTH", kTestDipoleM, Unit::metres},
-                     {"A-LEG", kTestDipoleM / 2 / kMetresPerFoot, Unit::feet}};
+                     {"A-LEG", static_cast<double>(kTestDipoleM / 2 / kMetresPerFoot), Unit::feet}};
     const double z = model.height_m;
     model.design = [settings, z](double scale, const NecSweep& sweep) {
         NecDesign design = begin(settings, sweep);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kMetresPerInch = 0.0254;
-
 // The radius of a gauge of the program's table, in metres.
 std::optional<double> gauge_radius_m(float gauge) {
     for (const WireGauge& row : WireGaugeTable) {
@@ -45,7 +43,8 @@ std::optional<double> wire_radius(std::string_view text, std::string& shown) {
     if (!suffix || (suffix->unit != Unit::millimetres && suffix->unit != Unit::inches)) return std::nullopt;
     const auto diameter = plain_number(suffix->number);
     if (!diameter) return std::nullopt;
-    const double diameter_m = suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * kMetresPerInch;
+    const double diameter_m =
+        suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * static_cast<double>(kMetresPerInch);
     // From a hair's 0.1 mm to a 4-inch tube.
     if (diameter_m < 0.0001 || diameter_m > 0.1016) return std::nullopt;
     shown = std::string(text);
@@ -60,7 +59,7 @@ std::optional<double> height_value(std::string_view text) {
     if (!number) return std::nullopt;
     // Through feet in long double, rounded to double once: a height given
     // in metres comes back as the same metres (300m is 300, within range).
-    return static_cast<double>(convert_length(*number, suffix->unit, Unit::feet) * 0.3048L);
+    return static_cast<double>(convert_length(*number, suffix->unit, Unit::feet) * kMetresPerFoot);
 }
 
 }  // namespace

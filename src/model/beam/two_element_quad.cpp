@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/arithmetic.h"
+#include "model/beam/two_element_quad_wires.h"
 #include "model/number_text.h"
 
 namespace {
@@ -33,10 +34,19 @@ FeetInches doubled(const FeetInches& arm) {
     return {store(static_cast<Real>(arm.feet) * 2.0f), store(static_cast<Real>(arm.inches) * 2.0f)};
 }
 
-FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
+struct QuadArguments {
+    float frequency;
+    float spacing;
+};
+
+QuadArguments quad_arguments(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 2);
     const float frequency = number_argument(arguments[0], kQuadFrequency);
-    const float spacing = number_argument(arguments[1], kQuadSpacing);
+    return {frequency, number_argument(arguments[1], kQuadSpacing)};
+}
+
+FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
+    const auto [frequency, spacing] = quad_arguments(arguments);
     const QuadFigures figures = two_element_quad_figures(frequency, spacing);
 
     FigureReport report;
@@ -46,6 +56,11 @@ FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
     report.figures = two_element_quad_spreader_figures(figures);
     for (Figure& figure : two_element_quad_table_figures(figures)) report.figures.push_back(std::move(figure));
     return report;
+}
+
+AntennaModel model_cubical_quad(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const auto [frequency, spacing] = quad_arguments(arguments);
+    return two_element_quad_model(two_element_quad_figures(frequency, spacing), frequency, settings);
 }
 
 }  // namespace
@@ -102,4 +117,6 @@ const Entry kCubicalQuadEntry{EntryId::cubical_quad,
                               "cubical-quad",
                               "two-element cubical quad: spreaders, wire lengths and drill holes",
                               kForms,
-                              answer_cubical_quad};
+                              answer_cubical_quad,
+                              EntryKind::antenna,
+                              model_cubical_quad};

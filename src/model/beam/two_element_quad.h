@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,14 @@ inline constexpr std::array<QuadTableRow, 5> kQuadTableRows{{
 }};
 inline constexpr int kQuadTableCaptionColumn = 10;
 inline constexpr int kQuadTableFigureColumn = 53;
+
+// Where a table length's figure stands in the answer: after the spreaders,
+// at its row's place in kQuadTableRows.
+constexpr std::size_t quad_table_place(float QuadFigures::*length) {
+    std::size_t place = 0;
+    while (place < kQuadTableRows.size() && kQuadTableRows[place].length != length) ++place;
+    return kQuadSpreaderRows.size() + place;
+}
 
 // The spreaders' figures in the order of kQuadSpreaderRows, then the
 // table's in the order of kQuadTableRows; every length in feet, shown in

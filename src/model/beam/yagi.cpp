@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/arithmetic.h"
+#include "model/beam/yagi_wires.h"
 
 namespace {
 
@@ -39,15 +40,24 @@ float shortened(float base, float fraction) {
     return store(static_cast<Real>(base) - share);
 }
 
-FigureReport answer_yagi(std::span<const std::string_view> arguments) {
+float frequency_argument(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 1);
-    const float frequency = number_argument(arguments[0], kYagiFrequency);
+    return number_argument(arguments[0], kYagiFrequency);
+}
+
+FigureReport answer_yagi(std::span<const std::string_view> arguments) {
+    const float frequency = frequency_argument(arguments);
 
     FigureReport report;
     report.title = "Five-element Yagi: " + std::string(arguments[0]) + " MHz";
     report.inputs = {number_input(kYagiFrequency, frequency)};
     report.figures = yagi_length_figures(yagi_figures(frequency));
     return report;
+}
+
+AntennaModel model_yagi(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const float frequency = frequency_argument(arguments);
+    return yagi_model(yagi_figures(frequency), frequency, settings);
 }
 
 }  // namespace
@@ -91,4 +101,6 @@ const Entry kYagiEntry{EntryId::yagi,
                        "yagi",
                        "five-element Yagi: element lengths, spacings and boom",
                        kForms,
-                       answer_yagi};
+                       answer_yagi,
+                       EntryKind::antenna,
+                       model_yagi};

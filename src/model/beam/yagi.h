@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,14 @@ inline constexpr std::array<YagiLengthRow, 10> kYagiLengthRows{{
     {"SP3 =>", 56, {18, 63, 70}, &YagiFigures::spacing3},
     {"SP4 =>", 56, {19, 63, 70}, &YagiFigures::spacing4},
 }};
+
+// Where a length's figure stands among the length figures: its row's place
+// in kYagiLengthRows.
+constexpr std::size_t yagi_length_place(float YagiFigures::*length) {
+    std::size_t place = 0;
+    while (place < kYagiLengthRows.size() && kYagiLengthRows[place].length != length) ++place;
+    return place;
+}
 
 // The lengths as figures, in the order of kYagiLengthRows: each kept in
 // inches and shown in feet and inches.

@@ -70,3 +70,9 @@ std::vector<Figure> plan_figures(std::span<const PlanFigure> table, const Reduce
     }
     return figures;
 }
+
+std::size_t plan_figure_place(float ReducedDipolePlan::*value) {
+    std::size_t place = 0;
+    while (place < kPlanFigures.size() && kPlanFigures[place].value != value) ++place;
+    return kPlansHeading.size() + place;
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ extern const std::array<PlanFigure, 1> kPlansHeading;
 
 // The figure lines below the sketch, top to bottom.
 extern const std::array<PlanFigure, 10> kPlanFigures;
+
+// Where a figure of kPlanFigures stands in the answer, which gives the
+// heading's figures first.
+std::size_t plan_figure_place(float ReducedDipolePlan::*value);
 
 // The table's figures for a plan, in the table's order.
 std::vector<Figure> plan_figures(std::span<const PlanFigure> table, const ReducedDipolePlan& plan);

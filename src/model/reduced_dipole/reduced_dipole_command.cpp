@@ -11,6 +11,7 @@
 
 #include "model/reduced_dipole/plan_figures.h"
 #include "model/reduced_dipole/reduced_dipole.h"
+#include "model/reduced_dipole/reduced_dipole_wires.h"
 
 namespace {
 
@@ -63,14 +64,27 @@ std::size_t size_argument(std::string_view text) {
     return offered_argument(text, kSize, percents);
 }
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+// The four arguments as the plan takes them.
+struct PlanArguments {
+    float frequency;
+    std::string_view size_text;  // without its "%"
+    std::size_t size_index;
+    float coil_diameter;
+    float turns_per_inch;
+};
+
+PlanArguments plan_arguments(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 4);
     const float frequency = number_argument(arguments[0], kReducedDipoleFrequency);
     const std::string_view size_text = without_percent_sign(arguments[1]);
     const std::size_t size_index = size_argument(size_text);
     const float coil_diameter = kCoilDiameters[offered_argument(arguments[2], kCoilDiameter, kCoilDiameters)];
     const float turns_per_inch = kTurnsPerInch[offered_argument(arguments[3], kPitch, kTurnsPerInch)];
+    return {frequency, size_text, size_index, coil_diameter, turns_per_inch};
+}
 
+FigureReport answer(std::span<const std::string_view> arguments) {
+    const auto [frequency, size_text, size_index, coil_diameter, turns_per_inch] = plan_arguments(arguments);
     const ReducedDipolePlan plan =
         plan_reduced_dipole(frequency, size_index, coil_diameter, turns_per_inch);
     FigureReport report;
@@ -89,6 +103,12 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     return report;
 }
 
+AntennaModel model(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const PlanArguments read = plan_arguments(arguments);
+    return reduced_dipole_model(
+        plan_reduced_dipole(read.frequency, read.size_index, read.coil_diameter, read.turns_per_inch), settings);
+}
+
 }  // namespace
 
 const Entry kReducedDipoleEntry{EntryId::reduced_dipole,
@@ -96,4 +116,6 @@ const Entry kReducedDipoleEntry{EntryId::reduced_dipole,
                                 "reduced-dipole",
                                 "reduced-size dipole with loading coils",
                                 kForms,
-                                answer};
+                                answer,
+                                EntryKind::antenna,
+                                model};

@@ -10,6 +10,7 @@
 #include "model/arithmetic.h"
 #include "model/number_text.h"
 #include "model/vertical/feed_point_coil.h"
+#include "model/vertical/vertical_wires.h"
 
 namespace {
 
@@ -46,11 +47,20 @@ Figure panel_figure(std::size_t line, float value, Unit unit, std::string text) 
 // The command-line answer: the kind and the frequency in the order the
 // input screen asks them, the panel's figures, and for a five-eighths wave
 // the coil's.
-FigureReport answer_vertical(std::span<const std::string_view> arguments) {
+struct VerticalArguments {
+    std::size_t kind_index;
+    float frequency;
+};
+
+VerticalArguments vertical_arguments(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 2);
     const std::size_t kind_index = choice_argument(arguments[0], kVerticalKind);
+    return {kind_index, number_argument(arguments[1], kVerticalFrequency)};
+}
+
+FigureReport answer_vertical(std::span<const std::string_view> arguments) {
+    const auto [kind_index, frequency] = vertical_arguments(arguments);
     const auto kind = static_cast<VerticalKind>(kind_index);
-    const float frequency = number_argument(arguments[1], kVerticalFrequency);
     const VerticalDesign design = vertical_design(kind, frequency);
 
     FigureReport report;
@@ -60,6 +70,11 @@ FigureReport answer_vertical(std::span<const std::string_view> arguments) {
     report.figures = vertical_panel_figures(design);
     if (kind == VerticalKind::five_eighths_wave) report.figures.push_back(feed_point_coil_figure(frequency));
     return report;
+}
+
+AntennaModel model_vertical(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const auto [kind_index, frequency] = vertical_arguments(arguments);
+    return vertical_model(vertical_design(static_cast<VerticalKind>(kind_index), frequency), settings);
 }
 
 }  // namespace
@@ -78,9 +93,14 @@ VerticalDesign vertical_design(VerticalKind kind, float frequency) {
 }
 
 std::vector<Figure> vertical_panel_figures(const VerticalDesign& design) {
-    return {panel_figure(0, design.height_feet, Unit::feet_inches, feet_inches_text(design.height)),
-            panel_figure(1, design.radial_feet, Unit::feet_inches, feet_inches_text(design.radial)),
-            panel_figure(2, design.frequency, Unit::mhz, number_text(design.frequency) + " mhz")};
+    std::vector<Figure> figures(kVerticalPanel.size());
+    figures[kVerticalHeightFigure] = panel_figure(kVerticalHeightFigure, design.height_feet, Unit::feet_inches,
+                                                  feet_inches_text(design.height));
+    figures[kVerticalRadialFigure] = panel_figure(kVerticalRadialFigure, design.radial_feet, Unit::feet_inches,
+                                                  feet_inches_text(design.radial));
+    figures[kVerticalFrequencyFigure] = panel_figure(kVerticalFrequencyFigure, design.frequency, Unit::mhz,
+                                                     number_text(design.frequency) + " mhz");
+    return figures;
 }
 
 const Entry kVerticalEntry{EntryId::vertical,
@@ -88,4 +108,6 @@ const Entry kVerticalEntry{EntryId::vertical,
                            "vertical",
                            "quarter- or five-eighths-wave vertical",
                            kForms,
-                           answer_vertical};
+                           answer_vertical,
+                           EntryKind::antenna,
+                           model_vertical};

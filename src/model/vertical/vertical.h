@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,11 @@ inline constexpr std::array<VerticalPanelLine, 3> kVerticalPanel{{
     {8, "LENGTH OF RADIAL ---------> "},
     {10, "DESIGN FREQUENCY ---------> "},
 }};
+
+// Where the height's and the radial's figures stand: their lines' places.
+inline constexpr std::size_t kVerticalHeightFigure = 0;
+inline constexpr std::size_t kVerticalRadialFigure = 1;
+inline constexpr std::size_t kVerticalFrequencyFigure = 2;
 
 // The panel's figures in the order of kVerticalPanel: the height and the
 // radial in feet (shown in whole feet and inches), the frequency in MHz.

@@ -3,6 +3,7 @@
 
 #include "model/arithmetic.h"
 #include "model/wire/frequency_answer.h"
+#include "model/wire/length_panel_wires.h"
 
 namespace {
 
@@ -15,6 +16,21 @@ FigureReport answer_double_zepp(std::span<const std::string_view> arguments) {
 
 FigureReport answer_extended_double_zepp(std::span<const std::string_view> arguments) {
     return frequency_answer(arguments, kZeppFrequency, "Extended double zepp", extended_double_zepp_figures);
+}
+
+// Both zepps are one straight wire fed at its centre with open line and a
+// tuner: the model gives the impedance there only.
+AntennaModel model_double_zepp(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const float frequency_mhz = frequency_argument(arguments, kZeppFrequency);
+    return centre_fed_wire_model(double_zepp_lengths(frequency_mhz), frequency_mhz, ModelKind::impedance_only,
+                                 settings);
+}
+
+AntennaModel model_extended_double_zepp(std::span<const std::string_view> arguments,
+                                        const ModelSettings& settings) {
+    const float frequency_mhz = frequency_argument(arguments, kZeppFrequency);
+    return centre_fed_wire_model(extended_double_zepp_lengths(frequency_mhz), frequency_mhz,
+                                 ModelKind::impedance_only, settings);
 }
 
 }  // namespace
@@ -44,11 +60,15 @@ constinit const Entry kDoubleZeppEntry{EntryId::double_zepp,
                                        "double-zepp",
                                        "double zepp, two half waves in phase: leg and total lengths",
                                        kForms,
-                                       answer_double_zepp};
+                                       answer_double_zepp,
+                                       EntryKind::antenna,
+                                       model_double_zepp};
 
 constinit const Entry kExtendedDoubleZeppEntry{EntryId::extended_double_zepp,
                                                {MenuName::wire, '3', "DOUBLE EXTENDED ZEPP"},
                                                "extended-zepp",
                                                "extended double zepp, 0.64-wave legs: leg and total lengths",
                                                kForms,
-                                               answer_extended_double_zepp};
+                                               answer_extended_double_zepp,
+                                               EntryKind::antenna,
+                                               model_extended_double_zepp};

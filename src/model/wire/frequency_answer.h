@@ -14,6 +14,10 @@
 // "Design name: 14.2 MHz", the frequency as it was given.
 std::string frequency_title(std::string_view design_name, std::string_view frequency_text);
 
+// The one argument, the design frequency: WrongArgumentCount unless there
+// is exactly one, BadArgument outside the argument's range.
+float frequency_argument(std::span<const std::string_view> arguments, const Argument& frequency);
+
 // The answer of an entry whose one argument is the design frequency: the
 // title naming the design, the frequency as its input and the figures for
 // it. WrongArgumentCount unless there is exactly one argument, BadArgument

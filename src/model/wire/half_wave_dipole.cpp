@@ -3,6 +3,7 @@
 
 #include "model/arithmetic.h"
 #include "model/wire/frequency_answer.h"
+#include "model/wire/length_panel_wires.h"
 
 namespace {
 
@@ -11,6 +12,13 @@ constexpr ArgumentForm kForms[] = {{kArguments}};
 
 FigureReport answer_half_wave_dipole(std::span<const std::string_view> arguments) {
     return frequency_answer(arguments, kDipoleFrequency, "Half-wave dipole", half_wave_dipole_figures);
+}
+
+// One straight wire, fed at its centre, cut to resonate.
+AntennaModel model_half_wave_dipole(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const float frequency_mhz = frequency_argument(arguments, kDipoleFrequency);
+    return centre_fed_wire_model(half_wave_dipole_lengths(frequency_mhz), frequency_mhz, ModelKind::resonant,
+                                 settings);
 }
 
 }  // namespace
@@ -30,4 +38,6 @@ constinit const Entry kHalfWaveDipoleEntry{EntryId::half_wave_dipole,
                                            "dipole",
                                            "half-wave dipole: leg and total lengths",
                                            kForms,
-                                           answer_half_wave_dipole};
+                                           answer_half_wave_dipole,
+                                           EntryKind::antenna,
+                                           model_half_wave_dipole};

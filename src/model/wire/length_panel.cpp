@@ -26,13 +26,13 @@ Figure length_figure(std::string_view caption, float length_feet, const FeetInch
 std::vector<Figure> length_panel_figures(const PanelLengths& lengths, float frequency_mhz) {
     const FeetInches leg = split_feet_inches(lengths.leg_feet);
     const FeetInches total = split_feet_inches(lengths.total_feet);
-    return {
-        {figure_label(kPanelFrequencyCaption),
-         frequency_mhz,
-         Unit::mhz,
-         {templated_part(15, 46, "####.### mhz.", frequency_mhz)}},
-        length_figure(kPanelALegCaption, lengths.leg_feet, leg, 17, 20, 28),
-        length_figure(kPanelBLegCaption, lengths.leg_feet, leg, 19, 20, 28),
-        length_figure(kPanelTotalCaption, lengths.total_feet, total, 19, 50, 62),
-    };
+    std::vector<Figure> figures(4);
+    figures[kPanelFrequencyFigure] = {figure_label(kPanelFrequencyCaption),
+                                      frequency_mhz,
+                                      Unit::mhz,
+                                      {templated_part(15, 46, "####.### mhz.", frequency_mhz)}};
+    figures[kPanelALegFigure] = length_figure(kPanelALegCaption, lengths.leg_feet, leg, 17, 20, 28);
+    figures[kPanelBLegFigure] = length_figure(kPanelBLegCaption, lengths.leg_feet, leg, 19, 20, 28);
+    figures[kPanelTotalFigure] = length_figure(kPanelTotalCaption, lengths.total_feet, total, 19, 50, 62);
+    return figures;
 }

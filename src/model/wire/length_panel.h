@@ -3,6 +3,7 @@
 // total in whole feet and inches, as figures at the panel's places.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline constexpr std::string_view kPanelFrequencyCaption = "- DESIGN FREQUENCY -
 inline constexpr std::string_view kPanelALegCaption = "A-LEG ->  ";
 inline constexpr std::string_view kPanelBLegCaption = "B-LEG ->  ";
 inline constexpr std::string_view kPanelTotalCaption = "- TOTAL LENGTH -";
+
+// Where each figure stands in the panel's figures.
+inline constexpr std::size_t kPanelFrequencyFigure = 0;
+inline constexpr std::size_t kPanelALegFigure = 1;
+inline constexpr std::size_t kPanelBLegFigure = 2;
+inline constexpr std::size_t kPanelTotalFigure = 3;
 
 // The frequency (MHz), the A-leg and the B-leg (both the leg) and the total
 // (feet, written as whole feet and inches), in that order. The leg is split

@@ -8,6 +8,8 @@
 #include "model/number_text.h"
 #include "model/units.h"
 #include "model/wire/frequency_answer.h"
+#include "model/wire/length_panel_wires.h"
+#include "model/wire/loop_wires.h"
 
 namespace {
 
@@ -24,12 +26,21 @@ Figure delta_length_figure(std::string_view caption, float length_feet, const Fe
     return {figure_label(caption), length_feet, Unit::feet_inches, {{row, column, delta_length_text(split)}}};
 }
 
-// The screen asks for the frequency before the shape, so a command with
-// both wrong names the frequency.
-FigureReport answer_loop(std::span<const std::string_view> arguments) {
+// The shape's word and the frequency. The screen asks for the frequency
+// before the shape, so a command with both wrong names the frequency.
+struct LoopArguments {
+    std::size_t shape_word;
+    float frequency;
+};
+
+LoopArguments loop_arguments(std::span<const std::string_view> arguments) {
     expect_argument_count(arguments, 2);
     const float frequency = number_argument(arguments[1], kLoopFrequency);
-    const std::size_t shape_word = choice_argument(arguments[0], kLoopShape);
+    return {choice_argument(arguments[0], kLoopShape), frequency};
+}
+
+FigureReport answer_loop(std::span<const std::string_view> arguments) {
+    const auto [shape_word, frequency] = loop_arguments(arguments);
     FigureReport report;
     report.title =
         "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
@@ -37,6 +48,13 @@ FigureReport answer_loop(std::span<const std::string_view> arguments) {
     report.figures = kLoopShapesByWord[shape_word] == LoopShape::quad ? quad_loop_figures(frequency)
                                                                       : delta_loop_figures(frequency);
     return report;
+}
+
+AntennaModel model_loop(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const auto [shape_word, frequency] = loop_arguments(arguments);
+    return kLoopShapesByWord[shape_word] == LoopShape::quad
+               ? quad_loop_model(quad_loop_lengths(frequency), frequency, settings)
+               : delta_loop_model(delta_loop_lengths(frequency), frequency, settings);
 }
 
 }  // namespace
@@ -61,14 +79,14 @@ std::vector<Figure> delta_loop_figures(float frequency_mhz) {
     const DeltaLoopLengths lengths = delta_loop_lengths(frequency_mhz);
     const FeetInches leg = split_feet_inches(lengths.leg_feet);
     const FeetInches wire = split_feet_inches(lengths.wire_feet);
-    return {
-        {figure_label(kDeltaFrequencyCaption),
-         frequency_mhz,
-         Unit::mhz,
-         {templated_part(16, 46, "##.### mhz.", frequency_mhz)}},
-        delta_length_figure(kDeltaLegCaption, lengths.leg_feet, leg, 18, 44),
-        delta_length_figure(kDeltaWireCaption, lengths.wire_feet, wire, 20, 52),
-    };
+    std::vector<Figure> figures(3);
+    figures[kDeltaFrequencyFigure] = {figure_label(kDeltaFrequencyCaption),
+                                      frequency_mhz,
+                                      Unit::mhz,
+                                      {templated_part(16, 46, "##.### mhz.", frequency_mhz)}};
+    figures[kDeltaLegFigure] = delta_length_figure(kDeltaLegCaption, lengths.leg_feet, leg, 18, 44);
+    figures[kDeltaWireFigure] = delta_length_figure(kDeltaWireCaption, lengths.wire_feet, wire, 20, 52);
+    return figures;
 }
 
 constinit const Entry kLoopEntry{EntryId::loop,
@@ -76,4 +94,6 @@ constinit const Entry kLoopEntry{EntryId::loop,
                                  "loop",
                                  "full-wave quad or delta loop: side or leg and wire lengths",
                                  kForms,
-                                 answer_loop};
+                                 answer_loop,
+                                 EntryKind::antenna,
+                                 model_loop};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,11 @@ DeltaLoopLengths delta_loop_lengths(float frequency_mhz);
 inline constexpr std::string_view kDeltaFrequencyCaption = "DESIGN FREQUENCY -->  ";
 inline constexpr std::string_view kDeltaLegCaption = "LENGTH OF LEGS 1,2,3 -> ";
 inline constexpr std::string_view kDeltaWireCaption = "THE LENGTH OF THE WIRE NEEDED IS -> ";
+
+// Where each figure stands in the delta screen's figures.
+inline constexpr std::size_t kDeltaFrequencyFigure = 0;
+inline constexpr std::size_t kDeltaLegFigure = 1;
+inline constexpr std::size_t kDeltaWireFigure = 2;
 
 // The quad's length panel for a frequency in MHz.
 std::vector<Figure> quad_loop_figures(float frequency_mhz);

@@ -7,6 +7,7 @@
 #include "model/number_text.h"
 #include "model/units.h"
 #include "model/wire/frequency_answer.h"
+#include "model/wire/wire_beam_wires.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ FigureReport answer_wire_beam(std::span<const std::string_view> arguments) {
     return frequency_answer(arguments, kWireBeamFrequency, "HF wire beam", wire_beam_figures);
 }
 
+AntennaModel model_wire_beam(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+    const float frequency_mhz = frequency_argument(arguments, kWireBeamFrequency);
+    return wire_beam_model(wire_beam_lengths(frequency_mhz), frequency_mhz, settings);
+}
+
 }  // namespace
 
 WireBeamLengths wire_beam_lengths(float frequency_mhz) {
@@ -48,17 +54,19 @@ std::vector<Figure> wire_beam_figures(float frequency_mhz) {
     const FeetInches leg = split_feet_whole_inches(lengths.leg_feet);
     const FeetInches spacing = split_feet_whole_inches(lengths.spacing_feet);
     const FeetInches director = split_feet_whole_inches(lengths.director_feet);
-    return {
-        {figure_label(kBeamFrequencyCaption),
-         frequency_mhz,
-         Unit::mhz,
-         {{15, 46, number_text(frequency_mhz) + " MHZ."}}},
-        beam_length_figure(kBeamLegACaption, lengths.leg_feet, leg, 17, " ft. "),
-        beam_length_figure(kBeamLegBCaption, lengths.leg_feet, leg, 18, " ft. "),
-        beam_length_figure(kBeamSpacingCaption, lengths.spacing_feet, spacing, 19, " ft. "),
-        // One blank fewer after the director's feet.
-        beam_length_figure(kBeamDirectorCaption, lengths.director_feet, director, 20, " ft."),
-    };
+    std::vector<Figure> figures(5);
+    figures[kBeamFrequencyFigure] = {figure_label(kBeamFrequencyCaption),
+                                     frequency_mhz,
+                                     Unit::mhz,
+                                     {{15, 46, number_text(frequency_mhz) + " MHZ."}}};
+    figures[kBeamLegAFigure] = beam_length_figure(kBeamLegACaption, lengths.leg_feet, leg, 17, " ft. ");
+    figures[kBeamLegBFigure] = beam_length_figure(kBeamLegBCaption, lengths.leg_feet, leg, 18, " ft. ");
+    figures[kBeamSpacingFigure] =
+        beam_length_figure(kBeamSpacingCaption, lengths.spacing_feet, spacing, 19, " ft. ");
+    // One blank fewer after the director's feet.
+    figures[kBeamDirectorFigure] =
+        beam_length_figure(kBeamDirectorCaption, lengths.director_feet, director, 20, " ft.");
+    return figures;
 }
 
 constinit const Entry kWireBeamEntry{EntryId::wire_beam,
@@ -66,4 +74,6 @@ constinit const Entry kWireBeamEntry{EntryId::wire_beam,
                                      "wire-beam",
                                      "two-element HF wire beam: legs, spacing and director",
                                      kForms,
-                                     answer_wire_beam};
+                                     answer_wire_beam,
+                                     EntryKind::antenna,
+                                     model_wire_beam};

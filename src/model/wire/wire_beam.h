@@ -3,6 +3,7 @@
 // the entry with the line command `wire-beam FREQUENCY_MHZ`.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,13 @@ inline constexpr std::string_view kBeamLegACaption = "THE LENGTH OF LEG-A IS ---
 inline constexpr std::string_view kBeamLegBCaption = "THE LENGTH OF LEG-B IS ------------------> ";
 inline constexpr std::string_view kBeamSpacingCaption = "THE SPACEING BETWEEN ELEMENTS IS --------> ";
 inline constexpr std::string_view kBeamDirectorCaption = "THE LENGTH OF THE DIRECTOR IS -----------> ";
+
+// Where each figure stands in the result screen's figures.
+inline constexpr std::size_t kBeamFrequencyFigure = 0;
+inline constexpr std::size_t kBeamLegAFigure = 1;
+inline constexpr std::size_t kBeamLegBFigure = 2;
+inline constexpr std::size_t kBeamSpacingFigure = 3;
+inline constexpr std::size_t kBeamDirectorFigure = 4;
 
 // The result screen's figures for a frequency in MHz: the frequency, the
 // legs A and B (both the leg), the spacing and the director, the lengths in

@@ -26,29 +26,6 @@ std::string impedance_text(double resistance, double reactance) {
 
 std::string mhz_text(double mhz) { return printed("%.4f", mhz) + " MHz"; }
 
-// A length in its figure's unit as the answer writes it: feet and inches
-// (to a tenth) or decimal feet in imperial, metres to the millimetre in
-// metric.
-std::string length_text(const ResonantLength& length, OutputUnits units) {
-    if (units == OutputUnits::metric) {
-        const Quantity metres = metric({length.value, length.unit});
-        return printed(metres.unit == Unit::millimetres ? "%.1f" : "%.3f", metres.value) + " " +
-               std::string(unit_symbol(metres.unit));
-    }
-    const Quantity feet = imperial({length.value, length.unit});
-    if (length.unit == Unit::feet) return printed("%.2f", feet.value) + " ft";
-    if (feet.unit != Unit::feet) return printed("%.2f", feet.value) + " " + std::string(unit_symbol(feet.unit));
-    const double whole = std::floor(feet.value);
-    return printed("%.0f", whole) + " ft " + printed("%.1f", (feet.value - whole) * 12) + " in";
-}
-
-double json_length(const ResonantLength& length, OutputUnits units, Unit& unit) {
-    const Quantity quantity =
-        units == OutputUnits::metric ? metric({length.value, length.unit}) : imperial({length.value, length.unit});
-    unit = quantity.unit;
-    return quantity.value;
-}
-
 }  // namespace
 
 bool utf8_locale(const char* lc_all, const char* lc_ctype, const char* lang) {
@@ -102,9 +79,8 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
         out << '\n';
     }
     if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
-    for (const ResonantLength& length : figures.resonant_lengths) {
-        const std::string label = units == OutputUnits::metric ? metric_label(length.label) : length.label;
-        out << "Cut to, " << label << ": " << length_text(length, units) << '\n';
+    for (const Figure& length : figures.resonant_lengths) {
+        out << "Cut to, " << figure_line_label(length, units) << ": " << figure_line_text(length, units) << '\n';
     }
     if (figures.sweep.empty()) return;
     out << "\n      MHz    R ohms    X ohms     SWR\n";
@@ -147,11 +123,7 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
     if (figures.series_capacitance_pf) model["series_capacitance_pf"] = *figures.series_capacitance_pf;
     if (!figures.resonant_lengths.empty()) {
         nlohmann::ordered_json lengths = nlohmann::ordered_json::array();
-        for (const ResonantLength& length : figures.resonant_lengths) {
-            Unit unit = length.unit;
-            const double value = json_length(length, units, unit);
-            lengths.push_back({{"label", length.label}, {"value", value}, {"unit", unit_symbol(unit)}});
-        }
+        for (const Figure& length : figures.resonant_lengths) lengths.push_back(figure_json(length, units));
         model["resonant_lengths"] = std::move(lengths);
     }
     if (!figures.sweep.empty()) {

@@ -54,18 +54,29 @@ protected:
         return request;
     }
 
+    // The design's model as the command makes it.
+    static std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments,
+                                                FigureReport* report_out = nullptr) {
+        TextOut err;
+        const Entry& entry = *find_entry(command);
+        const Answered answered = answer_command(entry, arguments, err);
+        EXPECT_TRUE(answered.report.has_value()) << err.str();
+        if (!answered.report) return std::nullopt;
+        const std::vector<std::string_view> texts(arguments.begin(), arguments.end());
+        std::optional<AntennaModel> model =
+            antenna_model(entry, texts, *answered.report, default_model_settings());
+        EXPECT_TRUE(model.has_value());
+        if (report_out != nullptr) *report_out = *answered.report;
+        return model;
+    }
+
     // The design's model at its frequency, and its figures.
     ModelFigures modelled(const std::string& command, const std::vector<std::string>& arguments,
                           FigureReport* report_out = nullptr) {
-        TextOut err;
-        const Answered answered = answer_command(*find_entry(command), arguments, err);
-        EXPECT_TRUE(answered.report.has_value()) << err.str();
-        const ModelSettings settings = default_model_settings();
-        const std::optional<AntennaModel> model = antenna_model(find_entry(command)->id, *answered.report, settings);
-        EXPECT_TRUE(model.has_value());
-        const ModelOutcome outcome = model_antenna(*model, settings, false, engine());
+        const std::optional<AntennaModel> model = model_of(command, arguments, report_out);
+        if (!model) return {};
+        const ModelOutcome outcome = model_antenna(*model, default_model_settings(), false, engine());
         EXPECT_TRUE(outcome.figures.has_value()) << outcome.error;
-        if (report_out != nullptr) *report_out = *answered.report;
         return outcome.figures.value_or(ModelFigures{});
     }
 
@@ -93,9 +104,10 @@ TEST_F(ModelCommandTest, TheRuleOfThumbDipoleResonatesAFewPercentHigh) {
     }
 }
 
-// The lengths the model says to cut, put back into the design and modelled
-// again, resonate within 0.2 % of the design frequency, for every design
-// the model rescales.
+// The lengths the model says to cut are the design's length figures, each
+// rescaled by one scale; the design modelled again at that scale resonates
+// within 0.2 % of the design frequency, for every design the model
+// rescales.
 TEST_F(ModelCommandTest, TheCutToLengthsResonateAtTheDesignFrequency) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> designs = {
         {"dipole", {"14.2"}},       {"dipole", {"3.6"}},          {"loop", {"quad", "14.2"}},
@@ -109,14 +121,21 @@ TEST_F(ModelCommandTest, TheCutToLengthsResonateAtTheDesignFrequency) {
         const ModelFigures figures = modelled(command, arguments, &report);
         if (::testing::Test::HasFailure()) return;
         ASSERT_FALSE(figures.resonant_lengths.empty());
-        for (const ResonantLength& length : figures.resonant_lengths) {
-            for (Figure& figure : report.figures) {
-                if (figure.label == length.label) figure.value = static_cast<float>(length.value);
-            }
-        }
-        const ModelSettings settings = default_model_settings();
-        const std::optional<AntennaModel> cut = antenna_model(find_entry(command)->id, report, settings);
+        std::optional<AntennaModel> cut = model_of(command, arguments);
         ASSERT_TRUE(cut.has_value());
+        ASSERT_EQ(cut->lengths.size(), figures.resonant_lengths.size());
+        const double scale = *figures.resonant_lengths[0].value / *cut->lengths[0].value;
+        for (std::size_t at = 0; at < cut->lengths.size(); ++at) {
+            const Figure& length = figures.resonant_lengths[at];
+            const Figure& designed = cut->lengths[at];
+            EXPECT_EQ(length.label, designed.label);
+            EXPECT_EQ(length.unit, designed.unit) << length.label;
+            EXPECT_NEAR(*length.value, *designed.value * scale, 1e-12 * *length.value) << length.label;
+        }
+        cut->design = [design = std::move(cut->design), scale](double more, const NecSweep& sweep) {
+            return design(scale * more, sweep);
+        };
+        const ModelSettings settings = default_model_settings();
         const ModelOutcome again = model_antenna(*cut, settings, false, engine());
         ASSERT_TRUE(again.figures.has_value()) << again.error;
         ASSERT_TRUE(again.figures->offset_percent.has_value());

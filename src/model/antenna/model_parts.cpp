@@ -1,0 +1,52 @@
+// The pieces every antenna's model is built from.
+#include "model/antenna/model_parts.h"
+
+#include <utility>
+
+double length_metres(float length, Unit unit) {
+    return static_cast<double>(convert_length(length, unit, Unit::metres));
+}
+
+double wavelength_m(double mhz) { return kLightSpeedMetresMegahertz / mhz; }
+
+double horizontal_base(const ModelSettings& settings, double mhz) {
+    if (settings.ground == NecGround::free_space) return 0;
+    return settings.height_given ? settings.height_m : wavelength_m(mhz) / 2;
+}
+
+std::string wire_conductor(const ModelSettings& settings) {
+    return settings.wire_text + " " + settings.conductor_text + " wire";
+}
+
+AntennaModel horizontal_model(ModelKind kind, float design_mhz, const ModelSettings& settings) {
+    AntennaModel model;
+    model.kind = kind;
+    model.design_mhz = design_mhz;
+    model.height_m = horizontal_base(settings, design_mhz);
+    model.conductor = wire_conductor(settings);
+    return model;
+}
+
+NecDesign begin_design(const ModelSettings& settings, const NecSweep& sweep) {
+    NecDesign design;
+    design.ground = settings.ground;
+    design.conductivity_s_per_m = settings.conductivity;
+    design.sweep = sweep;
+    return design;
+}
+
+NecPatternCut beam_pattern(const ModelSettings& settings) {
+    if (settings.ground == NecGround::free_space) return NecPatternCut{};
+    return NecPatternCut{1.0, 180.0, 89, 1.0};
+}
+
+NecWire model_wire(std::string name, NecPoint from, NecPoint to, double radius) {
+    return {std::move(name), from, to, radius, 0};
+}
+
+void add_loop(NecDesign& design, const std::string& name, const std::vector<NecPoint>& corners, double radius) {
+    for (std::size_t side = 0; side < corners.size(); ++side) {
+        design.wires.push_back(model_wire(name + " side " + std::to_string(side + 1), corners[side],
+                                          corners[(side + 1) % corners.size()], radius));
+    }
+}

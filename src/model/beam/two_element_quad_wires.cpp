@@ -1,0 +1,34 @@
+// The cubical quad's two loops.
+#include "model/beam/two_element_quad_wires.h"
+
+#include "model/antenna/model_parts.h"
+
+AntennaModel two_element_quad_model(const QuadFigures& figures, float frequency_mhz, const ModelSettings& settings) {
+    AntennaModel model = horizontal_model(ModelKind::beam, frequency_mhz, settings);
+    model.length_figures = {quad_table_place(&QuadFigures::driven_loop),
+                            quad_table_place(&QuadFigures::reflector_loop), quad_table_place(&QuadFigures::spacing),
+                            quad_table_place(&QuadFigures::driven_arm), quad_table_place(&QuadFigures::reflector_arm)};
+    const double driven = length_metres(figures.driven_loop, Unit::feet_inches) / 4;
+    const double reflector = length_metres(figures.reflector_loop, Unit::feet_inches) / 4;
+    const double spacing = length_metres(figures.spacing, Unit::feet_inches);
+    const double z = model.height_m;
+    model.design = [settings, driven, reflector, spacing, z](double scale, const NecSweep& sweep) {
+        NecDesign design = begin_design(settings, sweep);
+        const double d = driven * scale;
+        const double r = reflector * scale;
+        const double x = -spacing * scale;
+        const double centre = z + r / 2;
+        add_loop(design, "driven element",
+                 {{0, -d / 2, centre - d / 2}, {0, d / 2, centre - d / 2}, {0, d / 2, centre + d / 2},
+                  {0, -d / 2, centre + d / 2}},
+                 settings.wire_radius_m);
+        add_loop(design, "reflector",
+                 {{x, -r / 2, centre - r / 2}, {x, r / 2, centre - r / 2}, {x, r / 2, centre + r / 2},
+                  {x, -r / 2, centre + r / 2}},
+                 settings.wire_radius_m);
+        design.feed = {0, 0};
+        design.pattern = beam_pattern(settings);
+        return design;
+    };
+    return model;
+}
