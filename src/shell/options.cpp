@@ -275,6 +275,12 @@ struct ReadOptions {
 bool keep_option(const CommandOption& option, const char* argument, ReadOptions& read) {
     const std::string_view value = argument != nullptr ? std::string_view(argument) : std::string_view();
     const std::string name = "--" + std::string(option.name);
+    // A modelling setting is read, words and ranges alike, by the
+    // modelling, which names the command in its refusal.
+    if (option.setting != nullptr) {
+        read.modelling.*option.setting = std::string(value);
+        return true;
+    }
     const OptionWord* word = nullptr;
     if (!option.words.empty()) {
         word = find_word(value, option.words);
@@ -283,9 +289,7 @@ bool keep_option(const CommandOption& option, const char* argument, ReadOptions&
             return false;
         }
     }
-    if (option.setting != nullptr) {
-        read.modelling.*option.setting = std::string(value);
-    } else if (option.name == "help") {
+    if (option.name == "help") {
         read.help = true;
     } else if (option.name == "version") {
         read.version = true;
