@@ -96,4 +96,31 @@ TEST(DeckCommandTest, Refusals) {
     }
 }
 
+// A height or a wire's diameter is judged in the unit it is typed in: the
+// ends of the range are within it, written in any unit.
+TEST(DeckCommandTest, RangesInTheUnitTyped) {
+    struct Case {
+        std::string height;
+        std::string wire;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"300m", "101.6mm", true},   {"0.1m", "0.1mm", true},          {"100mm", "4in", true},
+        {"984.2519ft", "2mm", true}, {"11811in", "0.08in", true},      {"300.01m", "2mm", false},
+        {"0.09m", "2mm", false},     {"985ft", "2mm", false},          {"10m", "101.7mm", false},
+        {"10m", "0.09mm", false},    {"10m", "4.01in", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height + " " + c.wire);
+        ModellingRequest request;
+        request.deck_file = "";
+        request.ground = "good";
+        request.height = c.height;
+        request.wire = c.wire;
+        const Ran answer = ran(request);
+        EXPECT_EQ(answer.status, c.taken ? 0 : 2) << answer.err;
+        EXPECT_EQ(answer.out.starts_with("CM "), c.taken);
+    }
+}
+
 }  // namespace
