@@ -2,7 +2,7 @@
 // imperial (the screen's own text) or metric, and the whole answer as JSON.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "model/entry.h"

@@ -8,11 +8,16 @@
 
 #include "model/bands.h"
 #include "shell/entry_list.h"
+#include "shell/option_table.h"
 #include "shell/options.h"
 
 namespace {
 
-std::string joined(const std::vector<std::string_view>& words, std::string_view between) {
+// The width of a command's help's list of options.
+constexpr std::size_t kOptionListWidth = 72;
+
+template <typename Word>
+std::string joined(const std::vector<Word>& words, std::string_view between) {
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) text += between;
@@ -76,6 +81,40 @@ std::string wrapped(std::string_view text, std::string_view indent, std::size_t 
     return out;
 }
 
+// A command's options as its help lists them: the answer's with their
+// words (--units=imperial|metric, --format=text|json) on the first line,
+// then an antenna's modelling options (--nec[=FILE], --wire=) on lines of
+// their own, broken where the next would pass the width.
+std::string option_list(const Entry& command) {
+    std::string text;
+    for (const CommandOption& option : command_options()) {
+        if (option.group != OptionGroup::commands || option.words.empty() || option.name == "completion") continue;
+        text += text.empty() ? "--" : ", --";
+        text += std::string(option.name) + "=";
+        for (std::size_t i = 0; i < option.words.size(); ++i) {
+            text += (i > 0 ? "|" : "") + std::string(option.words[i].word);
+        }
+    }
+    if (command.kind != EntryKind::antenna) return text;
+    std::vector<std::string> items;
+    for (const CommandOption& option : command_options()) {
+        if (option.group != OptionGroup::modelling) continue;
+        std::string item = option_usage(option);
+        // A required value is shown as "=" alone: its words are many.
+        if (option.value == OptionValue::required) item.resize(item.find('=') + 1);
+        items.push_back(item);
+    }
+    std::vector<std::string> lines{" "};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+        if (lines.back().size() > 1 && lines.back().size() + 1 + item.size() > kOptionListWidth) lines.emplace_back(" ");
+        lines.back() += " " + item;
+    }
+    text += ",";
+    for (const std::string& line : lines) text += "\n" + line;
+    return text + " (see the manual, MODELLING)";
+}
+
 }  // namespace
 
 void print_command_list(std::ostream& out) {
@@ -106,12 +145,7 @@ std::string command_help(const Entry& command) {
             out << "  " << argument->usage << '\n' << wrapped(argument_help(*argument), "      ", 79);
         }
     }
-    out << "\nOptions: --units=imperial|metric, --format=text|json";
-    if (command.kind == EntryKind::antenna) {
-        out << ",\n  --nec[=FILE], --model, --sweep[=PERCENT], --wire=, --conductor=,\n"
-               "  --height=, --ground=, --z0= (see the manual, MODELLING)";
-    }
-    out << "\n";
+    out << "\nOptions: " << option_list(command) << "\n";
     return out.str();
 }
 
@@ -139,16 +173,26 @@ std::string bash_function() {
     for (const Entry* command : all_entries()) commands.push_back(command->command);
     commands.push_back("help");
 
-    std::vector<std::string_view> option_names;
-    std::vector<std::string_view> value_options;
+    // Every option for a word that begins with "-"; the words of an option
+    // with words after it; nothing after another that takes a value; and
+    // the options whose value may be the next word skipped when counting
+    // the command's arguments.
+    std::vector<std::string> option_names;
+    std::vector<std::string> valued_options;
+    std::vector<std::string> next_word_options;
     std::ostringstream option_cases;
-    for (const OptionWords& option : option_words()) {
-        option_names.push_back(option.option);
+    for (const CommandOption& option : command_options()) {
+        const std::string name = "--" + std::string(option.name);
+        option_names.push_back(name);
         if (!option.words.empty()) {
-            option_cases << "        " << option.option << ")\n            COMPREPLY=($(compgen -W '"
-                         << joined(option.words, " ") << "' -- \"$cur\"))\n            return\n            ;;\n";
-            value_options.push_back(option.option);
+            std::vector<std::string_view> words;
+            for (const OptionWord& word : option.words) words.push_back(word.word);
+            option_cases << "        " << name << ")\n            COMPREPLY=($(compgen -W '"
+                         << joined(words, " ") << "' -- \"$cur\"))\n            return\n            ;;\n";
+        } else if (option.value != OptionValue::none) {
+            valued_options.push_back(name);
         }
+        if (option.value == OptionValue::required) next_word_options.push_back(name);
     }
 
     script << "_antenna_calc() {\n"
@@ -156,7 +200,7 @@ std::string bash_function() {
               "    _init_completion -s || return\n"
               "    case $prev in\n"
            << option_cases.str()
-           << "        --nec | --sweep | --wire | --height | --z0)\n"
+           << "        " << joined(valued_options, " | ") << ")\n"
               "            return\n"
               "            ;;\n"
               "    esac\n"
@@ -173,7 +217,7 @@ std::string bash_function() {
               "    for ((i = 1; i < cword; i++)); do\n"
               "        case ${words[i]} in\n"
               "            "
-           << joined(value_options, " | ")
+           << joined(next_word_options, " | ")
            << ")\n"
               "                [[ ${words[i]} == *=* ]] || ((i++))\n"
               "                ;;\n"

@@ -59,9 +59,7 @@ int main(int argc, char** argv) {
             environment.missing = nec2c_missing_message(nec2c);
             // ANTENNA_CALC_NEC2C_JOBS caps the nec2c runs at a time (1: one
             // process for a whole sweep), else one a core.
-            if (const char* jobs = std::getenv("ANTENNA_CALC_NEC2C_JOBS")) {
-                environment.run.parallel = static_cast<unsigned>(std::clamp(std::atoi(jobs), 0, 256));
-            }
+            if (command_line.nec2c_jobs) environment.run.parallel = *command_line.nec2c_jobs;
             environment.unicode = utf8_locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
             // The answer waits until the model is done: a progress line on
             // standard error may show meanwhile, and no half answer.

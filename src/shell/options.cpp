@@ -8,47 +8,72 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ostream>
 #include <sstream>
 
 #include "model/arguments.h"
 #include "model/bands.h"
 #include "shell/command_help.h"
 #include "shell/entry_list.h"
+#include "shell/option_table.h"
 
 namespace {
 
 constexpr std::string_view kUsageLine = "Usage: antenna-calc [OPTION...] [COMMAND ARGUMENT...]\n";
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kAbout =
     "A full-screen, keyboard-driven antenna and feed-line design calculator\n"
-    "for radio amateurs, in an 80x25 colour text terminal.\n"
-    "\n"
-    "      --sound=WHEN    how the tones are heard:\n"
-    "                        auto    the sound device; the terminal bell in a\n"
-    "                                remote (ssh) session or when the device\n"
-    "                                fails (the default)\n"
-    "                        device  the sound device; the bell when it fails\n"
-    "                        bell    the terminal bell\n"
-    "                        off     nothing\n"
-    "  -h, --help          print this help and exit (COMMAND --help: the\n"
-    "                      command's own)\n"
-    "  -V, --version       print the version and exit\n"
+    "for radio amateurs, in an 80x25 colour text terminal.\n";
+
+// What --help says between its groups of options.
+constexpr std::string_view kBeforeCommands =
     "\n"
     "ANTENNA_CALC_SOUND=WHEN in the environment chooses too; --sound wins.\n"
     "\n"
     "A command prints the figures of one designer or tool as plain lines,\n"
-    "without the terminal: antenna-calc dipole 14.2\n"
+    "without the terminal: antenna-calc dipole 14.2\n";
+constexpr std::string_view kBeforeModelling =
     "\n"
-    "      --units=UNITS   imperial (feet and inches, the default) or metric\n"
-    "                      (metres, millimetres); ANTENNA_CALC_UNITS too\n"
-    "      --format=FORM   text (the default) or json\n"
-    "      --completion=SHELL  print the bash or zsh completion script\n";
+    "An antenna command also models its design (see the manual, MODELLING);\n";
+
+// The options' column of the help, and where their help begins.
+constexpr std::size_t kHelpColumn = 22;
+
+// One option of the help: "  -h, --help" or "      --units=UNITS", its
+// help from the column on (two blanks after a longer name), and each more
+// line of its help indented to the column.
+void print_option_help(const CommandOption& option, std::ostream& out) {
+    std::string lead = option.letter != 0 ? std::string("  -") + option.letter + ", " : std::string(6, ' ');
+    lead += option_usage(option);
+    lead += lead.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - lead.size(), ' ') : std::string(2, ' ');
+    std::string_view help = option.help;
+    out << lead;
+    for (;;) {
+        const std::size_t end = help.find('\n');
+        out << help.substr(0, end) << '\n';
+        if (end == std::string_view::npos) break;
+        help.remove_prefix(end + 1);
+        out << std::string(kHelpColumn, ' ');
+    }
+}
+
+void print_options_help(OptionGroup group, std::ostream& out) {
+    for (const CommandOption& option : command_options()) {
+        if (option.group == group) print_option_help(option, out);
+    }
+}
 
 constexpr std::string_view kManual = "\nThe manual: man antenna-calc\n";
 
 std::string help_text() {
     std::ostringstream text;
-    text << kUsageLine << kHelp << "\nCommands:\n";
+    text << kUsageLine << kAbout << '\n';
+    print_options_help(OptionGroup::program, text);
+    text << kBeforeCommands << '\n';
+    print_options_help(OptionGroup::commands, text);
+    text << kBeforeModelling << "its settings need " << modelling_actions() << ":\n\n";
+    print_options_help(OptionGroup::modelling, text);
+    text << "\nCommands:\n";
     print_command_list(text);
     text << "\nA frequency may be a band: ";
     bool first = true;
@@ -59,15 +84,6 @@ std::string help_text() {
     text << "\n(antenna-calc help COMMAND: its arguments, units and ranges)\n" << kManual;
     return text.str();
 }
-
-constexpr std::array<std::string_view, 4> kSoundWords{"auto", "device", "bell", "off"};
-constexpr std::array<std::string_view, 2> kUnitWords{"imperial", "metric"};
-constexpr std::array<std::string_view, 2> kFormatWords{"text", "json"};
-constexpr std::array<std::string_view, 2> kShellWords{"bash", "zsh"};
-constexpr std::array<std::string_view, 3> kConductorWords{"copper", "aluminium", "perfect"};
-constexpr std::array<std::string_view, 5> kGroundWords{"free", "perfect", "poor", "average", "good"};
-
-enum class SoundChoice { automatic, device, bell, off };
 
 // Set and not empty: an emptied variable reads as one that is not there.
 bool is_set(const EnvironmentLookup& environment, const char* name) {
@@ -98,23 +114,24 @@ CommandLine usage_error(std::string message) {
     return line;
 }
 
-std::string words_list(std::span<const std::string_view> words) {
+std::string words_list(std::span<const OptionWord> words) {
     std::string list;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
-        list += words[i];
+        list += words[i].word;
     }
     return list;
 }
 
-// The position of the value among the words, or nullopt.
-std::optional<std::size_t> word_index(std::string_view value, std::span<const std::string_view> words) {
-    const auto found = std::find(words.begin(), words.end(), value);
-    if (found == words.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - words.begin());
+// The word among the option's words, or null.
+const OptionWord* find_word(std::string_view value, std::span<const OptionWord> words) {
+    for (const OptionWord& word : words) {
+        if (word.word == value) return &word;
+    }
+    return nullptr;
 }
 
-std::string bad_value(std::string_view option, std::string_view value, std::span<const std::string_view> words) {
+std::string bad_value(std::string_view option, std::string_view value, std::span<const OptionWord> words) {
     return std::string(option) + " takes " + words_list(words) + ", not " + quoted(value);
 }
 
@@ -159,52 +176,55 @@ std::string unknown_command(std::string_view word) {
     return message + "; antenna-calc --help lists the commands";
 }
 
-// The options and whether each takes a value: required, optional (only
-// after "="), or none.
-enum OptionCode : int {
-    kHelpOption = 'h',
-    kVersionOption = 'V',
-    kSoundOption = 256,
-    kUnitsOption,
-    kFormatOption,
-    kCompletionOption,
-    kNecOption,
-    kModelOption,
-    kSweepOption,
-    kWireOption,
-    kConductorOption,
-    kHeightOption,
-    kGroundOption,
-    kZ0Option,
+// The table as getopt_long reads it: a long option's code is 256 and its
+// place in the table, or its letter when it has one, so that -h and --help
+// are one.
+struct GetoptTable {
+    std::vector<std::string> names;
+    std::vector<option> options;
+    std::string letters = ":";
 };
 
-constexpr std::array<option, 15> kOptions{{
-    {"help", no_argument, nullptr, kHelpOption},
-    {"version", no_argument, nullptr, kVersionOption},
-    {"sound", required_argument, nullptr, kSoundOption},
-    {"units", required_argument, nullptr, kUnitsOption},
-    {"format", required_argument, nullptr, kFormatOption},
-    {"completion", required_argument, nullptr, kCompletionOption},
-    {"nec", optional_argument, nullptr, kNecOption},
-    {"model", no_argument, nullptr, kModelOption},
-    {"sweep", optional_argument, nullptr, kSweepOption},
-    {"wire", required_argument, nullptr, kWireOption},
-    {"conductor", required_argument, nullptr, kConductorOption},
-    {"height", required_argument, nullptr, kHeightOption},
-    {"ground", required_argument, nullptr, kGroundOption},
-    {"z0", required_argument, nullptr, kZ0Option},
-    {nullptr, 0, nullptr, 0},
-}};
+int option_code(std::size_t place, const CommandOption& known) {
+    return known.letter != 0 ? known.letter : 256 + static_cast<int>(place);
+}
+
+const GetoptTable& getopt_table() {
+    static const GetoptTable table = [] {
+        GetoptTable made;
+        const std::span<const CommandOption> known = command_options();
+        for (std::size_t place = 0; place < known.size(); ++place) {
+            const CommandOption& each = known[place];
+            const int has_arg = each.value == OptionValue::none       ? no_argument
+                                : each.value == OptionValue::optional ? optional_argument
+                                                                      : required_argument;
+            made.names.emplace_back(each.name);
+            made.options.push_back({nullptr, has_arg, nullptr, option_code(place, each)});
+            if (each.letter != 0) made.letters += each.letter;
+        }
+        for (std::size_t place = 0; place < known.size(); ++place) made.options[place].name = made.names[place].c_str();
+        made.options.push_back({nullptr, 0, nullptr, 0});
+        return made;
+    }();
+    return table;
+}
+
+// The option getopt_long answered with `code`, or null.
+const CommandOption* coded_option(int code) {
+    const std::span<const CommandOption> known = command_options();
+    for (std::size_t place = 0; place < known.size(); ++place) {
+        if (option_code(place, known[place]) == code) return &known[place];
+    }
+    return nullptr;
+}
 
 // Whether the option word takes the next word as its value ("--sound
 // bell"): a long option with a required value, written without "=".
 bool takes_next_word(std::string_view word) {
     if (!word.starts_with("--") || word.find('=') != std::string_view::npos) return false;
     const std::string_view name = word.substr(2);
-    for (const option& known : kOptions) {
-        if (known.name != nullptr && known.has_arg == required_argument && name == known.name) return true;
-    }
-    return false;
+    const CommandOption* known = find_option(name);
+    return known != nullptr && known->value == OptionValue::required;
 }
 
 // An option word, as getopt_long will see it, or a word that is an operand.
@@ -249,86 +269,112 @@ struct ReadOptions {
     std::optional<std::string> error;
 };
 
-// The option's value among its words: its place in `index`, or false with
-// the error in `read`.
-bool read_word(std::string_view option, std::string_view value, std::span<const std::string_view> words,
-               ReadOptions& read, std::size_t& index) {
-    const auto found = word_index(value, words);
-    if (!found) {
-        read.error = bad_value(option, value, words);
-        return false;
+// Keeps what one option asked for: a word's value in its field, a
+// modelling setting's text among the settings. False with the error in
+// `read` for a value it does not take.
+bool keep_option(const CommandOption& option, const char* argument, ReadOptions& read) {
+    const std::string_view value = argument != nullptr ? std::string_view(argument) : std::string_view();
+    const std::string name = "--" + std::string(option.name);
+    // A modelling setting is read, words and ranges alike, by the
+    // modelling, which names the command in its refusal.
+    if (option.setting != nullptr) {
+        read.modelling.*option.setting = std::string(value);
+        return true;
     }
-    index = *found;
+    const OptionWord* word = nullptr;
+    if (!option.words.empty()) {
+        word = find_word(value, option.words);
+        if (word == nullptr) {
+            read.error = bad_value(name, value, option.words);
+            return false;
+        }
+    }
+    if (option.name == "help") {
+        read.help = true;
+    } else if (option.name == "version") {
+        read.version = true;
+    } else if (option.name == "sound") {
+        read.sound = static_cast<SoundChoice>(word->value);
+    } else if (option.name == "units") {
+        read.units = static_cast<OutputUnits>(word->value);
+    } else if (option.name == "format") {
+        read.format = static_cast<OutputFormat>(word->value);
+    } else if (option.name == "completion") {
+        read.completion = std::string(word->word);
+    } else if (option.name == "model") {
+        read.modelling.model = true;
+    } else if (option.name == "nec") {
+        // --nec and --nec=- write the deck to standard output; an empty
+        // name names no file.
+        if (argument != nullptr && value.empty()) {
+            read.error = "--nec takes a file name (- for standard output), not \"\"";
+            return false;
+        }
+        read.modelling.deck_file = value == "-" ? std::string() : std::string(value);
+    }
     return true;
 }
 
 ReadOptions read_options(std::vector<std::string>& words) {
     ReadOptions read;
-    std::size_t index = 0;
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const int argc = static_cast<int>(words.size());
+    const GetoptTable& table = getopt_table();
 
     // getopt keeps its place in globals: start afresh, print nothing.
     optind = 0;
     opterr = 0;
     for (;;) {
         const int before = optind == 0 ? 1 : optind;
-        const int code = getopt_long(argc, argv.data(), ":hV", kOptions.data(), nullptr);
+        const int code = getopt_long(argc, argv.data(), table.letters.c_str(), table.options.data(), nullptr);
         if (code == -1) break;
-        const std::string_view value = optarg != nullptr ? std::string_view(optarg) : std::string_view();
         const std::string_view word = before < argc ? std::string_view(words[static_cast<std::size_t>(before)]) : "";
-        switch (code) {
-            case kHelpOption: read.help = true; break;
-            case kVersionOption: read.version = true; break;
-            case kSoundOption:
-                if (!read_word("--sound", value, kSoundWords, read, index)) return read;
-                read.sound = static_cast<SoundChoice>(index);
-                break;
-            case kUnitsOption:
-                if (!read_word("--units", value, kUnitWords, read, index)) return read;
-                read.units = static_cast<OutputUnits>(index);
-                break;
-            case kFormatOption:
-                if (!read_word("--format", value, kFormatWords, read, index)) return read;
-                read.format = static_cast<OutputFormat>(index);
-                break;
-            case kCompletionOption:
-                if (!read_word("--completion", value, kShellWords, read, index)) return read;
-                read.completion = std::string(value);
-                break;
-            case kNecOption: read.modelling.deck_file = std::string(value); break;
-            case kModelOption: read.modelling.model = true; break;
-            case kSweepOption: read.modelling.sweep = std::string(value); break;
-            case kWireOption: read.modelling.wire = std::string(value); break;
-            case kConductorOption: read.modelling.conductor = std::string(value); break;
-            case kHeightOption: read.modelling.height = std::string(value); break;
-            case kGroundOption: read.modelling.ground = std::string(value); break;
-            case kZ0Option: read.modelling.z0 = std::string(value); break;
-            case ':': read.error = quoted(word) + " needs a value; antenna-calc --help lists the options"; return read;
-            default: read.error = "no option " + quoted(word) + "; antenna-calc --help lists the options"; return read;
+        if (code == ':') {
+            read.error = quoted(word) + " needs a value; antenna-calc --help lists the options";
+            return read;
         }
+        const CommandOption* known = coded_option(code);
+        if (known == nullptr) {
+            read.error = "no option " + quoted(word) + "; antenna-calc --help lists the options";
+            return read;
+        }
+        if (!keep_option(*known, optarg, read)) return read;
         // --help and --version answer at once, whatever follows.
         if (read.help || read.version) return read;
     }
     return read;
 }
 
-}  // namespace
-
-std::vector<OptionWords> option_words() {
-    const auto list = [](std::span<const std::string_view> words) {
-        return std::vector<std::string_view>(words.begin(), words.end());
-    };
-    return {{"--sound", list(kSoundWords)},         {"--units", list(kUnitWords)},
-            {"--format", list(kFormatWords)},       {"--completion", list(kShellWords)},
-            {"--conductor", list(kConductorWords)}, {"--ground", list(kGroundWords)},
-            {"--nec", {}},                          {"--model", {}},
-            {"--sweep", {}},                        {"--wire", {}},
-            {"--height", {}},                       {"--z0", {}},
-            {"--help", {}},                         {"--version", {}}};
+// A variable's value among the words of its option.
+std::optional<int> variable_word(const EnvironmentLookup& environment, const char* name, std::string_view option,
+                                 std::string& error) {
+    const std::string_view value = environment(name);
+    const std::span<const OptionWord> words = find_option(option)->words;
+    const OptionWord* word = find_word(value, words);
+    if (word == nullptr) {
+        error = bad_value(name, value, words);
+        return std::nullopt;
+    }
+    return word->value;
 }
+
+// ANTENNA_CALC_NEC2C_JOBS: a whole number of runs, 1 to 256, digits only.
+constexpr unsigned kMostNec2cJobs = 256;
+
+std::optional<unsigned> nec2c_jobs(std::string_view value) {
+    if (value.empty() || value.size() > 3) return std::nullopt;
+    unsigned jobs = 0;
+    for (const char digit : value) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        jobs = jobs * 10 + static_cast<unsigned>(digit - '0');
+    }
+    if (jobs < 1 || jobs > kMostNec2cJobs) return std::nullopt;
+    return jobs;
+}
+
+}  // namespace
 
 CommandLine read_command_line(const std::vector<std::string_view>& arguments, const EnvironmentLookup& environment,
                               std::string_view version) {
@@ -348,23 +394,32 @@ CommandLine read_command_line(const std::vector<std::string_view>& arguments, co
     if (options.help || help_word) return printed(command != nullptr ? command_help(*command) : help_text());
     if (options.completion) return printed(completion_script(*options.completion));
 
+    std::string error;
     if (!options.sound && is_set(environment, "ANTENNA_CALC_SOUND")) {
-        const std::string_view value = environment("ANTENNA_CALC_SOUND");
-        const auto index = word_index(value, kSoundWords);
-        if (!index) return usage_error(bad_value("ANTENNA_CALC_SOUND", value, kSoundWords));
-        options.sound = static_cast<SoundChoice>(*index);
+        const auto value = variable_word(environment, "ANTENNA_CALC_SOUND", "sound", error);
+        if (!value) return usage_error(error);
+        options.sound = static_cast<SoundChoice>(*value);
     }
     if (!options.units && is_set(environment, "ANTENNA_CALC_UNITS")) {
-        const std::string_view value = environment("ANTENNA_CALC_UNITS");
-        const auto index = word_index(value, kUnitWords);
-        if (!index) return usage_error(bad_value("ANTENNA_CALC_UNITS", value, kUnitWords));
-        options.units = static_cast<OutputUnits>(*index);
+        const auto value = variable_word(environment, "ANTENNA_CALC_UNITS", "units", error);
+        if (!value) return usage_error(error);
+        options.units = static_cast<OutputUnits>(*value);
+    }
+    std::optional<unsigned> jobs;
+    if (is_set(environment, "ANTENNA_CALC_NEC2C_JOBS")) {
+        const std::string_view value = environment("ANTENNA_CALC_NEC2C_JOBS");
+        jobs = nec2c_jobs(value);
+        if (!jobs) {
+            return usage_error("ANTENNA_CALC_NEC2C_JOBS takes a whole number from 1 to " +
+                               std::to_string(kMostNec2cJobs) + ", not " + quoted(value));
+        }
     }
 
     CommandLine line;
     line.units = options.units.value_or(OutputUnits::imperial);
     line.format = options.format;
     line.modelling = options.modelling;
+    line.nec2c_jobs = jobs;
     if (command != nullptr) {
         line.command = command;
         line.command_arguments.assign(split.operands.begin() + 1, split.operands.end());

@@ -12,26 +12,26 @@
 #include <vector>
 
 #include "console/sound/tone_sink_choice.h"
+#include "model/antenna/model_settings.h"
 #include "model/entry.h"
 
 enum class OutputUnits { imperial, metric };
 enum class OutputFormat { text, json };
+enum class SoundChoice { automatic, device, bell, off };
+enum class CompletionShell { bash, zsh };
 
 // What a command's answer should carry beyond the rule-of-thumb figures:
-// the option texts as given, read by the modelling.
-struct ModellingRequest {
+// the option texts as given, read by the modelling. The settings' texts
+// (--wire=, --conductor=, --height=, --ground=, --z0=, --sweep[=PERCENT];
+// a sweep's "" for the default) are the modelling's own option texts.
+struct ModellingRequest : ModelOptionTexts {
     std::optional<std::string> deck_file;  // --nec[=FILE]; "" for standard output
     bool model = false;                    // --model
-    std::optional<std::string> sweep;      // --sweep[=PERCENT]; "" for the default
-    std::optional<std::string> wire;       // --wire=
-    std::optional<std::string> conductor;  // --conductor=
-    std::optional<std::string> height;     // --height=
-    std::optional<std::string> ground;     // --ground=
-    std::optional<std::string> z0;         // --z0=
 
-    bool any() const {
-        return deck_file || model || sweep || wire || conductor || height || ground || z0;
-    }
+    // Whether modelling is asked for: --model, --sweep or --nec.
+    bool acts() const { return model || sweep || deck_file; }
+    // Whether any modelling option is given.
+    bool any() const { return acts() || wire || conductor || height || ground || z0; }
 };
 
 // What main() does with the command line: start the program with its tones
@@ -46,6 +46,7 @@ struct CommandLine {
     OutputUnits units = OutputUnits::imperial;
     OutputFormat format = OutputFormat::text;
     ModellingRequest modelling;
+    std::optional<unsigned> nec2c_jobs;  // ANTENNA_CALC_NEC2C_JOBS, when set
     std::string standard_output;
     std::string standard_error;
     int exit_status = 0;
@@ -66,14 +67,9 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // ANTENNA_CALC_SOUND, else auto: the sound device in a local session, the
 // bell in a remote one (SSH_CONNECTION or SSH_TTY set), where the device
 // is on the far machine. The units are --units=, else ANTENNA_CALC_UNITS,
-// else imperial. A bad value of an option or of either variable is a usage
-// error that names it and lists what it takes.
+// else imperial. ANTENNA_CALC_NEC2C_JOBS caps the nec2c runs at a time.
+// A bad value of an option or of a variable is a usage error that names it
+// and says what it takes, as is --nec= with no file name.
 CommandLine read_command_line(const std::vector<std::string_view>& arguments, const EnvironmentLookup& environment,
                               std::string_view version);
 
-// The words an option takes, for the help and the completion.
-struct OptionWords {
-    std::string_view option;  // "--units"
-    std::vector<std::string_view> words;
-};
-std::vector<OptionWords> option_words();

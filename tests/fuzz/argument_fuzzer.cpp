@@ -1,9 +1,13 @@
 // The argument-vector fuzz target: the input's bytes, split at NUL bytes,
 // are the words after the program's name. The command line is read and a
-// command answered as main() would (without modelling, which needs nec2c);
-// every outcome must be an answer (status 0, nothing on standard error) or
-// one refusal line on standard error (status 2, nothing on standard
-// output), and no byte below 0x20 but the line break may reach a terminal.
+// command answered as main() would, the modelling options too, with no
+// nec2c found (a deck goes to standard output only: the fuzzer writes no
+// files); every outcome must be an answer (status 0, nothing on standard
+// error), one refusal line on standard error (status 2, nothing on
+// standard output), or, for a model asked of a missing nec2c, the answer
+// and the one line that says so (status 1); and no byte below 0x20 but the
+// line break may reach a terminal. It is built with the standard library's
+// assertions on, the shell's sources with it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "shell/line_mode.h"
+#include "shell/modelling/model_command.h"
 #include "shell/options.h"
 
 namespace {
@@ -33,8 +38,13 @@ bool has_raw_control(std::string_view text) {
     return false;
 }
 
+constexpr const char* kMissing = "modelling needs nec2c";
+
 void check(int status, const std::string& out, const std::string& err, const std::vector<std::string>& words) {
-    if (status == 0) {
+    if (status == 1 && err.find(kMissing) != std::string::npos) {
+        if (out.empty()) report("no answer before the missing nec2c", words, err);
+        if (err.back() != '\n' || err.find('\n') != err.size() - 1) report("a missing nec2c not in one line", words, err);
+    } else if (status == 0) {
         if (!err.empty()) report("an answer with something on standard error", words, err);
     } else if (status == 2) {
         if (!out.empty()) report("a refusal with something on standard output", words, out);
@@ -69,7 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TextOut out;
     TextOut err;
-    const int status = run_line_command(*line.command, line.command_arguments, {line.units, line.format}, out, err);
+    int status = 0;
+    if (line.modelling.any()) {
+        if (line.modelling.deck_file && !line.modelling.deck_file->empty()) return 0;
+        ModelEnvironment environment;
+        environment.nec2c_found = false;
+        environment.missing = kMissing;
+        status = run_modelled_command(*line.command, line.command_arguments, {line.units, line.format}, line.modelling,
+                                      environment, out, err);
+    } else {
+        status = run_line_command(*line.command, line.command_arguments, {line.units, line.format}, out, err);
+    }
     check(status, out.str(), err.str(), words);
     return 0;
 }

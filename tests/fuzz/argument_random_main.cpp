@@ -23,6 +23,10 @@ constexpr std::string_view kWords[] = {
     "+7", ".5", "1e9", "99999999999999999999999999999999999999999", "0.0001", "20m", "70cm", "6m", "30m",
     "2.5in", "64mm", "100ft", "50", "90", "2", "8", "10", "1.5", "3", "4000", "0.09", "999", "1000", "5000",
     "\x1b[2J", "a\nb", "\xff", "\xc2\x9b", "%", "50%", "--completion=bash", "--completion=zsh",
+    "--model", "--sweep", "--sweep=3", "--sweep=90", "--nec", "--nec=-", "--nec=", "--wire=2mm", "--wire=#14",
+    "--wire=7awg", "--wire", "--conductor=aluminium", "--conductor=gold", "--ground=perfect", "--ground=average",
+    "--ground", "--ground=wet", "--height=10m", "--height=300m", "--height=30ft", "--height=10", "--z0=75",
+    "--z0=0", "--z0", "perfect", "good", "2mm", "10m",
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // would print its words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "model/bands.h"
 #include "model/entries.h"
 #include "model/entry.h"
+#include "shell/option_table.h"
 
 namespace {
 
@@ -296,6 +298,45 @@ TEST(Manual, StatesEachRangeInItsEntry) {
                 EXPECT_NE(listed->text.find(range), std::string::npos)
                     << entry->command << " " << argument->usage << ": \"" << range << "\" not in: " << listed->text;
             }
+        }
+    }
+}
+
+// Every option of the program's table has its entry, in OPTIONS or in
+// MODELLING, headed by its usage (the value's name in lower case there
+// when it is one word, "-h, --help" with its letter), stating each of its
+// words and ranges.
+TEST(Manual, DescribesEveryOption) {
+    std::vector<ListEntry> entries = list_entries(section(manual(), "OPTIONS"));
+    for (const ListEntry& entry : list_entries(section(manual(), "MODELLING"))) entries.push_back(entry);
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    for (const CommandOption& option : command_options()) {
+        SCOPED_TRACE(option.name);
+        std::string tag = option_usage(option);
+        if (option.letter != 0) tag = std::string("-") + option.letter + ", " + tag;
+        // The entry begins with the tag; its text runs on over the lists
+        // of its words, up to the next option's entry.
+        const auto begins = [&](const ListEntry& entry, const std::string& start) {
+            return lower(entry.text).rfind(lower(start) + " ", 0) == 0;
+        };
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&](const ListEntry& entry) { return begins(entry, tag); });
+        ASSERT_NE(found, entries.end()) << tag;
+        std::string text = found->text;
+        for (auto next = found + 1; next != entries.end() && !begins(*next, "-") && next->text.front() != '-'; ++next) {
+            text += " " + next->text;
+        }
+        for (const OptionWord& word : option.words) {
+            EXPECT_NE(text.find(word.word), std::string::npos) << word.word;
+        }
+        for (const OptionRange& range : option.ranges) {
+            const std::string stated =
+                decimal_text(range.low) + " to " + decimal_text(range.high) + " " + std::string(range.unit);
+            EXPECT_NE(text.find(stated), std::string::npos) << stated << " not in: " << text;
         }
     }
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/arguments.h"
 #include "shell/options.h"
 
 namespace {
@@ -84,6 +87,9 @@ TEST(CommandLineTest, WhatEachCommandLineDoes) {
         {{"--help", "-x"}, false, 0, kUsage, ""},
         // The modelling options belong to a command.
         {{"--model"}, false, 2, "", "antenna-calc: the modelling options need an antenna command\n"},
+        // --nec= names no file.
+        {{"dipole", "14.2", "--nec="}, false, 2, "",
+         "antenna-calc: --nec takes a file name (- for standard output), not \"\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.arguments));
@@ -156,6 +162,48 @@ TEST(CommandLineTest, HelpOfACommand) {
     EXPECT_EQ(read({"dipole", "--version"}).standard_output, "antenna-calc 9.8.7\n");
 }
 
+// What the modelling options ask for: the deck's file ("" for standard
+// output), the model, and each setting's text as given.
+TEST(CommandLineTest, TheModellingOptions) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<std::string> deck_file;
+        bool model;
+        std::optional<std::string> sweep;
+    };
+    const Case cases[] = {
+        {{"dipole", "14.2", "--nec"}, "", false, std::nullopt},
+        {{"dipole", "14.2", "--nec=-"}, "", false, std::nullopt},
+        {{"dipole", "14.2", "--nec=dipole.nec"}, "dipole.nec", false, std::nullopt},
+        {{"dipole", "14.2", "--nec=./-"}, "./-", false, std::nullopt},
+        // An optional value only after "=": the next word is an argument.
+        {{"--nec", "dipole", "14.2"}, "", false, std::nullopt},
+        {{"dipole", "14.2", "--model"}, std::nullopt, true, std::nullopt},
+        {{"dipole", "14.2", "--sweep"}, std::nullopt, false, ""},
+        {{"--sweep=3%", "dipole", "14.2"}, std::nullopt, false, "3%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.arguments));
+        const CommandLine line = read(c.arguments);
+        ASSERT_EQ(line.exit_status, 0) << line.standard_error;
+        EXPECT_EQ(line.command_arguments, std::vector<std::string>{"14.2"});
+        EXPECT_EQ(line.modelling.deck_file, c.deck_file);
+        EXPECT_EQ(line.modelling.model, c.model);
+        EXPECT_EQ(line.modelling.sweep, c.sweep);
+        EXPECT_TRUE(line.modelling.acts());
+    }
+    const CommandLine settings =
+        read({"dipole", "14.2", "--wire=2mm", "--conductor", "perfect", "--height=10m", "--ground", "good", "--z0=75"});
+    EXPECT_EQ(settings.command_arguments, std::vector<std::string>{"14.2"});
+    EXPECT_EQ(settings.modelling.wire, "2mm");
+    EXPECT_EQ(settings.modelling.conductor, "perfect");
+    EXPECT_EQ(settings.modelling.height, "10m");
+    EXPECT_EQ(settings.modelling.ground, "good");
+    EXPECT_EQ(settings.modelling.z0, "75");
+    EXPECT_TRUE(settings.modelling.any());
+    EXPECT_FALSE(settings.modelling.acts()) << "settings alone ask for no model";
+}
+
 TEST(CommandLineTest, WhereTheTonesGo) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -204,7 +252,7 @@ TEST(CommandLineTest, ARefusedVariableIsAUsageErrorThatNamesIt) {
         Environment environment;
         std::string error;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {{}, {{"ANTENNA_CALC_SOUND", "loud"}},
          "antenna-calc: ANTENNA_CALC_SOUND takes auto, device, bell or off, not \"loud\"\n"},
         {{"dipole", "14.2"}, {{"ANTENNA_CALC_SOUND", "loud"}},
@@ -214,6 +262,10 @@ TEST(CommandLineTest, ARefusedVariableIsAUsageErrorThatNamesIt) {
         {{}, {{"ANTENNA_CALC_UNITS", "\x1b]0;x\x07"}},
          "antenna-calc: ANTENNA_CALC_UNITS takes imperial or metric, not \"\\e]0;x\\x07\"\n"},
     };
+    const std::string jobs = "antenna-calc: ANTENNA_CALC_NEC2C_JOBS takes a whole number from 1 to 256, not ";
+    for (const char* value : {"text", "-1", "0", "3x", " 3", "+3", "257", "99999999999999999999999", "\x1b[2J"}) {
+        cases.push_back({{"dipole", "14.2", "--model"}, {{"ANTENNA_CALC_NEC2C_JOBS", value}}, jobs + quoted(value) + "\n"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(shown(c.arguments, c.environment));
         const CommandLine line = read(c.arguments, c.environment);
@@ -227,6 +279,14 @@ TEST(CommandLineTest, ARefusedVariableIsAUsageErrorThatNamesIt) {
     EXPECT_EQ(read({"--version"}, {{"ANTENNA_CALC_SOUND", "loud"}}).exit_status, 0);
     EXPECT_EQ(read({"--units=metric", "dipole", "14.2"}, {{"ANTENNA_CALC_UNITS", "feet"}}).exit_status, 0);
     EXPECT_EQ(read({"dipole", "14.2"}, {{"ANTENNA_CALC_UNITS", "metric"}}).units, OutputUnits::metric);
+    // The number of nec2c runs at a time, 1 to 256; unset or empty, none.
+    for (const auto& [value, jobs] : std::vector<std::pair<std::string, std::optional<unsigned>>>{
+             {"1", 1}, {"8", 8}, {"256", 256}, {"", std::nullopt}}) {
+        const CommandLine line = read({"dipole", "14.2", "--model"}, {{"ANTENNA_CALC_NEC2C_JOBS", value}});
+        EXPECT_EQ(line.exit_status, 0) << value;
+        EXPECT_EQ(line.nec2c_jobs, jobs) << value;
+    }
+    EXPECT_EQ(read({"dipole", "14.2"}).nec2c_jobs, std::nullopt);
 }
 
 // The help says what the program is, lists every option it takes, the
@@ -236,6 +296,8 @@ TEST(CommandLineTest, HelpNamesEveryOptionAndTheManual) {
     for (const char* part : {"antenna", "calculator", "--help", "-h,", "--version", "-V,", "--sound=WHEN", "auto",
                              "device", "bell", "off", "ssh", "ANTENNA_CALC_SOUND", "man antenna-calc",
                              "--units=UNITS", "--format=FORM", "--completion=SHELL", "160m", "70cm",
+                             "--nec[=FILE]", "--model", "--sweep[=PERCENT]", "--wire=", "--conductor=", "--height=",
+                             "--ground=", "--z0=",
                              "  dipole FREQUENCY_MHZ\n", "  loop quad|delta FREQUENCY_MHZ\n"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 #include "model/arguments.h"
 #include "model/feedline/wire_gauge.h"
@@ -11,6 +12,36 @@
 #include "model/units.h"
 
 namespace {
+
+// The value of the word among the option's words.
+std::optional<int> word_value(std::string_view text, std::span<const OptionWord> words) {
+    for (const OptionWord& word : words) {
+        if (word.word == text) return word.value;
+    }
+    return std::nullopt;
+}
+
+// "copper, aluminium or perfect".
+std::string words_text(std::span<const OptionWord> words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+        text += words[i].word;
+    }
+    return text;
+}
+
+// "1 to 1000 ohms".
+std::string range_words(const OptionRange& range) {
+    return decimal_text(range.low) + " to " + decimal_text(range.high) + " " + std::string(range.unit);
+}
+
+// Whether a number without a unit lies in the range, compared as a float
+// as the range is stored.
+bool within(double number, const OptionRange& range) {
+    const auto value = static_cast<float>(number);
+    return value >= range.low && value <= range.high;
+}
 
 // The radius of a gauge of the program's table, in metres.
 std::optional<double> gauge_radius_m(float gauge) {
@@ -24,6 +55,19 @@ std::optional<double> gauge_radius_m(float gauge) {
 std::optional<double> plain_number(std::string_view text) {
     if (text.empty() || !is_number_text(text) || text.front() == '+' || text.front() == '-') return std::nullopt;
     return parse_number(text);
+}
+
+// Whether a number typed in `typed` (a length unit) lies in a range given
+// in `range_unit`: the bounds are put in the unit typed, so that "300m" is
+// within 0.1 to 300 m and "4in" within 0.1 to 101.6 mm, as written, and
+// not lost to a round trip through another unit. Compared as floats, as
+// the range is stored.
+bool within(double number, Unit typed, const OptionRange& range, Unit range_unit) {
+    const auto in_typed = [&](float bound) {
+        return typed == range_unit ? bound : static_cast<float>(convert_length(bound, range_unit, typed));
+    };
+    const auto value = static_cast<float>(number);
+    return value >= in_typed(range.low) && value <= in_typed(range.high);
 }
 
 // "2mm", "0.08in", "14awg" or "#14": the wire's radius in metres.
@@ -43,22 +87,22 @@ std::optional<double> wire_radius(std::string_view text, std::string& shown) {
     if (!suffix || (suffix->unit != Unit::millimetres && suffix->unit != Unit::inches)) return std::nullopt;
     const auto diameter = plain_number(suffix->number);
     if (!diameter) return std::nullopt;
+    // From a hair's 0.1 mm to a 4-inch tube.
+    if (!within(*diameter, suffix->unit, kWireDiameterRange, Unit::millimetres)) return std::nullopt;
     const double diameter_m =
         suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * static_cast<double>(kMetresPerInch);
-    // From a hair's 0.1 mm to a 4-inch tube.
-    if (diameter_m < 0.0001 || diameter_m > 0.1016) return std::nullopt;
     shown = std::string(text);
     return diameter_m / 2;
 }
 
-// "10m", "30ft", "400in": a height in metres.
+// "10m", "30ft", "400in": a height in metres, within its range.
 std::optional<double> height_value(std::string_view text) {
     const auto suffix = length_suffix(text);
     if (!suffix) return std::nullopt;
     const auto number = plain_number(suffix->number);
-    if (!number) return std::nullopt;
+    if (!number || !within(*number, suffix->unit, kHeightRange, Unit::metres)) return std::nullopt;
     // Through feet in long double, rounded to double once: a height given
-    // in metres comes back as the same metres (300m is 300, within range).
+    // in metres comes back as the same metres.
     return static_cast<double>(convert_length(*number, suffix->unit, Unit::feet) * kMetresPerFoot);
 }
 
@@ -72,15 +116,8 @@ ModelSettings default_model_settings() {
 }
 
 std::optional<NecGround> ground_named(std::string_view word) {
-    constexpr std::array<std::pair<std::string_view, NecGround>, 5> kGrounds{{
-        {"free", NecGround::free_space},
-        {"perfect", NecGround::perfect},
-        {"poor", NecGround::poor},
-        {"average", NecGround::average},
-        {"good", NecGround::good},
-    }};
-    for (const auto& [name, ground] : kGrounds) {
-        if (name == word) return ground;
+    for (const OptionWord& ground : kGroundWords) {
+        if (ground.word == word) return static_cast<NecGround>(ground.value);
     }
     return std::nullopt;
 }
@@ -101,23 +138,26 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
     if (texts.wire) {
         const auto radius = wire_radius(*texts.wire, settings.wire_text);
         if (!radius) {
-            error = "--wire takes a gauge from 8awg to 30awg (or #8 to #30) or a diameter with its unit "
-                    "(2mm, 0.08in, 0.1 to 101.6 mm), not " + quoted(*texts.wire);
+            const std::string low = decimal_text(kWireGaugeRange.low);
+            const std::string high = decimal_text(kWireGaugeRange.high);
+            error = "--wire takes a gauge from " + low + "awg to " + high + "awg (or #" + low + " to #" + high +
+                    ") or a diameter with its unit (2mm, 0.08in, " + range_words(kWireDiameterRange) + "), not " +
+                    quoted(*texts.wire);
             return settings;
         }
         settings.wire_radius_m = *radius;
         settings.wire_given = true;
     }
     if (texts.conductor) {
-        if (*texts.conductor == "copper") {
-            settings.conductivity = kCopperConductivity;
-        } else if (*texts.conductor == "aluminium") {
-            settings.conductivity = kAluminiumAlloyConductivity;
-        } else if (*texts.conductor == "perfect") {
-            settings.conductivity.reset();
-        } else {
-            error = "--conductor takes copper, aluminium or perfect, not " + quoted(*texts.conductor);
+        const auto conductor = word_value(*texts.conductor, kConductorWords);
+        if (!conductor) {
+            error = "--conductor takes " + words_text(kConductorWords) + ", not " + quoted(*texts.conductor);
             return settings;
+        }
+        switch (static_cast<Conductor>(*conductor)) {
+            case Conductor::copper: settings.conductivity = kCopperConductivity; break;
+            case Conductor::aluminium: settings.conductivity = kAluminiumAlloyConductivity; break;
+            case Conductor::perfect: settings.conductivity.reset(); break;
         }
         settings.conductor_text = *texts.conductor;
         settings.conductor_given = true;
@@ -125,16 +165,16 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
     if (texts.ground) {
         const auto ground = ground_named(*texts.ground);
         if (!ground) {
-            error = "--ground takes free, perfect, poor, average or good, not " + quoted(*texts.ground);
+            error = "--ground takes " + words_text(kGroundWords) + ", not " + quoted(*texts.ground);
             return settings;
         }
         settings.ground = *ground;
     }
     if (texts.height) {
         const auto height = height_value(*texts.height);
-        if (!height || *height < 0.1 || *height > 300) {
-            error = "--height takes a height with its unit from 0.1 m to 300 m (10m, 30ft), not " +
-                    quoted(*texts.height);
+        if (!height) {
+            error = "--height takes a height with its unit from " + decimal_text(kHeightRange.low) + " m to " +
+                    decimal_text(kHeightRange.high) + " m (10m, 30ft), not " + quoted(*texts.height);
             return settings;
         }
         if (settings.ground == NecGround::free_space) {
@@ -146,8 +186,8 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
     }
     if (texts.z0) {
         const auto z0 = plain_number(*texts.z0);
-        if (!z0 || *z0 < 1 || *z0 > 1000) {
-            error = "--z0 takes a line impedance from 1 to 1000 ohms, not " + quoted(*texts.z0);
+        if (!z0 || !within(*z0, kZ0Range)) {
+            error = "--z0 takes a line impedance from " + range_words(kZ0Range) + ", not " + quoted(*texts.z0);
             return settings;
         }
         settings.z0_ohm = *z0;
@@ -156,8 +196,9 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
         std::string_view percent = *texts.sweep;
         if (percent.ends_with('%')) percent.remove_suffix(1);
         const auto value = plain_number(percent);
-        if (!value || *value < 0.5 || *value > 50) {
-            error = "--sweep takes a span from 0.5 to 50 percent either side, not " + quoted(*texts.sweep);
+        if (!value || !within(*value, kSweepRange)) {
+            error = "--sweep takes a span from " + range_words(kSweepRange) + " either side, not " +
+                    quoted(*texts.sweep);
             return settings;
         }
         settings.sweep_percent = *value;

@@ -3,6 +3,7 @@
 // and the span of a sweep, read from the command line's option texts.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,41 @@ struct ModelSettings {
 
 // The defaults: #14 copper wire in free space, 50 ohms, a 5 % sweep.
 ModelSettings default_model_settings();
+
+// What the modelling options take, for their messages, the help and the
+// completion: the words of a word option, each with the value it stands for
+// (the enum's value as an int), and the range of a number in the unit it
+// is written with.
+struct OptionWord {
+    std::string_view word;
+    int value;
+};
+struct OptionRange {
+    float low;
+    float high;
+    std::string_view unit;  // "m", "ohms", "percent"
+};
+
+// The conductors: copper, aluminium or perfect (no loss).
+enum class Conductor { copper, aluminium, perfect };
+inline constexpr std::array<OptionWord, 3> kConductorWords{{
+    {"copper", static_cast<int>(Conductor::copper)},
+    {"aluminium", static_cast<int>(Conductor::aluminium)},
+    {"perfect", static_cast<int>(Conductor::perfect)},
+}};
+inline constexpr std::array<OptionWord, 5> kGroundWords{{
+    {"free", static_cast<int>(NecGround::free_space)},
+    {"perfect", static_cast<int>(NecGround::perfect)},
+    {"poor", static_cast<int>(NecGround::poor)},
+    {"average", static_cast<int>(NecGround::average)},
+    {"good", static_cast<int>(NecGround::good)},
+}};
+// A wire by its gauge of the program's table, or by its diameter.
+inline constexpr OptionRange kWireGaugeRange{8, 30, "awg"};
+inline constexpr OptionRange kWireDiameterRange{0.1F, 101.6F, "mm"};
+inline constexpr OptionRange kHeightRange{0.1F, 300, "m"};
+inline constexpr OptionRange kZ0Range{1, 1000, "ohms"};
+inline constexpr OptionRange kSweepRange{0.5F, 50, "percent"};
 
 // Reads the option texts (each absent when not given) into settings; a
 // value out of range or not understood is an error naming the option and

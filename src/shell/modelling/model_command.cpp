@@ -1,7 +1,6 @@
 // Answering a command with its model.
 #include "shell/modelling/model_command.h"
 
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -10,10 +9,33 @@
 #include "nec2c/nec2c_engine.h"
 #include "shell/answer_text.h"
 #include "shell/modelling/model_text.h"
+#include "shell/modelling/whole_file.h"
+#include "shell/option_table.h"
 
 namespace {
 
 std::string prefix(const Entry& command) { return "antenna-calc " + std::string(command.command) + ": "; }
+
+// The first modelling setting given ("--ground"), in the table's order.
+std::string first_setting(const ModellingRequest& request) {
+    for (const CommandOption& option : command_options()) {
+        if (option.modelling == ModellingRole::setting && request.*option.setting) return "--" + std::string(option.name);
+    }
+    return {};
+}
+
+// A deck's name as the last line shows it: as given, or quoted (its
+// control bytes escaped) when it holds anything that would not print.
+std::string shown_name(const std::string& name) {
+    std::string plain = "\"";
+    for (const char c : name) {
+        if (c == '"' || c == '\\') plain += '\\';
+        plain += c;
+    }
+    plain += '"';
+    const std::string escaped = ::quoted(name);
+    return escaped == plain ? name : escaped;
+}
 
 }  // namespace
 
@@ -32,11 +54,13 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         return 2;
     }
     std::string error;
-    const ModelSettings settings =
-        read_model_settings({request.wire, request.conductor, request.height, request.ground, request.z0, request.sweep},
-                            error);
+    const ModelSettings settings = read_model_settings(request, error);
     if (!error.empty()) {
         err << prefix(command) << error << '\n';
+        return 2;
+    }
+    if (!request.acts()) {
+        err << prefix(command) << first_setting(request) << " needs " << modelling_actions() << '\n';
         return 2;
     }
     const Answered answered = answer_command(command, arguments, err);
@@ -64,18 +88,17 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
             out << deck;
             return 0;
         }
-        std::ofstream file(*request.deck_file, std::ios::binary);
-        file << deck;
-        file.close();
-        if (!file) {
-            err << prefix(command) << "cannot write the NEC-2 deck to " << ::quoted(*request.deck_file) << '\n';
+        const std::string problem = write_whole_file(*request.deck_file, deck);
+        if (!problem.empty()) {
+            err << prefix(command) << "cannot write the NEC-2 deck to " << ::quoted(*request.deck_file) << ": "
+                << problem << '\n';
             return 1;
         }
     }
     const bool modelling = request.model || request.sweep;
     if (!modelling) {
         write_answer(command, report, form, out);
-        if (form.format == OutputFormat::text) out << "NEC-2 deck: " << *request.deck_file << '\n';
+        if (form.format == OutputFormat::text) out << "NEC-2 deck: " << shown_name(*request.deck_file) << '\n';
         return 0;
     }
     if (!environment.nec2c_found) {

@@ -38,6 +38,12 @@ cases=(
     "antenna-calc --sound=|auto device bell off"
     "antenna-calc --gr|--ground"
     "antenna-calc --ground=|free perfect poor average good"
+    "antenna-calc --conductor |copper aluminium perfect"
+    # A required value may be the next word: it is not the command.
+    "antenna-calc --height 10m loop |quad delta"
+    "antenna-calc --z0 75 --wire 2mm loop |quad delta"
+    # An optional value only after "=": the next word is the command.
+    "antenna-calc --nec loop |quad delta"
     "antenna-calc line-impedance |ladder coax"
     "antenna-calc rf-output 12 10 |AB B C"
     "antenna-calc coax-transformer RG5|RG58/U RG58/U-foam RG59/U RG59/U-foam"

@@ -243,7 +243,7 @@ TEST_F(ModelCommandTest, ADeckThatCannotBeWrittenNamesItsFileEscaped) {
     EXPECT_EQ(answer.status, 1);
     EXPECT_EQ(answer.out, "");
     EXPECT_EQ(answer.err, "antenna-calc dipole: cannot write the NEC-2 deck to \"" + scratch_ +
-                              "/no such directory/\\e[2Jdeck \\\"1\\\".nec\"\n");
+                              "/no such directory/\\e[2Jdeck \\\"1\\\".nec\": No such file or directory\n");
 }
 
 TEST_F(ModelCommandTest, RefusalsAreOneLineWithStatusTwo) {
