@@ -42,10 +42,14 @@ std::optional<double> wire_radius(std::string_view text, std::string& shown) {
         return radius;
     }
     const auto suffix = length_suffix(text);
-    if (!suffix || (suffix->unit != Unit::millimetres && suffix->unit != Unit::inches)) return std::nullopt;
+    const bool small_unit = suffix && (suffix->unit == Unit::millimetres || suffix->unit == Unit::centimetres ||
+                                       suffix->unit == Unit::inches);
+    if (!small_unit) return std::nullopt;
     const auto diameter = plain_number(suffix->number);
     if (!diameter) return std::nullopt;
-    const double diameter_m = suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * kMetresPerInch;
+    const double diameter_m = suffix->unit == Unit::millimetres   ? *diameter / 1000
+                              : suffix->unit == Unit::centimetres ? *diameter / 100
+                                                                  : *diameter * kMetresPerInch;
     // From a hair's 0.1 mm to a 4-inch tube.
     if (diameter_m < 0.0001 || diameter_m > 0.1016) return std::nullopt;
     shown = std::string(text);
@@ -59,6 +63,24 @@ std::optional<double> height_value(std::string_view text) {
     const auto number = plain_number(suffix->number);
     if (!number) return std::nullopt;
     return static_cast<double>(convert_length(*number, suffix->unit, Unit::feet)) * 0.3048;
+}
+
+// A conductor as --conductor names it, in any case, with its conductivity
+// (none for a perfect conductor) and the name the notes give it.
+struct Conductor {
+    std::string_view name;
+    std::optional<double> conductivity;
+};
+
+std::optional<Conductor> conductor_named(std::string_view word) {
+    static constexpr std::string_view kWords[] = {"copper", "aluminium", "aluminum", "perfect"};
+    constexpr Argument kConductor{.usage = "copper|aluminium|perfect", .name = "conductor",
+                                  .kind = ArgumentKind::word, .words = kWords};
+    const std::optional<std::string_view> canonical = canonical_word(word, kConductor);
+    if (!canonical) return std::nullopt;
+    if (*canonical == "copper") return Conductor{"copper", kCopperConductivity};
+    if (*canonical == "perfect") return Conductor{"perfect", std::nullopt};
+    return Conductor{"aluminium", kAluminiumAlloyConductivity};
 }
 
 }  // namespace
@@ -108,17 +130,14 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
         settings.wire_given = true;
     }
     if (texts.conductor) {
-        if (*texts.conductor == "copper") {
-            settings.conductivity = kCopperConductivity;
-        } else if (*texts.conductor == "aluminium") {
-            settings.conductivity = kAluminiumAlloyConductivity;
-        } else if (*texts.conductor == "perfect") {
-            settings.conductivity.reset();
-        } else {
+        // In any case; "aluminum" is the same metal, named as the notes name it.
+        const auto conductor = conductor_named(*texts.conductor);
+        if (!conductor) {
             error = "--conductor takes copper, aluminium or perfect, not " + quoted(*texts.conductor);
             return settings;
         }
-        settings.conductor_text = *texts.conductor;
+        settings.conductivity = conductor->conductivity;
+        settings.conductor_text = conductor->name;
         settings.conductor_given = true;
     }
     if (texts.ground) {

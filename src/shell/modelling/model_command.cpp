@@ -62,7 +62,8 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         file << deck;
         file.close();
         if (!file) {
-            err << prefix(command) << "cannot write the NEC-2 deck to " << ::quoted(*request.deck_file) << '\n';
+            err << prefix(command) << "cannot write the NEC-2 deck to "
+                << ::quoted(*request.deck_file, kQuotedPathCharacters) << '\n';
             return 1;
         }
     }
