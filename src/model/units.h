@@ -75,7 +75,8 @@ int metric_decimals(Unit metric_unit);
 
 // A length argument may carry its unit: "30m", "100ft", "2.5in", "64mm",
 // "6.4cm", in either case ("30M", "100FT"). The unit and the text before it
-// (`number`), or nullopt when the text ends in no unit or is the unit alone.
+// (`number`), or nullopt when the text ends in no unit or is one unit alone
+// ("m", "ft"; the caller checks that `number` is a number).
 struct UnitSuffix {
     std::string_view number;
     Unit unit;
