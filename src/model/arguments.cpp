@@ -2,6 +2,7 @@
 // messages that refuse them.
 #include "model/arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -43,6 +44,13 @@ std::size_t printable_sequence(std::string_view text, std::size_t at) {
     return length;
 }
 
+// ASCII letters match in either case; every other byte only itself.
+bool same_letters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 std::string hex_escape(unsigned char byte) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     return {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
@@ -64,9 +72,13 @@ std::string words_text(std::span<const std::string_view> words) {
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
+std::string quoted(std::string_view text) { return quoted(text, kQuotedCharacters); }
+
+std::string quoted(std::string_view text, std::size_t most_characters) {
     std::string quoted = "\"";
-    for (std::size_t at = 0; at < text.size();) {
+    std::size_t characters = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && characters < most_characters; ++characters) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte >= 0x80) {
             const std::size_t length = printable_sequence(text, at);
@@ -95,7 +107,11 @@ std::string quoted(std::string_view text) {
         }
         ++at;
     }
-    return quoted + "\"";
+    quoted += '"';
+    // The mark stands outside the quotes: what is quoted is always exactly
+    // what was given, from its start.
+    if (at < text.size()) quoted += "...";
+    return quoted;
 }
 
 std::string decimal_text(float x) {
@@ -142,9 +158,29 @@ float number_argument(std::string_view text, const Argument& argument) {
 
 std::size_t choice_argument(std::string_view text, const Argument& argument) {
     for (std::size_t i = 0; i < argument.words.size(); ++i) {
-        if (text == argument.words[i]) return i;
+        if (same_letters(text, argument.words[i])) return i;
     }
     throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is not " + words_text(argument.words)};
+}
+
+std::optional<std::string_view> canonical_word(std::string_view text, const Argument& argument) {
+    for (const std::string_view word : argument.words) {
+        if (same_letters(text, word)) return word;
+    }
+    return std::nullopt;
+}
+
+std::optional<GivenLength> given_length(std::string_view text, const Argument& argument) {
+    if (argument.kind != ArgumentKind::number || !is_length(argument.unit)) return std::nullopt;
+    const std::optional<UnitSuffix> suffix = length_suffix(text);
+    if (!suffix || !is_number_text(suffix->number)) return std::nullopt;
+    const long double value = convert_length(parse_number(suffix->number), suffix->unit, argument.unit);
+    const auto stored = static_cast<float>(value);
+    if (!(stored >= argument.range.low && stored <= argument.range.high)) {
+        throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is out of range " +
+                          range_text(argument)};
+    }
+    return GivenLength{stored, suffix->unit};
 }
 
 void expect_argument_count(std::span<const std::string_view> arguments, std::size_t count) {

@@ -4,6 +4,7 @@
 // with a message that quotes what was given.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,7 +51,17 @@ struct WrongArgumentCount {};
 // The text as a message quotes it: in double quotes, with every control
 // byte, DEL, byte of an invalid UTF-8 sequence and C1 control escaped
 // (\n, \t, \e, \xNN), so no byte of an argument can act on the terminal.
+// A text longer than kQuotedCharacters characters (each printable UTF-8
+// character or byte escaped counts one) is cut there and marked: its first
+// characters in quotes, then "..." ("1111"...), so a message stays one
+// readable line however long the argument.
+inline constexpr std::size_t kQuotedCharacters = 64;
 std::string quoted(std::string_view text);
+
+// The same, cut after `most_characters` characters instead: a path is
+// quoted whole up to kQuotedPathCharacters, the longest path the system takes.
+inline constexpr std::size_t kQuotedPathCharacters = 4096;
+std::string quoted(std::string_view text, std::size_t most_characters);
 
 // A float as messages and the help write it: the shortest decimal that
 // reads back as the same float, with a 0 before the point ("0.5", "2000").
@@ -66,8 +77,23 @@ std::string range_text(const Argument& argument);
 // to 2000 MHz)".
 float number_argument(std::string_view text, const Argument& argument);
 
-// Reads a word argument; otherwise BadArgument listing the words.
+// Reads a word argument, in any case ("Quad", "c"); otherwise BadArgument
+// listing the words.
 std::size_t choice_argument(std::string_view text, const Argument& argument);
+
+// A word argument's own spelling of the text ("C" for "c"), or nullopt when
+// the argument takes no words or the text is none of them.
+std::optional<std::string_view> canonical_word(std::string_view text, const Argument& argument);
+
+// A length argument given with its unit ("64mm", "2.5in", "30M"): the value
+// in the argument's own unit as stored, and the unit that was typed. nullopt
+// when the argument is not a length or the text carries no unit after a
+// number; BadArgument naming the text when the value is out of range.
+struct GivenLength {
+    float value;
+    Unit typed_unit;
+};
+std::optional<GivenLength> given_length(std::string_view text, const Argument& argument);
 
 // Whether the text is a number as number_argument reads it (sign, digits,
 // one point at most).

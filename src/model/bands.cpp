@@ -2,11 +2,14 @@
 // rounded to the kilohertz where the middle falls between.
 #include "model/bands.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr std::array<Band, 13> kBands{{
+// From 2m up, the Region 2 allocations as the designs' ranges reach them:
+// 13cm spans the band's segments from 2300 to 2450 MHz.
+constexpr std::array<Band, 18> kBands{{
     {"160m", 1.9f, 1.8f, 2.0f},
     {"80m", 3.75f, 3.5f, 4.0f},
     {"60m", 5.359f, 5.3515f, 5.3665f},
@@ -19,7 +22,12 @@ constexpr std::array<Band, 13> kBands{{
     {"10m", 28.85f, 28.0f, 29.7f},
     {"6m", 52.0f, 50.0f, 54.0f},
     {"2m", 146.0f, 144.0f, 148.0f},
+    {"1.25m", 223.5f, 222.0f, 225.0f},
     {"70cm", 435.0f, 420.0f, 450.0f},
+    {"33cm", 915.0f, 902.0f, 928.0f},
+    {"23cm", 1270.0f, 1240.0f, 1300.0f},
+    {"13cm", 2375.0f, 2300.0f, 2450.0f},
+    {"9cm", 3400.0f, 3300.0f, 3500.0f},
 }};
 
 }  // namespace
@@ -27,8 +35,12 @@ constexpr std::array<Band, 13> kBands{{
 std::span<const Band> bands() { return kBands; }
 
 std::optional<Band> find_band(std::string_view name) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (const Band& band : kBands) {
-        if (band.name == name) return band;
+        if (std::equal(name.begin(), name.end(), band.name.begin(), band.name.end(),
+                       [&](char a, char b) { return lower(a) == b; })) {
+            return band;
+        }
     }
     return std::nullopt;
 }

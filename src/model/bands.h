@@ -13,8 +13,8 @@ struct Band {
     float high_mhz;
 };
 
-// The bands from 160m to 70cm.
+// The bands from 160m to 9cm, in the order of their frequencies.
 std::span<const Band> bands();
 
-// The band of that name, or nullopt.
+// The band of that name in either case ("20m", "20M", "70CM"), or nullopt.
 std::optional<Band> find_band(std::string_view name);

@@ -1,17 +1,13 @@
 // Finding an entry's argument form.
 #include "model/entry.h"
 
-#include <algorithm>
-
 namespace {
 
 bool words_fit(const ArgumentForm& form, std::span<const std::string> arguments) {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const Argument& argument = *form.arguments[at];
         if (argument.kind != ArgumentKind::word) continue;
-        if (std::find(argument.words.begin(), argument.words.end(), arguments[at]) == argument.words.end()) {
-            return false;
-        }
+        if (!canonical_word(arguments[at], argument)) return false;
     }
     return true;
 }

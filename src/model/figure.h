@@ -59,11 +59,13 @@ struct FigureInput {
 };
 
 // What an entry answers: the title line naming the design and its inputs,
-// the inputs and the figures.
+// the inputs and the figures, and any notes on how the figures were come by
+// (the command line prints each after the figures; the screens show none).
 struct FigureReport {
     std::string title;
     std::vector<FigureInput> inputs;
     std::vector<Figure> figures;
+    std::vector<std::string> notes{};  // a default, so answers made without it need not name it
 };
 
 // A figure's label for the report, from the label the result screen writes

@@ -1,6 +1,7 @@
 // The units: names, metric forms, and feet and inches.
 #include "model/units.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/arithmetic.h"
@@ -54,6 +55,7 @@ std::string_view unit_symbol(Unit unit) {
         case Unit::millimetres: return "mm";
         case Unit::db_per_100_metres: return "dB/100m";
         case Unit::turns_per_centimetre: return "turns/cm";
+        case Unit::centimetres: return "cm";
     }
     return "";
 }
@@ -121,11 +123,17 @@ std::optional<UnitSuffix> length_suffix(std::string_view text) {
         std::string_view text;
         Unit unit;
     };
-    // "mm" before "m", so that 64mm is millimetres.
-    constexpr std::array<Suffix, 4> kSuffixes{{
-        {"mm", Unit::millimetres}, {"m", Unit::metres}, {"ft", Unit::feet}, {"in", Unit::inches}}};
+    // "mm" and "cm" before "m", so that 64mm is millimetres.
+    constexpr std::array<Suffix, 5> kSuffixes{{{"mm", Unit::millimetres},
+                                               {"cm", Unit::centimetres},
+                                               {"m", Unit::metres},
+                                               {"ft", Unit::feet},
+                                               {"in", Unit::inches}}};
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (const Suffix& suffix : kSuffixes) {
-        if (text.size() > suffix.text.size() && text.ends_with(suffix.text)) {
+        if (text.size() <= suffix.text.size()) continue;
+        const std::string_view end = text.substr(text.size() - suffix.text.size());
+        if (std::equal(end.begin(), end.end(), suffix.text.begin(), [&](char a, char b) { return lower(a) == b; })) {
             return UnitSuffix{text.substr(0, text.size() - suffix.text.size()), suffix.unit};
         }
     }
@@ -139,6 +147,7 @@ long double convert_length(long double value, Unit from, Unit to) {
         case Unit::feet_inches: metres = value * kMetresPerFoot; break;
         case Unit::inches:
         case Unit::inch_length: metres = value * kMetresPerInch; break;
+        case Unit::centimetres: metres = value / 100; break;
         case Unit::millimetres: metres = value / 1000; break;
         default: break;
     }
@@ -147,6 +156,7 @@ long double convert_length(long double value, Unit from, Unit to) {
         case Unit::feet_inches: return metres / kMetresPerFoot;
         case Unit::inches:
         case Unit::inch_length: return metres / kMetresPerInch;
+        case Unit::centimetres: return metres * 100;
         case Unit::millimetres: return metres * 1000;
         default: return metres;
     }

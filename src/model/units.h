@@ -41,6 +41,8 @@ enum class Unit {
     millimetres,
     db_per_100_metres,
     turns_per_centimetre,
+    // A length typed in centimetres ("2.5cm"): read, never shown.
+    centimetres,
 };
 
 // The unit's short name in JSON and in messages: "MHz", "ft", "in", "m",
@@ -79,18 +81,19 @@ Quantity imperial(Quantity quantity);
 // hundredth (2).
 int metric_decimals(Unit metric_unit);
 
-// A length argument may carry its unit: "30m", "100ft", "2.5in", "64mm".
-// The value of such a text in `wanted` (feet or inches), or nullopt when the
-// text has no unit suffix or `wanted` is not a length. `number` is the text
-// before the suffix.
+// A length argument may carry its unit: "30m", "100ft", "2.5in", "64mm",
+// "6.4cm", in either case ("30M", "100FT"). The unit and the text before it
+// (`number`), or nullopt when the text ends in no unit or is one unit alone
+// ("m", "ft"; the caller checks that `number` is a number).
 struct UnitSuffix {
     std::string_view number;
     Unit unit;
 };
 std::optional<UnitSuffix> length_suffix(std::string_view text);
 
-// The value `value` in `from` (feet, inches, metres, millimetres) expressed
-// in `to` (feet or inches), evaluated in long double.
+// The value `value` in `from` (feet, inches, metres, centimetres,
+// millimetres) expressed in `to` (feet, inches, metres, centimetres or
+// millimetres), evaluated in long double.
 long double convert_length(long double value, Unit from, Unit to);
 
 struct FeetInches {

@@ -98,6 +98,7 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
         figures.push_back(std::move(item));
     }
     Json answer = {{"command", command.command}, {"title", report.title}, {"inputs", inputs}, {"figures", figures}};
+    if (!report.notes.empty()) answer["notes"] = report.notes;
     if (model != nullptr) answer["model"] = *model;
     // Invalid UTF-8 in a title (an argument given as raw bytes) is replaced,
     // not thrown.

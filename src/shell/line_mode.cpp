@@ -23,7 +23,10 @@ std::optional<std::string> band_frequency(const Argument& argument, std::string_
 
 // A length with its unit, as the number in the argument's unit, or nullopt.
 std::optional<std::string> length_in_unit(const Argument& argument, std::string_view text) {
-    if (argument.kind != ArgumentKind::number || !is_length(argument.unit)) return std::nullopt;
+    // An argument offering its values reads its own length, to quote it as typed.
+    if (argument.kind != ArgumentKind::number || !is_length(argument.unit) || !argument.words.empty()) {
+        return std::nullopt;
+    }
     const std::optional<UnitSuffix> suffix = length_suffix(text);
     if (!suffix || !is_number_text(suffix->number)) return std::nullopt;
     const long double value = convert_length(parse_number(suffix->number), suffix->unit, argument.unit);
@@ -48,6 +51,9 @@ ReadArguments read_arguments(const Entry& command, std::span<const std::string> 
             read.texts[at] = std::move(*frequency);
         } else if (auto length = length_in_unit(argument, arguments[at])) {
             read.texts[at] = std::move(*length);
+        } else if (argument.kind == ArgumentKind::word) {
+            // A word in any case, in its own spelling for the answer.
+            if (auto word = canonical_word(arguments[at], argument)) read.texts[at] = *word;
         }
     }
     return read;
@@ -62,6 +68,7 @@ void write_answer(const Entry& command, const FigureReport& report, const Answer
     for (const Figure& figure : report.figures) {
         out << figure_line_label(figure, form.units) << ": " << figure_line_text(figure, form.units) << '\n';
     }
+    for (const std::string& note : report.notes) out << "note: " << note << '\n';
 }
 
 Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err) {

@@ -75,11 +75,17 @@ std::string help_text() {
     print_options_help(OptionGroup::modelling, text);
     text << "\nCommands:\n";
     print_command_list(text);
-    text << "\nA frequency may be a band: ";
-    bool first = true;
+    // The band list, wrapped within 79 columns.
+    constexpr std::string_view kBandsLead = "A frequency may be a band:";
+    text << '\n' << kBandsLead;
+    std::size_t column = kBandsLead.size();
     for (const Band& band : bands()) {
-        text << (first ? "" : " ") << band.name;
-        first = false;
+        if (column + 1 + band.name.size() > 79) {
+            text << "\n ";
+            column = 1;
+        }
+        text << ' ' << band.name;
+        column += 1 + band.name.size();
     }
     text << "\n(antenna-calc help COMMAND: its arguments, units and ranges)\n" << kManual;
     return text.str();

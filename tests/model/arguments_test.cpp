@@ -104,6 +104,33 @@ TEST(Quoted, EscapesWhatCouldActOnTheTerminal) {
     for (const auto& c : cases) EXPECT_EQ(quoted(c.text), c.quoted);
 }
 
+// A long text is cut after so many characters, each printable UTF-8
+// character or escaped byte counting one, never inside a character or an
+// escape; the mark stands outside the quotes.
+TEST(Quoted, CutsALongTextWithAMark) {
+    const std::string sixty_four(64, '7');
+    const struct {
+        std::string text;
+        std::size_t most;
+        std::string quoted;
+    } cases[] = {
+        {sixty_four, kQuotedCharacters, "\"" + sixty_four + "\""},
+        {sixty_four + "8", kQuotedCharacters, "\"" + sixty_four + "\"..."},
+        {std::string(100000, '9'), kQuotedCharacters, "\"" + std::string(64, '9') + "\"..."},
+        {"abcdef", 3, "\"abc\"..."},
+        {"ab\ncd", 3, "\"ab\\n\"..."},
+        {"\xc2\xb5\xc2\xb5\xc2\xb5", 2, "\"\xc2\xb5\xc2\xb5\"..."},  // whole characters
+        {"\xff\xfe\xfd", 2, "\"\\xff\\xfe\"..."},
+        {"abc", 3, "\"abc\""},
+        {"", 0, "\"\""},
+        {"a", 0, "\"\"..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quoted(c.text, c.most), c.quoted) << c.text.substr(0, 10);
+    // A path is kept whole far beyond a typed argument's length.
+    const std::string path = "/home/" + std::string(200, 'p') + "/deck.nec";
+    EXPECT_EQ(quoted(path, kQuotedPathCharacters), "\"" + path + "\"");
+}
+
 TEST(DecimalText, WritesBoundsAsTheManualDoes) {
     const struct {
         float x;
@@ -117,11 +144,63 @@ TEST(ChoiceArgument, NamesTheWords) {
     static constexpr std::string_view kinds[] = {"quad", "delta", "triangle"};
     constexpr Argument shape{.usage = "SHAPE", .name = "shape", .kind = ArgumentKind::word, .words = kinds};
     EXPECT_EQ(choice_argument("delta", shape), 1U);
+    EXPECT_EQ(choice_argument("DELTA", shape), 1U);
+    EXPECT_EQ(choice_argument("TriAngle", shape), 2U);
     try {
         choice_argument("Quad\x1b", shape);
         FAIL() << "accepted";
     } catch (const BadArgument& bad) {
         EXPECT_EQ(bad.message, "shape: \"Quad\\e\" is not quad, delta or triangle");
+    }
+}
+
+// A word in any case is given back in the argument's own spelling; a word
+// not among them, cut short or longer, is none.
+TEST(CanonicalWord, SpellsTheWordAsTheArgumentDoes) {
+    static constexpr std::string_view classes[] = {"AB", "B", "C", "five-eighths"};
+    constexpr Argument amplifier{.usage = "AB|B|C", .name = "class", .kind = ArgumentKind::word, .words = classes};
+    const struct {
+        std::string_view text;
+        std::optional<std::string_view> word;
+    } cases[] = {
+        {"ab", "AB"}, {"aB", "AB"}, {"c", "C"}, {"FIVE-EIGHTHS", "five-eighths"}, {"A", std::nullopt},
+        {"ABC", std::nullopt}, {"", std::nullopt}, {"c ", std::nullopt}, {"\xc3\x83" "B", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(canonical_word(c.text, amplifier), c.word) << c.text;
+    EXPECT_EQ(canonical_word("ab", kFrequency), std::nullopt);
+}
+
+// A length with its unit, in any case, read into the argument's unit as a
+// float; a text with no unit, a unit alone or an argument that is no
+// length are left to the number reading.
+TEST(GivenLength, ReadsTheUnitTypedIntoTheArgumentsUnit) {
+    constexpr Argument coil{.usage = "IN", .name = "coil diameter", .unit = Unit::inches, .range = {1.5f, 3}};
+    constexpr Argument run{.usage = "FT", .name = "length", .unit = Unit::feet, .range = {10, 1000}};
+    const struct {
+        std::string_view text;
+        const Argument& argument;
+        std::optional<float> value;
+        Unit typed_unit;
+    } cases[] = {
+        {"50.8mm", coil, 2.0f, Unit::millimetres}, {"5.08CM", coil, 2.0f, Unit::centimetres},
+        {"0.0635m", coil, 2.5f, Unit::metres},      {"0.25Ft", coil, 3.0f, Unit::feet},
+        {"1.5IN", coil, 1.5f, Unit::inches},        {"3048cm", run, 100.0f, Unit::centimetres},
+        {"30.48M", run, 100.0f, Unit::metres},      {"2", coil, std::nullopt, Unit::none},
+        {"mm", coil, std::nullopt, Unit::none},     {"2yd", coil, std::nullopt, Unit::none},
+        {"5cm", kFrequency, std::nullopt, Unit::none},
+    };
+    for (const auto& c : cases) {
+        const std::optional<GivenLength> length = given_length(c.text, c.argument);
+        ASSERT_EQ(length.has_value(), c.value.has_value()) << c.text;
+        if (!length) continue;
+        EXPECT_EQ(length->value, *c.value) << c.text;
+        EXPECT_EQ(length->typed_unit, c.typed_unit) << c.text;
+    }
+    try {
+        given_length("500mm", coil);
+        FAIL() << "accepted";
+    } catch (const BadArgument& bad) {
+        EXPECT_EQ(bad.message, "coil diameter: \"500mm\" is out of range (1.5 to 3 in)");
     }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "model/units.h"
 
@@ -55,6 +57,50 @@ TEST(SplitInchesTest, StoresTheFeetFirst) {
     const FeetInches hundred = split_inches(100);
     EXPECT_EQ(hundred.feet, 8);
     EXPECT_EQ(hundred.inches, 3.99999619f);
+}
+
+// A length's unit at its end, in any case: "mm" and "cm" are not taken for
+// metres; a unit alone, or a text ending in none, has no suffix.
+TEST(LengthSuffixTest, FindsTheUnitInAnyCase) {
+    const struct {
+        std::string_view text;
+        std::optional<std::string_view> number;
+        Unit unit;
+    } cases[] = {
+        {"64mm", "64", Unit::millimetres}, {"6.4cm", "6.4", Unit::centimetres}, {"6.4CM", "6.4", Unit::centimetres},
+        {"30m", "30", Unit::metres},       {"30M", "30", Unit::metres},         {"100ft", "100", Unit::feet},
+        {"100Ft", "100", Unit::feet},      {"2.5IN", "2.5", Unit::inches},      {"2.5Mm", "2.5", Unit::millimetres},
+        {"ft", std::nullopt, Unit::none},  {"m", std::nullopt, Unit::none},     {"30", std::nullopt, Unit::none},
+        {"30yd", std::nullopt, Unit::none}, {"", std::nullopt, Unit::none},
+    };
+    for (const auto& c : cases) {
+        const std::optional<UnitSuffix> suffix = length_suffix(c.text);
+        ASSERT_EQ(suffix.has_value(), c.number.has_value()) << c.text;
+        if (!suffix) continue;
+        EXPECT_EQ(suffix->number, *c.number) << c.text;
+        EXPECT_EQ(suffix->unit, c.unit) << c.text;
+    }
+}
+
+// Between every pair of length units, by the exact inch and foot.
+TEST(ConvertLengthTest, CentimetresAmongTheOtherUnits) {
+    const struct {
+        long double value;
+        Unit from;
+        Unit to;
+        long double expected;
+    } cases[] = {
+        {2.54L, Unit::centimetres, Unit::inches, 1},     {30.48L, Unit::centimetres, Unit::feet, 1},
+        {1, Unit::inches, Unit::centimetres, 2.54L},    {1, Unit::metres, Unit::centimetres, 100},
+        {64, Unit::millimetres, Unit::centimetres, 6.4L}, {6.4L, Unit::centimetres, Unit::millimetres, 64},
+        {100, Unit::centimetres, Unit::metres, 1},      {12, Unit::inches, Unit::feet, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(static_cast<double>(convert_length(c.value, c.from, c.to)), static_cast<double>(c.expected),
+                    1e-12)
+            << static_cast<double>(c.value);
+    }
+    EXPECT_EQ(unit_symbol(Unit::centimetres), "cm");
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST(RunLineCommand, BandsAndLengthsWithTheirUnit) {
         {{"14.2", "40m", "2"}, 2, "", "antenna-calc sample: length: \"40m\" is out of range (1 to 100 ft)\n"},
         {{"14.2", "-2m", "2"}, 2, "", "antenna-calc sample: length: \"-2m\" is out of range (1 to 100 ft)\n"},
         {{"14.2", "3yd", "2"}, 2, "", "antenna-calc sample: length: \"3yd\" is not a number (1 to 100 ft)\n"},
-        {{"20M", "40", "2"}, 2, "", "antenna-calc sample: frequency: \"20M\" is not a number (1 to 30 MHz)\n"},
+        // A band in any case, named as the table spells it.
+        {{"20M", "40", "2"}, 0, "Sample: 14.175 MHz (20m band)\n", ""},
         // On a length, 20m is 20 metres, not a band.
         {{"14.2", "20m", "2"}, 0, "Sample: 14.2 MHz\nWIRE: 32 ft.  x\nHALF: 32.8 FEET\n", ""},
     };

@@ -13,12 +13,34 @@
 
 namespace {
 
+// Whether two words are the same in any case (the option words are ASCII).
+bool same_word(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The word among the option's words, in any case.
+const OptionWord* find_word(std::string_view text, std::span<const OptionWord> words) {
+    for (const OptionWord& word : words) {
+        if (same_word(word.word, text)) return &word;
+    }
+    return nullptr;
+}
+
 // The value of the word among the option's words.
 std::optional<int> word_value(std::string_view text, std::span<const OptionWord> words) {
-    for (const OptionWord& word : words) {
-        if (word.word == text) return word.value;
-    }
-    return std::nullopt;
+    const OptionWord* word = find_word(text, words);
+    if (word == nullptr) return std::nullopt;
+    return word->value;
+}
+
+// The conductor --conductor names; "aluminum" is aluminium.
+const OptionWord* conductor_word(std::string_view text) {
+    return find_word(same_word(text, "aluminum") ? std::string_view("aluminium") : text, kConductorWords);
 }
 
 // "copper, aluminium or perfect".
@@ -84,13 +106,16 @@ std::optional<double> wire_radius(std::string_view text, std::string& shown) {
         return radius;
     }
     const auto suffix = length_suffix(text);
-    if (!suffix || (suffix->unit != Unit::millimetres && suffix->unit != Unit::inches)) return std::nullopt;
+    const bool small_unit = suffix && (suffix->unit == Unit::millimetres || suffix->unit == Unit::centimetres ||
+                                       suffix->unit == Unit::inches);
+    if (!small_unit) return std::nullopt;
     const auto diameter = plain_number(suffix->number);
     if (!diameter) return std::nullopt;
     // From a hair's 0.1 mm to a 4-inch tube.
     if (!within(*diameter, suffix->unit, kWireDiameterRange, Unit::millimetres)) return std::nullopt;
-    const double diameter_m =
-        suffix->unit == Unit::millimetres ? *diameter / 1000 : *diameter * static_cast<double>(kMetresPerInch);
+    const double diameter_m = suffix->unit == Unit::millimetres   ? *diameter / 1000
+                              : suffix->unit == Unit::centimetres ? *diameter / 100
+                                                                  : *diameter * static_cast<double>(kMetresPerInch);
     shown = std::string(text);
     return diameter_m / 2;
 }
@@ -149,17 +174,18 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
         settings.wire_given = true;
     }
     if (texts.conductor) {
-        const auto conductor = word_value(*texts.conductor, kConductorWords);
-        if (!conductor) {
+        // In any case; "aluminum" is the same metal, named as the notes name it.
+        const OptionWord* conductor = conductor_word(*texts.conductor);
+        if (conductor == nullptr) {
             error = "--conductor takes " + words_text(kConductorWords) + ", not " + quoted(*texts.conductor);
             return settings;
         }
-        switch (static_cast<Conductor>(*conductor)) {
+        switch (static_cast<Conductor>(conductor->value)) {
             case Conductor::copper: settings.conductivity = kCopperConductivity; break;
             case Conductor::aluminium: settings.conductivity = kAluminiumAlloyConductivity; break;
             case Conductor::perfect: settings.conductivity.reset(); break;
         }
-        settings.conductor_text = *texts.conductor;
+        settings.conductor_text = conductor->word;
         settings.conductor_given = true;
     }
     if (texts.ground) {

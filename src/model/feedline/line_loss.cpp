@@ -3,6 +3,7 @@
 #include "model/feedline/line_loss.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "model/arithmetic.h"
@@ -64,6 +65,21 @@ std::string erp_title(std::span<const std::string_view> arguments) {
            std::string(arguments[2]) + " dB";
 }
 
+// The printed table lists losses from its first to its last column's
+// frequency, the range the listed frequencies are taken from: a frequency
+// outside it has its loss extrapolated from the table's nearest columns,
+// which the answer says.
+std::optional<std::string> extrapolation_note(float operating_frequency) {
+    const Range table = kTableLowerFrequency.range;
+    if (operating_frequency > table.high) {
+        return "the loss is extrapolated beyond the table's " + decimal_text(table.high) + " MHz";
+    }
+    if (operating_frequency < table.low) {
+        return "the loss is extrapolated below the table's " + decimal_text(table.low) + " MHz";
+    }
+    return std::nullopt;
+}
+
 // A typed loss asks no operating frequency: its figure is left out.
 FigureReport answer(std::span<const std::string_view> arguments) {
     const bool from_table = arguments.size() == 8;
@@ -99,7 +115,11 @@ FigureReport answer(std::span<const std::string_view> arguments) {
         line_loss_figures(loss, inputs.transmitter_power, inputs.feedline_feet, inputs.antenna_gain);
     report.figures =
         line_loss_result_figures(line_loss_answers(reading.operating_frequency, loss, inputs, figures));
-    if (!from_table) report.figures.erase(report.figures.begin());
+    if (from_table) {
+        if (auto note = extrapolation_note(reading.operating_frequency)) report.notes.push_back(std::move(*note));
+    } else {
+        report.figures.erase(report.figures.begin());
+    }
     return report;
 }
 

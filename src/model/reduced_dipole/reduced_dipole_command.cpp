@@ -4,6 +4,7 @@
 // as a report.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,28 +28,45 @@ constexpr Argument kPitch{.usage = "TURNS_PER_INCH", .name = "turns per inch", .
 constexpr const Argument* kArguments[] = {&kReducedDipoleFrequency, &kSize, &kCoilDiameter, &kPitch};
 constexpr ArgumentForm kForms[] = {{kArguments}};
 
-// "90, 80, 70, 60, 50, 40 or 30 %".
-std::string offered_text(std::span<const float> offered, Unit unit) {
+// "90, 80, 70, 60, 50, 40 or 30 %", or the offered lengths in the metric
+// unit they were typed in ("38.1, 50.8, 63.5 or 76.2 mm"): exact decimals
+// there, as in inches. Typed in feet, they stay in inches, where they are
+// whole and half numbers rather than twelfths of a foot.
+std::string offered_text(std::span<const float> offered, Unit unit, Unit typed_unit) {
+    const bool metric_length = typed_unit == Unit::metres || typed_unit == Unit::centimetres ||
+                               typed_unit == Unit::millimetres;
+    const Unit shown_unit = metric_length ? typed_unit : unit;
     std::string text;
     for (std::size_t i = 0; i < offered.size(); ++i) {
         if (i > 0) text += i + 1 == offered.size() ? " or " : ", ";
-        text += decimal_text(offered[i]);
+        const long double shown = metric_length ? convert_length(offered[i], unit, shown_unit) : offered[i];
+        text += decimal_text(static_cast<float>(shown));
     }
-    const std::string_view unit_text = unit_words(unit);
+    const std::string_view unit_text = unit_words(shown_unit);
     if (!unit_text.empty()) text += " " + std::string(unit_text);
     return text;
 }
 
 // A number that must be one of the offered values: first read within the
-// argument's range, then matched exactly. Its position among them.
+// argument's range (a length also with its unit: "50.8mm"), then matched
+// exactly. Its position among them; a refusal quotes the text as given and
+// names the values in the unit it was given in.
 std::size_t offered_argument(std::string_view text, const Argument& argument, std::span<const float> offered) {
-    const float value = number_argument(text, argument);
+    const std::optional<GivenLength> length = given_length(text, argument);
+    const float value = length ? length->value : number_argument(text, argument);
     const auto found = std::find(offered.begin(), offered.end(), value);
     if (found == offered.end()) {
         throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is not " +
-                          offered_text(offered, argument.unit)};
+                          offered_text(offered, argument.unit, length ? length->typed_unit : argument.unit)};
     }
     return static_cast<std::size_t>(found - offered.begin());
+}
+
+// An offered value as the title writes it: as typed, or a length typed with
+// its unit as the number in the argument's unit ("50.8mm" is "2").
+std::string title_text(std::string_view text, const Argument& argument) {
+    const std::optional<GivenLength> length = given_length(text, argument);
+    return length ? decimal_text(length->value) : std::string(text);
 }
 
 // The size as a percentage the size list offers; the "%" is optional.
@@ -90,7 +108,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     FigureReport report;
     report.title = "Reduced-size dipole: " + std::string(arguments[0]) + " MHz, " +
                    std::string(size_text) + "%, " +
-                   std::string(arguments[2]) + " in coil, " + std::string(arguments[3]) +
+                   title_text(arguments[2], kCoilDiameter) + " in coil, " + std::string(arguments[3]) +
                    " turns per inch";
     report.inputs = {
         number_input(kReducedDipoleFrequency, frequency),

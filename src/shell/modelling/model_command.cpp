@@ -33,7 +33,7 @@ std::string shown_name(const std::string& name) {
         plain += c;
     }
     plain += '"';
-    const std::string escaped = ::quoted(name);
+    const std::string escaped = ::quoted(name, kQuotedPathCharacters);
     return escaped == plain ? name : escaped;
 }
 
@@ -90,7 +90,8 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         }
         const std::string problem = write_whole_file(*request.deck_file, deck);
         if (!problem.empty()) {
-            err << prefix(command) << "cannot write the NEC-2 deck to " << ::quoted(*request.deck_file) << ": "
+            err << prefix(command) << "cannot write the NEC-2 deck to "
+                << ::quoted(*request.deck_file, kQuotedPathCharacters) << ": "
                 << problem << '\n';
             return 1;
         }

@@ -13,9 +13,12 @@
 
 namespace {
 
+// A value too wide for its fixed form here (nec2c may give 1e308) is
+// written in exponent form instead of being cut.
 std::string printed(const char* format, double value) {
     std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), format, value);
+    const int length = std::snprintf(text.data(), text.size(), format, value);
+    if (length >= static_cast<int>(text.size())) std::snprintf(text.data(), text.size(), "%.6g", value);
     return text.data();
 }
 

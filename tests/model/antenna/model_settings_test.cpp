@@ -74,19 +74,25 @@ TEST(ModelSettings, WireByGaugeOrDiameter) {
     }
 }
 
+// The conductor words in any case, "aluminum" as aluminium; the notes name
+// each by its own word.
 TEST(ModelSettings, ConductorWords) {
     struct Case {
         std::string word;
         std::optional<double> conductivity;
+        std::string text;
     };
-    for (const Case& test : {Case{"copper", kCopperConductivity}, Case{"aluminium", kAluminiumAlloyConductivity},
-                             Case{"perfect", std::nullopt}}) {
+    for (const Case& test : {Case{"copper", kCopperConductivity, "copper"},
+                             Case{"aluminium", kAluminiumAlloyConductivity, "aluminium"},
+                             Case{"perfect", std::nullopt, "perfect"}, Case{"Copper", kCopperConductivity, "copper"},
+                             Case{"aluminum", kAluminiumAlloyConductivity, "aluminium"},
+                             Case{"ALUMINUM", kAluminiumAlloyConductivity, "aluminium"}}) {
         SCOPED_TRACE(test.word);
         std::string error;
         const ModelSettings settings = read(texts({{"conductor", test.word}}), error);
         EXPECT_EQ(error, "");
         EXPECT_EQ(settings.conductivity, test.conductivity);
-        EXPECT_EQ(settings.conductor_text, test.word);
+        EXPECT_EQ(settings.conductor_text, test.text);
         EXPECT_TRUE(settings.conductor_given);
     }
 }
@@ -186,7 +192,7 @@ TEST(ModelSettings, RefusedTextsAndTheirErrors) {
         {texts({{"wire", "4.01in"}}), wire + "\"4.01in\""},
         {texts({{"wire", "2m"}}), wire + "\"2m\""},
         {texts({{"wire", "-2mm"}}), wire + "\"-2mm\""},
-        {texts({{"conductor", "Copper"}}), "--conductor takes copper, aluminium or perfect, not \"Copper\""},
+        {texts({{"conductor", "coper"}}), "--conductor takes copper, aluminium or perfect, not \"coper\""},
         {texts({{"conductor", "silver"}}), "--conductor takes copper, aluminium or perfect, not \"silver\""},
         {texts({{"ground", "wet"}}), "--ground takes free, perfect, poor, average or good, not \"wet\""},
         {texts({{"ground", "free space"}}), "--ground takes free, perfect, poor, average or good, not \"free space\""},

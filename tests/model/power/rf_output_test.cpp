@@ -158,7 +158,8 @@ TEST(RfOutputAnswer, RefusesArgumentsTheFieldsWouldNotTake) {
         {{"13.8", "", "AB"}, "current: \"\" is not a number (0 to 999 A)"},
         // The screen's letter for class AB names no class here.
         {{"13.8", "20", "A"}, "class: \"A\" is not AB, B or C"},
-        {{"13.8", "20", "ab"}, "class: \"ab\" is not AB, B or C"},
+        // A class is named in any case, but by its name alone.
+        {{"13.8", "20", "c "}, "class: \"c \" is not AB, B or C"},
         {{"13.8", "20", "AB1"}, "class: \"AB1\" is not AB, B or C"},
         {{"13.8", "20", "D"}, "class: \"D\" is not AB, B or C"},
         {{}, "wrong count"},

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"half", "14.2"}, "type: \"half\" is not quarter or five-eighths"},
         // The kind is named as the usage spells it, not by the screen's key.
         Refusal{{"1", "14.2"}, "type: \"1\" is not quarter or five-eighths"},
-        Refusal{{"Quarter", "14.2"}, "type: \"Quarter\" is not quarter or five-eighths"},
+        Refusal{{"Quarter-wave", "14.2"}, "type: \"Quarter-wave\" is not quarter or five-eighths"},
         Refusal{{"quarter", "30.5"}, "frequency: \"30.5\" is out of range (1 to 30 MHz)"},
         Refusal{{"five-eighths", "0.99"}, "frequency: \"0.99\" is out of range (1 to 30 MHz)"},
         Refusal{{"quarter", "0"}, "frequency: \"0\" is out of range (1 to 30 MHz)"},

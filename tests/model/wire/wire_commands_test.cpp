@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "frequency: \"31\" is out of range (1 to 30 MHz)"},
         RefusedCase{"LoopShape", &kLoopEntry, {"square", "14.2"},
                     "shape: \"square\" is not quad or delta"},
-        // The words are matched as written.
-        RefusedCase{"LoopShapeInCapitals", &kLoopEntry, {"QUAD", "14.2"},
-                    "shape: \"QUAD\" is not quad or delta"},
+        // The words are matched in any case, but whole.
+        RefusedCase{"LoopShapeCutShort", &kLoopEntry, {"QUA", "14.2"},
+                    "shape: \"QUA\" is not quad or delta"},
         // The screen reads the frequency first, so it is named first.
         RefusedCase{"LoopShapeAndFrequency", &kLoopEntry, {"square", "0.5"},
                     "frequency: \"0.5\" is out of range (1 to 30 MHz)"},

@@ -30,7 +30,7 @@ cases=(
     "antenna-calc --units metric loop |quad delta"
     # Only the bands within the design's range: 2m is beyond a loop's.
     "antenna-calc loop quad 2|20m"
-    "antenna-calc yagi 2|20m 2m"
+    "antenna-calc yagi 2|20m 2m 23cm"
     "antenna-calc --units=|imperial metric"
     "antenna-calc --units=m|metric"
     "antenna-calc --units |imperial metric"
