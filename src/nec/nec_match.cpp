@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "model/coil/wheeler_coil.h"
 #include "model/feedline/coax_transformer.h"
@@ -17,6 +16,7 @@
 namespace {
 
 constexpr double kFeetToMetres = 0.3048;
+constexpr double kPi = 3.141592653589793238462643383279502884;
 
 struct Complex {
     double re, im;
@@ -33,7 +33,7 @@ Complex inverse(Complex a) { return Complex{1, 0} / a; }
 Complex to_complex(NecImpedance z) { return {z.resistance_ohm, z.reactance_ohm}; }
 NecImpedance to_impedance(Complex z) { return {z.re, z.im}; }
 
-double two_pi_f(double mhz) { return 2 * std::numbers::pi * mhz; }
+double two_pi_f(double mhz) { return 2 * kPi * mhz; }
 
 // The part of a reactance at the design frequency.
 NecPart part_of(double reactance_ohm, double design_mhz) {
@@ -74,7 +74,7 @@ int low_pass_rank(const NecLNetwork& network) { return network.low_pass() ? 0 : 
 }  // namespace
 
 NecImpedance nec_line_input(NecImpedance load, double line_ohm, double electrical_deg) {
-    const double t = std::tan(electrical_deg * std::numbers::pi / 180);
+    const double t = std::tan(electrical_deg * kPi / 180);
     const Complex zl = to_complex(load);
     const Complex zc{line_ohm, 0};
     if (!std::isfinite(t) || std::abs(t) > 1e15) return to_impedance(zc * zc / zl);  // a quarter wave
