@@ -18,12 +18,12 @@
 #include <variant>
 
 #include "model/arguments.h"
-#include "nec2c/ending_signals.h"
 #include "nec2c/nec2c_failure.h"
 #include "nec2c/nec2c_process.h"
 #include "nec2c/run_orphans.h"
 #include "nec2c/run_progress.h"
 #include "nec2c/temporary_directory.h"
+#include "system/signal_watch.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ struct Nec2cSession::Private {
     // Made at the first run.
     std::optional<TemporaryDirectory> directory;
     // Installed at the first run, for as long as the session lasts.
-    std::optional<EndingSignalWatch> signals;
+    std::optional<SignalWatch> signals;
     std::optional<RunOrphans> orphans;
 
     // With `alone`, the run is the only one under way.
@@ -111,7 +111,7 @@ Nec2cSession::~Nec2cSession() {
     private_->orphans.reset();
     private_->directory.reset();
     if (private_->signals) {
-        if (const int signal_number = private_->signals->restore()) EndingSignalWatch::end_by(signal_number);
+        if (const int signal_number = private_->signals->restore()) SignalWatch::end_by(signal_number);
     }
 }
 
@@ -198,9 +198,19 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
     const unsigned parallel =
         decks.size() > 1 ? static_cast<unsigned>(std::min<std::size_t>(runs_at_once(options), decks.size())) : 1;
 
-    if (!private_->signals) private_->signals.emplace();
+    if (!private_->signals) {
+        // Every ending signal stops the runs; their ends are waited for
+        // even when the program was started with SIGCHLD ignored.
+        SignalWatch::Watched watched;
+        watched.children_waited_for = true;
+        private_->signals.emplace(watched);
+        if (const int error = private_->signals->pipe_error()) {
+            private_->signals.reset();
+            throw std::system_error(error, std::generic_category(), "cannot make the signal pipe");
+        }
+    }
     if (!private_->orphans) private_->orphans.emplace();
-    EndingSignalWatch& signals = *private_->signals;
+    SignalWatch& signals = *private_->signals;
     ProgressLine progress(options.progress_fd, decks.size(), Clock::now());
     std::vector<std::unique_ptr<Run>> runs;
     std::size_t next = 0;
@@ -246,13 +256,14 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
             throw std::system_error(errno, std::generic_category(), "cannot wait for nec2c");
         }
 
-        if (const int signal_number = signals.signal_seen()) {
+        signals.drain();
+        if (const int signal_number = signals.ending_signal()) {
             runs.clear();  // kills and reaps them
             RunOrphans::kill_all_but({});
             private_->directory.reset();
             progress.erase();
             signals.restore();
-            EndingSignalWatch::end_by(signal_number);
+            SignalWatch::end_by(signal_number);
         }
 
         now = Clock::now();

@@ -81,8 +81,9 @@ struct RunOptions {
 // The runs of one modelling: one private directory and one watch on the
 // ending signals for all of them, made at the first run and gone with the
 // session (when a signal came meanwhile, the program then ends by it).
-// One session at a time per process (the signal handlers are the
-// process's).
+// One session at a time per process, and none while the full-screen
+// program watches the signals: the process has one signal watch at a time
+// (system/signal_watch.h).
 class Nec2cSession {
 public:
     explicit Nec2cSession(const RunOptions& options);

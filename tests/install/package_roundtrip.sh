@@ -71,7 +71,10 @@ fi
 
 if command -v lintian >/dev/null; then
     # Run as root, lintian says so on standard error; only its tags count.
-    if ! lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian" 2>>"$log"; then
+    # Its scratch files go into the work folder: it leaves some behind in
+    # its TMPDIR.
+    mkdir "$work/lintian-tmp"
+    if ! TMPDIR="$work/lintian-tmp" lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian" 2>>"$log"; then
         echo "lintian:" >&2
         cat "$work/lintian" >&2
         exit 1

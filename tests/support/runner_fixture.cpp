@@ -12,14 +12,34 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// Where a test's directories are, for the death tests it starts. A death
+// test of the "threadsafe" style runs the test again from its start in a
+// new process of the test program, which ends (with _exit, or killed by a
+// signal) without tearing down: it takes the directories of the test that
+// started it, so that the test's own tear-down removes everything and
+// nothing is left in /tmp.
+constexpr const char* kBaseVariable = "NEC_RUNNER_TEST_BASE";
+
+}  // namespace
+
 void RunnerFixture::SetUp() {
-    char pattern[] = "/tmp/nec-runner-test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base_ = pattern;
+    if (const char* inherited = std::getenv(kBaseVariable)) {
+        base_ = inherited;
+    } else {
+        char pattern[] = "/tmp/nec-runner-test.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        base_ = pattern;
+        owns_base_ = true;
+        setenv(kBaseVariable, base_.c_str(), 1);
+    }
     scratch_ = base_ + "/scratch";
     temporary_root_ = base_ + "/tmp";
-    ASSERT_EQ(mkdir(scratch_.c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(temporary_root_.c_str(), 0700), 0);
+    if (owns_base_) {
+        ASSERT_EQ(mkdir(scratch_.c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(temporary_root_.c_str(), 0700), 0);
+    }
 
     if (const char* tmpdir = std::getenv("TMPDIR")) {
         had_tmpdir_ = true;
@@ -39,8 +59,11 @@ void RunnerFixture::TearDown() {
     else unsetenv("TMPDIR");
     if (had_override_) setenv(kNec2cVariable, saved_override_.c_str(), 1);
     else unsetenv(kNec2cVariable);
-    std::error_code ignored;
-    std::filesystem::remove_all(base_, ignored);
+    if (owns_base_) {
+        unsetenv(kBaseVariable);
+        std::error_code ignored;
+        std::filesystem::remove_all(base_, ignored);
+    }
 }
 
 std::string RunnerFixture::fake_nec2c(const std::string& name, const std::string& body) const {

@@ -40,6 +40,9 @@ protected:
     RunTransport transport_ = RunTransport::automatic;
 
 private:
+    // False in the new process a death test runs in: the directories are
+    // the starting test's, removed by it.
+    bool owns_base_ = false;
     std::string saved_tmpdir_;
     bool had_tmpdir_ = false;
     std::string saved_override_;

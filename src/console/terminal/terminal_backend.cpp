@@ -28,8 +28,8 @@
 #include "console/terminal/held_output.h"
 #include "console/terminal/keys.h"
 #include "console/terminal/screen_diff.h"
-#include "console/terminal/signal_watch.h"
 #include "console/terminal/terminal_check.h"
+#include "console/terminal/terminal_signals.h"
 #include "console/terminal/terminal_layout.h"
 #include "console/text_screen.h"
 
@@ -131,7 +131,7 @@ bool CursesTerminal::start(std::string& problem) {
     tcgetattr(STDIN_FILENO, &original_settings_);
     // Our handlers first, so that curses installs none of its own (for
     // Ctrl-C, Ctrl-Z, resizes): they act in the main loop, not in a handler.
-    signals_.emplace();
+    signals_.emplace(terminal_signals());
     held_stderr_.emplace(STDERR_FILENO);
 
     screen_ = newterm(nullptr, stdout, stdin);
@@ -290,7 +290,7 @@ void CursesTerminal::read_escape_sequence() {
 }
 
 void CursesTerminal::check_stop() const {
-    if (const int signo = signals_ ? signals_->stop_signal() : 0) {
+    if (const int signo = signals_ ? signals_->ending_signal() : 0) {
         throw ProgramEnd{ProgramEnd::Reason::signal, 128 + signo};
     }
     if (hung_up_) throw ProgramEnd{ProgramEnd::Reason::signal, 128 + SIGHUP};
@@ -312,7 +312,7 @@ void CursesTerminal::suspend() {
     if (shape_set_) putp(reset_cursor_shape_);
     endwin();
     tcsetattr(STDIN_FILENO, TCSADRAIN, &original_settings_);
-    signals_->stop_process();
+    stop_process(*signals_);
     resize_to_window();
 }
 
