@@ -214,26 +214,27 @@ std::string command_positions(const Entry& command) {
 // The helpers the completion function calls: the matching of words in any
 // case (the program reads its words so), and whether an argument given
 // fits a form's argument.
-constexpr std::string_view kHelpers = R"(# Sets COMPREPLY to the words that begin with the typed text, in any case
-# (the program reads its words so). bash shows and inserts them as
-# written; zsh keeps only the matches that begin with the word as typed,
-# so there the typed text (and the option before a value's "=") leads.
+constexpr std::string_view kHelpers = R"(# Sets COMPREPLY to the words that begin with the typed text: in its case
+# when MATCHING is exact, in any case when it is any (the arguments' words,
+# the bands and the modelling options' words are read so), each offered in
+# the case typed so that the shell can insert it after what was typed. zsh
+# keeps only the matches that begin with the word as typed, so there the
+# option before a value's "=" leads as well.
 _antenna_calc_offer() {
-    local typed=$1 lead=$2 word i=0
-    shift 2
+    local matching=$1 typed=$2 lead=$3 word i=0
+    shift 3
     local -a lowered=()
-    while IFS= read -r word; do
-        lowered+=("$word")
-    done < <(printf '%s\n' "$typed" "$@" | tr '[:upper:]' '[:lower:]')
+    if [[ $matching == any ]]; then
+        while IFS= read -r word; do
+            lowered+=("$word")
+        done < <(printf '%s\n' "$typed" "$@" | tr '[:upper:]' '[:lower:]')
+    else
+        lowered=("$typed" "$@")
+    fi
     COMPREPLY=()
     for word in "$@"; do
         i=$((i + 1))
-        [[ ${lowered[i]} == "${lowered[0]}"* ]] || continue
-        if [[ -n ${ZSH_VERSION-} ]]; then
-            COMPREPLY+=("$lead$typed${word:${#typed}}")
-        else
-            COMPREPLY+=("$word")
-        fi
+        [[ ${lowered[i]} == "${lowered[0]}"* ]] && COMPREPLY+=("$lead$typed${word:${#typed}}")
     done
 }
 
@@ -281,19 +282,33 @@ std::string bash_function() {
         option_names.push_back(name);
         if (option.name == "wire") {
             // A wire by its gauge, "#14"; a diameter is a number, offered
-            // nothing. As a word of its own a "#" would begin a comment in
-            // bash, so there the word is inserted quoted, as a file name is.
+            // nothing. As a word of its own a bare "#" begins a comment, so
+            // there a gauge goes on only after "\#" and bash is given it
+            // quoted ("\#14"; zsh quotes what it inserts itself).
             std::vector<std::string> gauges;
             for (const WireGauge& row : WireGaugeTable) gauges.push_back("#" + decimal_text(row.gauge));
             option_cases << "        " << name
                          << ")\n"
-                            "            [[ -z ${ZSH_VERSION-} ]] && ! $split && compopt -o filenames 2>/dev/null\n"
-                            "            _antenna_calc_offer \"$cur\" \"$lead\" "
-                         << quoted_words(gauges) << "\n            return\n            ;;\n";
+                            "            if $split; then\n"
+                            "                _antenna_calc_offer any \"$cur\" \"$lead\" "
+                         << quoted_words(gauges)
+                         << "\n"
+                            "            elif [[ $cur != '#'* ]]; then\n"
+                            "                _antenna_calc_offer any \"${cur#\\\\}\" \"\" "
+                         << quoted_words(gauges)
+                         << "\n"
+                            "                [[ -z ${ZSH_VERSION-} ]] && COMPREPLY=(\"${COMPREPLY[@]/#/\\\\}\")\n"
+                            "            fi\n"
+                            "            return\n"
+                            "            ;;\n";
         } else if (!option.words.empty()) {
             std::vector<std::string_view> words;
             for (const OptionWord& word : option.words) words.push_back(word.word);
-            option_cases << "        " << name << ")\n            _antenna_calc_offer \"$cur\" \"$lead\" "
+            // The modelling options' words are read in any case, the
+            // others' only as written.
+            const std::string_view matching = option.modelling == ModellingRole::setting ? "any" : "exact";
+            option_cases << "        " << name << ")\n            _antenna_calc_offer " << matching
+                         << " \"$cur\" \"$lead\" "
                          << quoted_words(words) << "\n            return\n            ;;\n";
         } else if (option.value == OptionValue::required) {
             number_options.push_back(name);
@@ -305,7 +320,7 @@ std::string bash_function() {
            << "_antenna_calc() {\n"
               "    local cur prev words cword split lead=\n"
               "    _init_completion -s || return\n"
-              "    $split && lead=\"$prev=\"\n"
+              "    $split && [[ -n ${ZSH_VERSION-} ]] && lead=\"$prev=\"\n"
               "    case $prev in\n"
            << option_cases.str() << "        " << joined(number_options, " | ")
            << ")\n"
@@ -316,7 +331,7 @@ std::string bash_function() {
               "    # another.\n"
               "    $split && return\n"
               "    if [[ $cur == -* && $cur != -[0-9.]* ]]; then\n"
-              "        _antenna_calc_offer \"$cur\" \"\" "
+              "        _antenna_calc_offer exact \"$cur\" \"\" "
            << quoted_words(option_names)
            << "\n"
               "        return\n"
@@ -324,7 +339,7 @@ std::string bash_function() {
               "    # The command is the first word that is not an option, and the\n"
               "    # words after it its arguments, a negative number among them;\n"
               "    # \"--\" ends the options.\n"
-              "    local command= position=0 i options=true\n"
+              "    local command= position=0 i options=true matching=any\n"
               "    local -a given=() choices=()\n"
               "    for ((i = 1; i < cword; i++)); do\n"
               "        if $options && [[ ${words[i]} == -- ]]; then\n"
@@ -344,11 +359,13 @@ std::string bash_function() {
               "    done\n"
               "    case $command in\n"
               "        '')\n"
+              "            matching=exact\n"
               "            choices=("
            << quoted_words(commands)
            << ")\n"
               "            ;;\n"
               "        help)\n"
+              "            matching=exact\n"
               "            ((position == 0)) && choices=("
            << quoted_words(std::vector<std::string_view>(commands.begin(), commands.end() - 1))
            << ")\n"
@@ -359,7 +376,7 @@ std::string bash_function() {
         script << "        " << command->command << ")\n" << positions << "            ;;\n";
     }
     script << "    esac\n"
-              "    _antenna_calc_offer \"$cur\" \"\" \"${choices[@]}\"\n"
+              "    _antenna_calc_offer \"$matching\" \"$cur\" \"\" \"${choices[@]}\"\n"
               "}\n";
     return script.str();
 }

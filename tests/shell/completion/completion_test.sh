@@ -66,21 +66,33 @@ cases=(
     "antenna-calc loop --height |"
     "antenna-calc --sweep=|"
     "antenna-calc -- loop |quad delta"
-    # The wire's gauges; a diameter is a number and offered nothing.
+    # The wire's gauges; a diameter is a number and offered nothing. As a
+    # word of its own a gauge is offered quoted, as a bare "#" begins a
+    # comment (zsh quotes the words it inserts itself), and nothing goes on
+    # after a bare "#".
     "antenna-calc --wire=|#8 #9 #10 #11 #12 #13 #14 #15 #16 #17 #18 #19 #20 #21 #22 #23 #24 #25 #26 #27 #28 #29 #30"
-    "antenna-calc --wire #2|#20 #21 #22 #23 #24 #25 #26 #27 #28 #29"
+    "antenna-calc --wire |\\#8 \\#9 \\#10 \\#11 \\#12 \\#13 \\#14 \\#15 \\#16 \\#17 \\#18 \\#19 \\#20 \\#21 \\#22 \\#23 \\#24 \\#25 \\#26 \\#27 \\#28 \\#29 \\#30"
+    "antenna-calc --wire \\#2|\\#20 \\#21 \\#22 \\#23 \\#24 \\#25 \\#26 \\#27 \\#28 \\#29"
+    "antenna-calc --wire 1|"
+    "antenna-calc --wire #1|"
     "antenna-calc loop --wire=#1|#10 #11 #12 #13 #14 #15 #16 #17 #18 #19"
     "antenna-calc --wire=2|"
     "antenna-calc --conductor=|copper aluminium perfect"
     "antenna-calc --conductor=al|aluminium"
-    # Words in any case, offered as the program writes them.
-    "antenna-calc --ground=P|perfect poor"
-    "antenna-calc --units=MET|metric"
-    "antenna-calc Dip|dipole"
-    "antenna-calc loop Q|quad"
+    # The words the program reads in any case (the arguments', the bands,
+    # the modelling options') match in any case and go on in the case typed,
+    # so that the shell can insert them; the others only as written.
+    "antenna-calc --ground=P|Perfect Poor"
+    "antenna-calc --conductor=AL|ALuminium"
+    "antenna-calc loop Q|Quad"
     "antenna-calc loop Quad 2|20m"
-    "antenna-calc coax-transformer rg5|RG58/U RG58/U-foam RG59/U RG59/U-foam"
-    "antenna-calc coax-transformer Rg8|RG8/U RG8/U-foam"
+    "antenna-calc dipole 2M|2M"
+    "antenna-calc coax-transformer rg5|rg58/U rg58/U-foam rg59/U rg59/U-foam"
+    "antenna-calc coax-transformer Rg8|Rg8/U Rg8/U-foam"
+    "antenna-calc --units=MET|"
+    "antenna-calc --sound Of|"
+    "antenna-calc Dip|"
+    "antenna-calc help Dip|"
     # Each argument completes its own kind, in the form the earlier
     # arguments choose: a cable of the table, then its frequency; 11, then
     # a velocity factor (a number) and then the frequency.
@@ -94,7 +106,7 @@ cases=(
     "antenna-calc loop circle |"
     "antenna-calc loop quad 14.2 |"
     "antenna-calc line-impedance coax |"
-    "antenna-calc rf-output 12 10 a|AB"
+    "antenna-calc rf-output 12 10 a|aB"
 )
 
 failures=0
@@ -137,7 +149,7 @@ if command -v zsh >/dev/null; then
             # the layer runs it, in sh emulation.
             words=(${=LINE})
             [[ $LINE == *" " ]] && words+=("")
-            typed=${words[-1]}
+            typed=${(Q)words[-1]}
             complete_line() {
                 emulate -L sh
                 setopt kshglob noshglob braceexpand
@@ -146,7 +158,8 @@ if command -v zsh >/dev/null; then
                 _antenna_calc antenna-calc "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
             }
             complete_line
-            # What zsh keeps: the matches that begin with the word typed,
+            # What zsh keeps: the matches that begin with the word typed
+            # (unquoted),
             # shown here without the "--name=" of an option before its value.
             kept=()
             for match in "${COMPREPLY[@]}"; do
@@ -156,7 +169,8 @@ if command -v zsh >/dev/null; then
             done
             print -r -- "${kept[*]}"
         ' 2>&1)
-        if [ "${got,,}" != "${expected,,}" ]; then
+        expected=${expected//\\/}
+        if [ "$got" != "$expected" ]; then
             echo "FAIL: in zsh \"$line\" completes to \"$got\", expected \"$expected\""
             failures=$((failures + 1))
         fi
