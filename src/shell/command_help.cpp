@@ -211,9 +211,9 @@ std::string command_positions(const Entry& command) {
     return text.str();
 }
 
-// The helpers the completion function calls: the matching of words in any
-// case (the program reads its words so), and whether an argument given
-// fits a form's argument.
+// The helpers the completion function calls: the matching of the typed
+// text against words, as written or in any case as the program reads
+// them, and whether an argument given fits a form's argument.
 constexpr std::string_view kHelpers = R"(# Sets COMPREPLY to the words that begin with the typed text: in its case
 # when MATCHING is exact, in any case when it is any (the arguments' words,
 # the bands and the modelling options' words are read so), each offered in

@@ -58,6 +58,8 @@ cases=(
     "antenna-calc --sound off --units metric --format json loop |quad delta"
     "antenna-calc --conductor copper --ground good loop |quad delta"
     "antenna-calc loop --height 10m |quad delta"
+    "antenna-calc loop --sound off --units metric --format json --wire 2mm --conductor copper --ground good --z0 75 |quad delta"
+    "antenna-calc loop --nec --model --sweep |quad delta"
     "antenna-calc loop --height=10m |quad delta"
     "antenna-calc loop --ground |free perfect poor average good"
     "antenna-calc loop quad --wire=2mm --z0 75 2|20m"
