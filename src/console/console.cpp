@@ -31,8 +31,6 @@ void Console::play_tone(int frequency_hz, float ticks) {
     tone_end_ = start + static_cast<double>(ticks) * kSecondsPerTick;
 }
 
-bool console_active() { return active != nullptr; }
-
 Console& active_console() {
     if (active == nullptr) throw ProgramEnd{ProgramEnd::Reason::fatal_error, 1};
     return *active;

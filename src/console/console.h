@@ -46,8 +46,6 @@ private:
 };
 
 Console& active_console();
-// Whether a console is active (none in the command-line answers).
-bool console_active();
 
 // Shorthands for the active console.
 void clear_screen();

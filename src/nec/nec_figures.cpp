@@ -54,18 +54,6 @@ std::optional<NecResonance> nec_nearest_resonance(std::vector<NecReactancePoint>
     return nearest;
 }
 
-std::vector<NecReactancePoint> nec_reactance_table(const NecOutput& output, const NecSweep& sweep) {
-    const std::vector<double> frequencies = nec_sweep_frequencies(sweep);
-    std::vector<NecReactancePoint> table;
-    const std::size_t count = std::min(frequencies.size(), output.frequencies.size());
-    for (std::size_t index = 0; index < count; ++index) {
-        const NecFrequencyResult& result = output.frequencies[index];
-        if (result.sources.empty()) continue;
-        table.push_back({frequencies[index], result.sources.front().reactance_ohm});
-    }
-    return table;
-}
-
 std::optional<NecBeamFigures> nec_beam_figures(const NecFrequencyResult& result, double elevation_deg) {
     const double theta = 90.0 - elevation_deg;
     const std::optional<double> forward = nec_gain_dbi(result, theta, 0.0);

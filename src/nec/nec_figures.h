@@ -37,11 +37,6 @@ struct NecResonance {
 // reactance keeps one sign over the table. Non-finite points are left out.
 std::optional<NecResonance> nec_nearest_resonance(std::vector<NecReactancePoint> table, double asked_mhz);
 
-// The reactance at the source against the sweep's own frequencies (nec2c
-// prints them with five digits only), one point per frequency the output
-// holds with a source: the first source's, as designs have one.
-std::vector<NecReactancePoint> nec_reactance_table(const NecOutput& output, const NecSweep& sweep);
-
 // A beam's gains along its boom (+x, see NecPatternCut) at an elevation.
 struct NecBeamFigures {
     double forward_dbi;          // azimuth 0

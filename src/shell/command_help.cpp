@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/bands.h"
+#include "model/feedline/wire_gauge.h"
 #include "shell/entry_list.h"
 #include "shell/option_table.h"
 #include "shell/options.h"
@@ -151,21 +152,116 @@ std::string command_help(const Entry& command) {
 
 namespace {
 
-// The words a command's argument at a position may be, over all its forms:
-// its words, or the band names for a design frequency.
-std::string position_words(const Entry& command, std::size_t position) {
-    std::vector<std::string_view> words;
-    for (const ArgumentForm& form : command.forms) {
-        if (position >= form.arguments.size()) continue;
-        const Argument& argument = *form.arguments[position];
-        words.insert(words.end(), argument.words.begin(), argument.words.end());
-        if (argument.takes_band) {
-            const std::vector<std::string_view> names = bands_in(argument.range);
-            words.insert(words.end(), names.begin(), names.end());
-        }
-    }
-    return joined(words, " ");
+// The words, each in single quotes for the script: a word may begin with
+// "#" (a gauge), which the shell would otherwise read as a comment. No word
+// of the tables holds a quote.
+template <typename Word>
+std::string quoted_words(const std::vector<Word>& words) {
+    std::string text;
+    for (const auto& word : words) text += (text.empty() ? "'" : " '") + std::string(word) + "'";
+    return text;
 }
+
+// The words an argument completes to: its own words, or the bands within
+// its range for a design frequency; none for a plain number.
+std::vector<std::string_view> argument_words(const Argument& argument) {
+    std::vector<std::string_view> words(argument.words.begin(), argument.words.end());
+    if (argument.takes_band) {
+        const std::vector<std::string_view> names = bands_in(argument.range);
+        words.insert(words.end(), names.begin(), names.end());
+    }
+    return words;
+}
+
+// What the script's fit test is told of an argument: its kind, its range
+// and its words ("number_or_word 1 10 'RG8/U RG58/U'").
+std::string fit_description(const Argument& argument) {
+    std::string kind = "number";
+    if (argument.kind == ArgumentKind::word) kind = "word";
+    if (argument.kind == ArgumentKind::number_or_word) kind = "number_or_word";
+    if (argument.kind == ArgumentKind::number && is_length(argument.unit)) kind = "length";
+    return kind + " " + decimal_text(argument.range.low) + " " + decimal_text(argument.range.high) + " '" +
+           joined(argument_words(argument), " ") + "'";
+}
+
+// A command's arguments in the script: each form whose arguments so far
+// fit it offers the words of its argument at the position, so that the
+// coax transformer's second argument is a frequency after a cable of the
+// table and a velocity factor after 11.
+std::string command_positions(const Entry& command) {
+    std::ostringstream text;
+    for (const ArgumentForm& form : command.forms) {
+        std::ostringstream positions;
+        for (std::size_t position = 0; position < form.arguments.size(); ++position) {
+            const std::vector<std::string_view> words = argument_words(*form.arguments[position]);
+            if (!words.empty()) {
+                positions << "                    " << position << ") choices+=(" << quoted_words(words)
+                          << ") ;;\n";
+            }
+        }
+        if (positions.str().empty()) continue;
+        text << "            if ((position < " << form.arguments.size() << "))";
+        for (std::size_t position = 0; position + 1 < form.arguments.size(); ++position) {
+            text << " &&\n                _antenna_calc_fits " << position << ' '
+                 << fit_description(*form.arguments[position]);
+        }
+        text << "; then\n                case $position in\n"
+             << positions.str() << "                esac\n            fi\n";
+    }
+    return text.str();
+}
+
+// The helpers the completion function calls: the matching of the typed
+// text against words, as written or in any case as the program reads
+// them, and whether an argument given fits a form's argument.
+constexpr std::string_view kHelpers = R"(# Sets COMPREPLY to the words that begin with the typed text: in its case
+# when MATCHING is exact, in any case when it is any (the arguments' words,
+# the bands and the modelling options' words are read so), each offered in
+# the case typed so that the shell can insert it after what was typed. zsh
+# keeps only the matches that begin with the word as typed, so there the
+# option before a value's "=" leads as well.
+_antenna_calc_offer() {
+    local matching=$1 typed=$2 lead=$3 word i=0
+    shift 3
+    local -a lowered=()
+    if [[ $matching == any ]]; then
+        while IFS= read -r word; do
+            lowered+=("$word")
+        done < <(printf '%s\n' "$typed" "$@" | tr '[:upper:]' '[:lower:]')
+    else
+        lowered=("$typed" "$@")
+    fi
+    COMPREPLY=()
+    for word in "$@"; do
+        i=$((i + 1))
+        [[ ${lowered[i]} == "${lowered[0]}"* ]] && COMPREPLY+=("$lead$typed${word:${#typed}}")
+    done
+}
+
+# Whether the command's argument at INDEX, as given, can be an argument of
+# KIND (word, number, length or number_or_word) from LOW to HIGH or one of
+# WORDS; an argument not given yet fits any. A length may carry its unit.
+_antenna_calc_fits() {
+    local index=$1 kind=$2 low=$3 high=$4 words=$5 text lower
+    local number='^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)$'
+    local length='^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)[A-Za-z]+$'
+    ((index < position)) || return 0
+    text=${given[index]}
+    lower=$(printf '%s' "$text" | tr '[:upper:]' '[:lower:]')
+    words=$(printf '%s' "$words" | tr '[:upper:]' '[:lower:]')
+    if [[ -n $lower ]]; then
+        case " $words " in
+            *" $lower "*) return 0 ;;
+        esac
+    fi
+    [[ $kind == word ]] && return 1
+    if [[ $text =~ $number ]]; then
+        awk -v x="$text" -v low="$low" -v high="$high" 'BEGIN { exit !(x + 0 >= low + 0 && x + 0 <= high + 0) }'
+        return
+    fi
+    [[ $kind == length && $text =~ $length ]]
+}
+)";
 
 std::string bash_function() {
     std::ostringstream script;
@@ -174,91 +270,113 @@ std::string bash_function() {
     commands.push_back("help");
 
     // Every option for a word that begins with "-"; the words of an option
-    // with words after it; nothing after another that takes a value; and
-    // the options whose value may be the next word skipped when counting
-    // the command's arguments.
+    // with words after it, after "=" or as the next word; nothing for the
+    // value of another that takes one; the options whose value may be the next word skipped when
+    // counting the command's arguments.
     std::vector<std::string> option_names;
-    std::vector<std::string> valued_options;
+    std::vector<std::string> number_options;
     std::vector<std::string> next_word_options;
     std::ostringstream option_cases;
     for (const CommandOption& option : command_options()) {
         const std::string name = "--" + std::string(option.name);
         option_names.push_back(name);
-        if (!option.words.empty()) {
+        if (option.name == "wire") {
+            // A wire by its gauge, "#14"; a diameter is a number, offered
+            // nothing. As a word of its own a bare "#" begins a comment, so
+            // there a gauge goes on only after "\#" and bash is given it
+            // quoted ("\#14"; zsh quotes what it inserts itself).
+            std::vector<std::string> gauges;
+            for (const WireGauge& row : WireGaugeTable) gauges.push_back("#" + decimal_text(row.gauge));
+            option_cases << "        " << name
+                         << ")\n"
+                            "            if $split; then\n"
+                            "                _antenna_calc_offer any \"$cur\" \"$lead\" "
+                         << quoted_words(gauges)
+                         << "\n"
+                            "            elif [[ $cur != '#'* ]]; then\n"
+                            "                _antenna_calc_offer any \"${cur#\\\\}\" \"\" "
+                         << quoted_words(gauges)
+                         << "\n"
+                            "                [[ -z ${ZSH_VERSION-} ]] && COMPREPLY=(\"${COMPREPLY[@]/#/\\\\}\")\n"
+                            "            fi\n"
+                            "            return\n"
+                            "            ;;\n";
+        } else if (!option.words.empty()) {
             std::vector<std::string_view> words;
             for (const OptionWord& word : option.words) words.push_back(word.word);
-            option_cases << "        " << name << ")\n            COMPREPLY=($(compgen -W '"
-                         << joined(words, " ") << "' -- \"$cur\"))\n            return\n            ;;\n";
-        } else if (option.value != OptionValue::none) {
-            valued_options.push_back(name);
+            // The modelling options' words are read in any case, the
+            // others' only as written.
+            const std::string_view matching = option.modelling == ModellingRole::setting ? "any" : "exact";
+            option_cases << "        " << name << ")\n            _antenna_calc_offer " << matching
+                         << " \"$cur\" \"$lead\" "
+                         << quoted_words(words) << "\n            return\n            ;;\n";
+        } else if (option.value == OptionValue::required) {
+            number_options.push_back(name);
         }
         if (option.value == OptionValue::required) next_word_options.push_back(name);
     }
 
-    script << "_antenna_calc() {\n"
-              "    local cur prev words cword split\n"
+    script << kHelpers
+           << "_antenna_calc() {\n"
+              "    local cur prev words cword split lead=\n"
               "    _init_completion -s || return\n"
+              "    $split && [[ -n ${ZSH_VERSION-} ]] && lead=\"$prev=\"\n"
               "    case $prev in\n"
-           << option_cases.str()
-           << "        " << joined(valued_options, " | ") << ")\n"
+           << option_cases.str() << "        " << joined(number_options, " | ")
+           << ")\n"
               "            return\n"
               "            ;;\n"
               "    esac\n"
+              "    # An optional value (--nec=FILE) only after \"=\": the next word is\n"
+              "    # another.\n"
               "    $split && return\n"
-              "    if [[ $cur == -* ]]; then\n"
-              "        COMPREPLY=($(compgen -W '"
-           << joined(option_names, " ")
-           << "' -- \"$cur\"))\n"
+              "    if [[ $cur == -* && $cur != -[0-9.]* ]]; then\n"
+              "        _antenna_calc_offer exact \"$cur\" \"\" "
+           << quoted_words(option_names)
+           << "\n"
               "        return\n"
               "    fi\n"
-              "    # The command is the first word that is not an option; the\n"
-              "    # position counts the command's arguments before this one.\n"
-              "    local command= position=0 i\n"
+              "    # The command is the first word that is not an option, and the\n"
+              "    # words after it its arguments, a negative number among them;\n"
+              "    # \"--\" ends the options.\n"
+              "    local command= position=0 i options=true matching=any\n"
+              "    local -a given=() choices=()\n"
               "    for ((i = 1; i < cword; i++)); do\n"
-              "        case ${words[i]} in\n"
-              "            "
+              "        if $options && [[ ${words[i]} == -- ]]; then\n"
+              "            options=false\n"
+              "        elif $options && [[ ${words[i]} == -?* && ${words[i]} != -[0-9.]* ]]; then\n"
+              "            case ${words[i]} in\n"
+              "                "
            << joined(next_word_options, " | ")
-           << ")\n"
-              "                [[ ${words[i]} == *=* ]] || ((i++))\n"
-              "                ;;\n"
-              "            -?*) ;;\n"
-              "            *)\n"
-              "                if [[ -z $command ]]; then\n"
-              "                    command=${words[i]}\n"
-              "                else\n"
-              "                    ((position++))\n"
-              "                fi\n"
-              "                ;;\n"
-              "        esac\n"
+           << ") ((i++)) ;;\n"
+              "            esac\n"
+              "        elif [[ -z $command ]]; then\n"
+              "            command=${words[i]}\n"
+              "        else\n"
+              "            given[position]=${words[i]}\n"
+              "            ((position++))\n"
+              "        fi\n"
               "    done\n"
-              "    local choices=\n"
               "    case $command in\n"
               "        '')\n"
-              "            choices='"
-           << joined(commands, " ")
-           << "'\n"
+              "            matching=exact\n"
+              "            choices=("
+           << quoted_words(commands)
+           << ")\n"
               "            ;;\n"
               "        help)\n"
-              "            ((position == 0)) && choices='"
-           << joined(std::vector<std::string_view>(commands.begin(), commands.end() - 1), " ")
-           << "'\n"
+              "            matching=exact\n"
+              "            ((position == 0)) && choices=("
+           << quoted_words(std::vector<std::string_view>(commands.begin(), commands.end() - 1))
+           << ")\n"
               "            ;;\n";
     for (const Entry* command : all_entries()) {
-        std::size_t most = 0;
-        for (const ArgumentForm& form : command->forms) most = std::max(most, form.arguments.size());
-        std::ostringstream positions;
-        for (std::size_t position = 0; position < most; ++position) {
-            const std::string words = position_words(*command, position);
-            if (!words.empty()) positions << "                " << position << ") choices='" << words << "' ;;\n";
-        }
-        if (positions.str().empty()) continue;
-        script << "        " << command->command << ")\n"
-               << "            case $position in\n"
-               << positions.str() << "            esac\n"
-               << "            ;;\n";
+        const std::string positions = command_positions(*command);
+        if (positions.empty()) continue;
+        script << "        " << command->command << ")\n" << positions << "            ;;\n";
     }
     script << "    esac\n"
-              "    COMPREPLY=($(compgen -W \"$choices\" -- \"$cur\"))\n"
+              "    _antenna_calc_offer \"$matching\" \"$cur\" \"\" \"${choices[@]}\"\n"
               "}\n";
     return script.str();
 }

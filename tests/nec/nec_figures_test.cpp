@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nec/nec_figures.h"
+#include "nec/nec_sweep_pairing.h"
 #include "nec/nec_test_files.h"
 #include "nec/sample_designs.h"
 
@@ -75,9 +76,15 @@ TEST(NecNearestResonance, InterpolatesTheZeroOfTheReactanceNearestTheFrequency) 
 TEST(NecNearestResonance, FindsTheStoredDipolesResonance) {
     const NecDesign design = sample_dipole();
     const NecOutput output = parse_nec_output(stored_output("dipole_free_space"));
-    const std::vector<NecReactancePoint> table = nec_reactance_table(output, design.sweep);
-    ASSERT_EQ(table.size(), 9U);
-    EXPECT_DOUBLE_EQ(table[6].frequency_mhz, 13.8 + 6 * 0.1) << "the sweep's frequencies, not the printed ones";
+    // The reactance at the source against the sweep's own frequencies (nec2c
+    // prints them with five digits only), block by block as the run pairs them.
+    const std::vector<double> frequencies = nec_sweep_frequencies(design.sweep);
+    ASSERT_EQ(nec_sweep_mismatch(output, frequencies), "");
+    ASSERT_EQ(output.frequencies.size(), 9U);
+    std::vector<NecReactancePoint> table;
+    for (std::size_t index = 0; index < frequencies.size(); ++index) {
+        table.push_back({frequencies[index], output.frequencies[index].sources.at(0).reactance_ohm});
+    }
     // X = -0.16295 at 14.4 MHz and 10.116 at 14.5 MHz.
     const std::optional<NecResonance> resonance = nec_nearest_resonance(table, 14.2);
     ASSERT_TRUE(resonance.has_value());
