@@ -39,26 +39,30 @@ std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts) {
 // resonance by a few tenths of a percent on its own. The count follows the
 // wire's length, so lengths found to resonate, modelled again, are
 // segmented as they were when found.
-void segment_for(NecDesign& design, double design_mhz) {
+void segment_for(NecDesign& design, double design_mhz, int density) {
     for (NecWire& wire : design.wires) {
         if (wire.segments != 0) continue;
         const double length = std::hypot(wire.to.x - wire.from.x, wire.to.y - wire.from.y, wire.to.z - wire.from.z);
-        if (const auto segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25)) {
-            wire.segments = *segments;
-        }
+        // The guideline at a frequency `density` times as high asks for that
+        // many times as many segments, still no shorter than its radii allow.
+        std::optional<int> segments;
+        if (density > 1) segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25 * density);
+        if (!segments) segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25);
+        if (segments) wire.segments = *segments;
     }
 }
 
 Batch::Batch(const AntennaModel& model, const ModelSettings& settings, const NecEngine& engine)
     : model_(model), parts_(real_ground(settings.ground) ? engine.runs_at_once() : 1) {}
 
-std::size_t Batch::add(double scale, const NecSweep& sweep, bool pattern) {
+std::size_t Batch::add(double scale, const NecSweep& sweep, const std::optional<NecPatternCut>& pattern,
+                       int density) {
     const std::vector<NecSweep> pieces = split_sweep(sweep, parts_);
     Wanted wanted;
     for (const NecSweep& piece : pieces) {
         NecDesign design = model_.design(scale, piece);
-        segment_for(design, model_.design_mhz);
-        if (!pattern) design.pattern.reset();
+        segment_for(design, model_.design_mhz, density);
+        design.pattern = pattern;
         wanted.pieces.push_back(piece);
         wanted.decks.push_back(decks_.size());
         decks_.push_back(nec_deck(design));

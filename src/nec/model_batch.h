@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts);
 
 // Gives every wire of the design left to the guideline (segments 0) the
 // guideline's count at 1.25 times the design frequency, the highest any
-// sweep of the model reaches.
-void segment_for(NecDesign& design, double design_mhz);
+// sweep of the model reaches; with a `density` above 1, that many times as
+// many segments a wavelength, as far as the wire's radius and the most
+// segments a wire may have allow (else the guideline's own count).
+void segment_for(NecDesign& design, double design_mhz, int density = 1);
 
 // One frequency's source impedance.
 struct Impedance {
@@ -45,8 +48,11 @@ public:
     // go on at once; in free space a sweep is one run.
     Batch(const AntennaModel& model, const ModelSettings& settings, const NecEngine& engine);
 
-    // Adds a sweep of the design at a scale; returns its place.
-    std::size_t add(double scale, const NecSweep& sweep, bool pattern = false);
+    // Adds a sweep of the design at a scale, with the pattern cut given (none:
+    // impedances only) and its wires segmented `density` times as finely
+    // as the guideline (segment_for); returns its place.
+    std::size_t add(double scale, const NecSweep& sweep, const std::optional<NecPatternCut>& pattern = std::nullopt,
+                    int density = 1);
 
     // Runs every deck added and counts them in `runs`. False, with the
     // error in `error`, when a run failed or its output does not hold the

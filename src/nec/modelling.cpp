@@ -8,11 +8,75 @@
 #include "model/antenna/cut_length.h"
 #include "nec/model_batch.h"
 #include "nec/nec_deck.h"
+#include "nec/nec_design_cautions.h"
 #include "nec/nec_figures.h"
+#include "nec/nec_number_text.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The convergence check: a model's impedance counts as converged when a
+// model at four times the segments a wavelength gives one within 2 % of
+// its |Z|. The densities tried are 1, 4 and 16 times the guideline's (16
+// times is about 400 segments a wavelength, as fine as a high-impedance
+// feed needs and still a second or two of nec2c).
+constexpr double kConverged = 0.02;
+constexpr int kDensityStep = 4;
+constexpr int kFinestDensity = 16;
+// A feed above this |Z| (a half wave fed at its end, a zepp) converges
+// slowly: the segments at the feed carry the least current, and its
+// impedance is sensitive to how they are cut.
+constexpr double kHighImpedanceOhm = 1000;
+// The SWR above which a design fed as designed takes little of the power.
+constexpr double kWorstSwr = 10;
+
+// The cut of a design over a ground without a forward of its own: every
+// elevation from 1 to 89 degrees all round every 5 degrees, where the
+// greatest gain and its direction are found (a lobe 5 degrees off the
+// nearest sample loses a few hundredths of a dB).
+NecPatternCut all_round_cut() { return NecPatternCut{1.0, 5.0, 89, 1.0}; }
+
+// How far a coarser model's impedance lies from a finer one's, as a
+// fraction of the finer |Z|.
+double impedance_change(const Impedance& coarse, const Impedance& fine) {
+    const long double dr = static_cast<long double>(coarse.resistance_ohm) - fine.resistance_ohm;
+    const long double dx = static_cast<long double>(coarse.reactance_ohm) - fine.reactance_ohm;
+    const long double size = std::hypot(static_cast<long double>(fine.resistance_ohm), fine.reactance_ohm);
+    return size > 0 ? static_cast<double>(std::hypot(dr, dx) / size) : 0.0;
+}
+
+// A pattern's figures: a beam's along its boom at the elevation of its
+// forward gain, any other design's in the direction of its greatest gain.
+struct PatternFigures {
+    std::optional<double> gain_dbi;
+    std::optional<double> front_to_back_db;
+    std::optional<double> elevation_deg;
+    std::optional<double> azimuth_deg;
+};
+
+PatternFigures pattern_figures(const SweepRun& run, const NecPatternCut& cut, bool beam) {
+    PatternFigures figures;
+    if (run.results.empty()) return figures;
+    if (beam) {
+        if (const auto take_off = nec_beam_take_off(run.results.front(), cut)) {
+            figures.gain_dbi = take_off->figures.forward_dbi;
+            figures.front_to_back_db = take_off->figures.front_to_back_db;
+            figures.elevation_deg = take_off->elevation_deg;
+        }
+    } else if (const auto greatest = nec_greatest_gain(run.results.front())) {
+        figures.gain_dbi = greatest->gain_dbi;
+        figures.elevation_deg = greatest->elevation_deg;
+        figures.azimuth_deg = greatest->azimuth_deg;
+    }
+    return figures;
+}
+
+std::string fixed(double value, int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
 
 std::optional<NecResonance> resonance_of(const SweepRun& run, double asked_mhz) {
     std::vector<NecReactancePoint> table;
@@ -45,7 +109,8 @@ std::string setting_text(const AntennaModel& model, const ModelSettings& setting
 }  // namespace
 
 std::string design_deck(const AntennaModel& model, const ModelSettings& settings) {
-    NecDesign design = model.design(1.0, centred_sweep(model.design_mhz, settings.sweep_percent / 100, 21));
+    const double design_mhz = nec_rounded(model.design_mhz, kSinglePrecisionDigits);
+    NecDesign design = model.design(1.0, centred_sweep(design_mhz, settings.sweep_percent / 100, 21));
     segment_for(design, model.design_mhz);
     return nec_deck(design, NecDeckReader::user);
 }
@@ -55,38 +120,107 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     ModelOutcome outcome;
     ModelFigures figures;
     figures.setting = setting_text(model, settings);
-    figures.frequency_mhz = model.design_mhz;
+    // The design frequency as typed: the float's 7 significant digits.
+    const double design = nec_rounded(model.design_mhz, kSinglePrecisionDigits);
+    figures.frequency_mhz = design;
     figures.z0_ohm = settings.z0_ohm;
-    const double design = model.design_mhz;
+    figures.notes = model.notes;
     const bool beam = model.kind == ModelKind::beam;
+    const bool over_ground = settings.ground != NecGround::free_space;
+    const bool impedance_at_design_only =
+        model.kind == ModelKind::impedance_only || model.kind == ModelKind::loaded_radiator;
+    const NecSweep at_design_sweep{design, 0, 1};
+    const NecDesign as_designed = model.design(1.0, at_design_sweep);
+
+    // The pattern: a beam's own cut; over a ground, any other design's all
+    // round, for its gain and take-off angle.
+    std::optional<NecPatternCut> cut;
+    if (beam) {
+        cut = as_designed.pattern;
+    } else if (over_ground) {
+        cut = all_round_cut();
+    }
 
     // The first batch: a search sweep of 25 % either side in steps of 1 %
     // (the design frequency at its middle: a vertical with the screen's
-    // short radials resonates that far off in free space), the pattern at
-    // the design frequency for a beam, and the sweep table when asked.
+    // short radials resonates that far off in free space; a design whose
+    // impedance is all the model reports needs the design frequency only),
+    // the pattern at the design frequency, and the sweep table when asked.
+    // Where the impedance may not have converged (a high-impedance feed, a
+    // load), the same batch models the design frequency at four times the
+    // segments; if the two disagree by more than 2 %, the batch is modelled
+    // again at the finer segmentation, until they agree or the finest.
+    bool check = impedance_at_design_only || !as_designed.inductors.empty();
+    int density = 1;
+    std::optional<double> unsettled;  // how far the finest two disagree
+    std::size_t search = 0;
+    std::size_t pattern = 0;
+    std::size_t table = 0;
     Batch batch(model, settings, engine);
-    const std::size_t search = batch.add(1.0, centred_sweep(design, 0.25, 51));
-    const std::size_t pattern = beam ? batch.add(1.0, {design, 0, 1}, true) : 0;
-    const std::size_t table = sweep ? batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21)) : 0;
-    if (!batch.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
-
-    const Impedance* at_design = nearest_point(batch.sweep(search), design);
-    if (at_design == nullptr) {
-        outcome.error = "nec2c gave no impedance at the source";
-        return outcome;
+    const Impedance* at_design = nullptr;
+    int own_runs = 0;  // the last batch's runs but its check
+    for (;;) {
+        search = batch.add(1.0, impedance_at_design_only ? at_design_sweep : centred_sweep(design, 0.25, 51),
+                           std::nullopt, density);
+        if (cut) pattern = batch.add(1.0, at_design_sweep, cut, density);
+        if (sweep) table = batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21), std::nullopt, density);
+        const bool checked_here = check && density < kFinestDensity;
+        const std::size_t finer = checked_here ? batch.add(1.0, at_design_sweep, std::nullopt, density * kDensityStep) : 0;
+        const int before = figures.nec2c_runs;
+        if (!batch.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
+        own_runs = figures.nec2c_runs - before - (checked_here ? 1 : 0);
+        at_design = nearest_point(batch.sweep(search), design);
+        if (at_design == nullptr) {
+            outcome.error = "nec2c gave no impedance at the source";
+            return outcome;
+        }
+        if (density == kFinestDensity) break;
+        std::optional<Impedance> fine;
+        if (checked_here) {
+            if (const Impedance* point = nearest_point(batch.sweep(finer), design)) fine = *point;
+        } else if (std::hypot(at_design->resistance_ohm, at_design->reactance_ohm) > kHighImpedanceOhm) {
+            // A high impedance found only now: its check goes on its own.
+            check = true;
+            Batch finer_batch(model, settings, engine);
+            const std::size_t place = finer_batch.add(1.0, at_design_sweep, std::nullopt, density * kDensityStep);
+            if (!finer_batch.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
+            if (const Impedance* point = nearest_point(finer_batch.sweep(place), design)) fine = *point;
+        }
+        if (!fine) break;
+        const double change = impedance_change(*at_design, *fine);
+        if (change <= kConverged) break;
+        density *= kDensityStep;
+        if (density == kFinestDensity) unsettled = change;
     }
+    figures.convergence_runs = figures.nec2c_runs - own_runs;
+    figures.segment_density = density;
+    if (unsettled) {
+        figures.notes.push_back("the impedance at the feed still changes by " + fixed(*unsettled * 100, 1) +
+                                " % between " + std::to_string(kFinestDensity / kDensityStep) + " and " +
+                                std::to_string(kFinestDensity) +
+                                " times the usual segments a wavelength: the figures, modelled at the finer, may be "
+                                "off by about as much");
+    }
+    NecDesign segmented = model.design(1.0, centred_sweep(design, 0.25, 51));
+    segment_for(segmented, model.design_mhz, density);
+    for (std::string& caution : nec_design_cautions(segmented, design)) figures.notes.push_back(std::move(caution));
+
     figures.resistance_ohm = at_design->resistance_ohm;
     figures.reactance_ohm = at_design->reactance_ohm;
-    if (beam) {
-        const SweepRun& beam_run = batch.sweep(pattern);
-        const std::optional<NecPatternCut> cut = model.design(1.0, {design, 0, 1}).pattern;
-        if (!beam_run.results.empty() && cut) {
-            if (const auto take_off = nec_beam_take_off(beam_run.results.front(), *cut)) {
-                figures.gain_dbi = take_off->figures.forward_dbi;
-                figures.front_to_back_db = take_off->figures.front_to_back_db;
-                if (settings.ground != NecGround::free_space) figures.take_off_deg = take_off->elevation_deg;
-            }
-        }
+    if (cut) {
+        const PatternFigures found = pattern_figures(batch.sweep(pattern), *cut, beam);
+        figures.gain_dbi = found.gain_dbi;
+        figures.front_to_back_db = found.front_to_back_db;
+        if (over_ground) figures.take_off_deg = found.elevation_deg;
+        if (over_ground && !beam) figures.azimuth_deg = found.azimuth_deg;
+    }
+    if (beam && figures.gain_dbi && *figures.gain_dbi < 0) {
+        figures.notes.push_back("the beam's forward gain is " + fixed(*figures.gain_dbi, 2) +
+                                " dBi, less than an isotropic antenna's: it does not work as designed");
+    }
+    if (beam && figures.front_to_back_db && *figures.front_to_back_db < 0) {
+        figures.notes.push_back("the beam's front to back is " + fixed(*figures.front_to_back_db, 2) +
+                                " dB: it radiates more to the back than forward");
     }
     if (sweep) {
         for (const Impedance& point : batch.sweep(table).points) {
@@ -94,6 +228,15 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
                                      nec_swr(point.resistance_ohm, point.reactance_ohm, settings.z0_ohm)});
         }
     }
+    // The SWR warning, once the SWR the model reports is known.
+    const auto note_swr = [&figures] {
+        if (figures.swr && *figures.swr > kWorstSwr) {
+            figures.notes.push_back("the SWR at the design frequency is " +
+                                    (std::isfinite(*figures.swr) ? fixed(*figures.swr, 1) : std::string("infinite")) +
+                                    " on " + nec_number_text(figures.z0_ohm, 6) +
+                                    " ohms, above 10: fed as designed, the antenna takes little of the power");
+        }
+    };
 
     if (model.kind == ModelKind::loaded_radiator) {
         // The series coil (or capacitor) whose reactance cancels the bare
@@ -105,6 +248,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
             figures.series_capacitance_pf = 1 / (omega * figures.reactance_ohm) * 1e12;
         }
         figures.swr = nec_swr(figures.resistance_ohm, 0, settings.z0_ohm);
+        note_swr();
         outcome.figures = std::move(figures);
         return outcome;
     }
@@ -114,6 +258,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     }
 
     figures.swr = nec_swr(figures.resistance_ohm, figures.reactance_ohm, settings.z0_ohm);
+    note_swr();
     std::optional<NecResonance> resonance = resonance_of(batch.sweep(search), design);
     if (resonance) {
         figures.resonance_mhz = resonance->frequency_mhz;
@@ -124,12 +269,16 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     // inversely proportional to its length, so the first step scales the
     // wires by the resonance over the design frequency; later steps solve
     // for the scale along the line through the last two (scale, resonance)
-    // pairs, which also serves a design whose coils do not scale. Until the
-    // resonance is within 0.1 %, and four steps at most (five runs in all).
-    // Later sweeps are narrower: 5 % either side in steps of 0.25 %.
+    // pairs, which also serves a design whose coils do not scale (or a beam
+    // whose driven element alone does). Until the resonance is within
+    // 0.1 %, and four steps at most (five runs in all). Later sweeps are
+    // narrower: 5 % either side in steps of 0.25 %. A beam's pattern at each
+    // scale runs beside its sweep, so the trimmed beam's figures come with
+    // the step that finds it.
     double scale = 1.0;
     double previous_scale = 0;
     double previous_resonance = 0;
+    PatternFigures trimmed{figures.gain_dbi, figures.front_to_back_db, figures.take_off_deg, std::nullopt};
     constexpr int kMostSteps = 4;
     for (int step = 0; resonance && step < kMostSteps; ++step) {
         if (std::abs(resonance->frequency_mhz / design - 1) <= 0.001) break;
@@ -143,12 +292,19 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         previous_resonance = resonance->frequency_mhz;
         scale = next;
         Batch rescaled(model, settings, engine);
-        const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.05, 41));
+        const std::size_t place = rescaled.add(scale, centred_sweep(design, 0.05, 41), std::nullopt, density);
+        const std::size_t trimmed_pattern = beam && cut ? rescaled.add(scale, at_design_sweep, cut, density) : 0;
         if (!rescaled.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
         resonance = resonance_of(rescaled.sweep(place), design);
+        if (beam && cut) trimmed = pattern_figures(rescaled.sweep(trimmed_pattern), *cut, true);
     }
     if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {
         for (const Figure& length : model.lengths) figures.resonant_lengths.push_back(cut_length(length, scale));
+        if (beam) {
+            figures.trimmed_gain_dbi = trimmed.gain_dbi;
+            figures.trimmed_front_to_back_db = trimmed.front_to_back_db;
+            if (over_ground) figures.trimmed_take_off_deg = trimmed.elevation_deg;
+        }
     }
     outcome.figures = std::move(figures);
     return outcome;

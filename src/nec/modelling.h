@@ -1,6 +1,9 @@
 // Modelling an answer's design with nec2c: the runs (a sweep around the
-// design frequency, the pattern of a beam, then the rescaled wires until
-// they resonate at the design frequency) and the figures they give.
+// design frequency, the pattern of a beam or of any design over a ground,
+// where needed the same at finer segmentations until the impedance holds,
+// then the rescaled wires until they resonate at the design frequency,
+// with a beam's pattern at each scale) and the figures they give, with the
+// notes where the model shows the design does not work as designed.
 #pragma once
 
 #include <optional>
@@ -33,12 +36,27 @@ struct ModelFigures {
     std::optional<double> swr;
     std::optional<double> gain_dbi;
     std::optional<double> front_to_back_db;
-    std::optional<double> take_off_deg;          // over a ground: the elevation of the beam's gain
+    std::optional<double> take_off_deg;          // over a ground: the elevation of the greatest gain
+    std::optional<double> azimuth_deg;           // over a ground, not a beam: the azimuth of the greatest gain
     std::optional<double> series_inductance_uh;  // the coil that cancels the bare radiator's reactance
     std::optional<double> series_capacitance_pf; // or the capacitor, where it is inductive
     std::vector<ResonantLength> resonant_lengths;
+    // A beam trimmed to resonate (its driven element cut to the lengths
+    // above): its pattern at the trimmed scale.
+    std::optional<double> trimmed_gain_dbi;
+    std::optional<double> trimmed_front_to_back_db;
+    std::optional<double> trimmed_take_off_deg;
+    // What the model shows of a design that does not work as designed (the
+    // design's own warnings first), one sentence each.
+    std::vector<std::string> notes;
     std::vector<SweepPoint> sweep;
     int nec2c_runs = 0;
+    // Of those, the runs spent on the segmentation: the checks at finer
+    // segments and the runs at segments found too coarse.
+    int convergence_runs = 0;
+    // The segments a wavelength the figures come from, as a multiple of the
+    // guideline's (1, 4 or 16).
+    int segment_density = 1;
 };
 
 struct ModelOutcome {

@@ -11,7 +11,11 @@
 
 namespace {
 
-constexpr int kDigits = 9;
+// Every number of a deck is a figure computed from the design's
+// single-precision figures (or a scale of them): good to 7 significant
+// digits, so the shortest text at 7 digits is the value the deck means
+// (FR 0 21 0 0 13.49 0.071, not 13.4899998 0.070999999).
+constexpr int kDigits = kSinglePrecisionDigits;
 constexpr std::size_t kCommentWidth = 80;
 
 std::string number(double value) { return nec_number_text(value, kDigits); }

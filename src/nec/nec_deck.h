@@ -21,8 +21,10 @@
 //   RP  the pattern cut, with vertical, horizontal and total power gain;
 //       without a cut, XQ runs the sweep
 //   EN
-// Numbers have up to 9 significant digits; every line stays well inside
-// the 128 characters nec2c reads of a line (comments are wrapped at 80).
+// Numbers have up to 7 significant digits (what the design's
+// single-precision figures hold), trailing zeros dropped; every line stays
+// well inside the 128 characters nec2c reads of a line (comments are
+// wrapped at 80).
 #pragma once
 
 #include <stdexcept>

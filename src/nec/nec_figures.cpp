@@ -71,3 +71,16 @@ std::optional<NecTakeOff> nec_beam_take_off(const NecFrequencyResult& result, co
     }
     return best;
 }
+
+std::optional<NecGreatestGain> nec_greatest_gain(const NecFrequencyResult& result) {
+    constexpr double kNoGain = -999.0;  // nec2c prints -999.99 where there is none
+    std::optional<NecGreatestGain> best;
+    for (const NecGain& gain : result.pattern) {
+        if (!std::isfinite(gain.total_dbi) || gain.total_dbi <= kNoGain) continue;
+        if (best && gain.total_dbi <= best->gain_dbi) continue;
+        double azimuth = std::fmod(gain.phi_deg, 360.0);
+        if (azimuth < 0) azimuth += 360.0;
+        best = NecGreatestGain{90.0 - gain.theta_deg, azimuth, gain.total_dbi};
+    }
+    return best;
+}

@@ -55,3 +55,16 @@ struct NecTakeOff {
     NecBeamFigures figures;
 };
 std::optional<NecTakeOff> nec_beam_take_off(const NecFrequencyResult& result, const NecPatternCut& cut);
+
+// The direction of greatest total gain in one frequency's pattern, for an
+// antenna that has no forward of its own: over a ground its elevation is
+// the take-off angle. Directions whose gain is printed as none (-999.99)
+// are passed over; the first of equal gains (in the order printed) wins, so
+// a dipole's two broadside lobes give the one nec2c prints first. None for
+// a pattern with no gain.
+struct NecGreatestGain {
+    double elevation_deg;  // 90 - theta
+    double azimuth_deg;    // phi, 0 to below 360
+    double gain_dbi;
+};
+std::optional<NecGreatestGain> nec_greatest_gain(const NecFrequencyResult& result);

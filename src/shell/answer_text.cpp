@@ -5,6 +5,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "nec/nec_number_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -55,8 +57,12 @@ Quantity json_quantity(float value, Unit unit, OutputUnits units) {
 Quantity figure_quantity(const Figure& figure, OutputUnits units) {
     const double value = figure.value.value_or(0);
     if (figure.stored_as == StoredAs::float_value) return json_quantity(static_cast<float>(value), figure.unit, units);
+    // A length cut to is a design's float figure times a modelled scale:
+    // good to the float's 7 significant digits, written to them.
     const Quantity quantity{value, figure.unit};
-    return units == OutputUnits::metric ? metric(quantity) : imperial(quantity);
+    Quantity converted = units == OutputUnits::metric ? metric(quantity) : imperial(quantity);
+    converted.value = nec_rounded(converted.value, kSinglePrecisionDigits);
+    return converted;
 }
 
 nlohmann::ordered_json figure_json(const Figure& figure, OutputUnits units) {

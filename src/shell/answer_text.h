@@ -27,8 +27,9 @@ std::string metric_label(std::string_view label);
 Quantity json_quantity(float value, Unit unit, OutputUnits units);
 
 // The number JSON gives for a figure: json_quantity() of a design's float
-// figure; a figure stored as a double (a length cut to) with all its
-// digits, in metric converted, in imperial a feet-and-inches length in feet.
+// figure; a figure stored as a double (a length cut to) to the 7
+// significant digits a float figure scaled holds, in metric converted, in
+// imperial a feet-and-inches length in feet.
 Quantity figure_quantity(const Figure& figure, OutputUnits units);
 
 // {"label", "value", "unit"} of a figure (a word's value null, its unit

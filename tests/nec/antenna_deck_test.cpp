@@ -24,7 +24,10 @@ namespace {
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kLightMetresMegahertz = 299.792458;
-constexpr double kMicrometre = 1e-6;
+// The deck writes 7 significant digits: the farthest ends (a 160 m Yagi's
+// boom reaches 136 m) to within 50 micrometres each, so a length read back
+// is within a tenth of a millimetre.
+constexpr double kDeckResolution = 1e-4;
 // Where a figure is compared with another figure rather than with the wire
 // drawn from it, both carry a float's rounding: 1e-7 of tens of metres.
 constexpr double kBetweenFigures = 1e-5;
@@ -246,8 +249,9 @@ TEST(AntennaDeck, EveryDesignHasTheCardsItNeeds) {
         const DeckCard& sweep = sweeps[0];
         ASSERT_EQ(sweep.fields.size(), 6U);
         EXPECT_EQ(sweep.fields[1], "21");
-        EXPECT_NEAR(sweep.number(4), deck->mhz * 0.95, deck->mhz * 1e-8);
-        EXPECT_NEAR(sweep.number(5), deck->mhz * 0.005, deck->mhz * 1e-10);
+        // To the deck's 7 significant digits.
+        EXPECT_NEAR(sweep.number(4), deck->mhz * 0.95, deck->mhz * 0.95 * 5e-7);
+        EXPECT_NEAR(sweep.number(5), deck->mhz * 0.005, deck->mhz * 0.005 * 5e-7);
         EXPECT_EQ(deck->named("RP").size(), design.beam ? 1U : 0U);
         EXPECT_EQ(deck->named("XQ").size(), design.beam ? 0U : 1U);
         EXPECT_EQ(deck->cards.back().mnemonic, "EN");
@@ -295,7 +299,7 @@ TEST(AntennaDeck, DipoleFamilyIsOneCentreFedWireOfTheTotalLength) {
         if (!deck) continue;
         ASSERT_EQ(deck->wires.size(), 1U);
         const DeckWire& wire = deck->wires[0];
-        EXPECT_NEAR(wire.length(), deck->metres("TOTAL LENGTH"), kMicrometre);
+        EXPECT_NEAR(wire.length(), deck->metres("TOTAL LENGTH"), kDeckResolution);
         // Each half is a leg: A-LEG and B-LEG are half the total.
         EXPECT_NEAR(wire.length() / 2, deck->metres("A-LEG"), kBetweenFigures);
         EXPECT_NEAR(wire.length() / 2, deck->metres("B-LEG"), kBetweenFigures);
@@ -307,7 +311,7 @@ TEST(AntennaDeck, DipoleFamilyIsOneCentreFedWireOfTheTotalLength) {
         // Fed in the middle segment of an odd count, at the centre.
         ASSERT_EQ(wire.segments % 2, 1);
         expect_source(*deck, 1, (wire.segments + 1) / 2);
-        EXPECT_NEAR(wire.segment_centre((wire.segments + 1) / 2).y, 0.0, kMicrometre);
+        EXPECT_NEAR(wire.segment_centre((wire.segments + 1) / 2).y, 0.0, kDeckResolution);
         EXPECT_NEAR(wire.radius, 1.628e-3 / 2, 1e-9) << "#14 wire";
     }
 }
@@ -323,7 +327,7 @@ TEST(AntennaDeck, QuadLoopIsAClosedSquareFedAtTheMiddleOfItsBottom) {
         const double side = deck->metres("A-LEG");
         double perimeter = 0;
         for (const DeckWire& wire : deck->wires) {
-            EXPECT_NEAR(wire.length(), side, kMicrometre) << "tag " << wire.tag;
+            EXPECT_NEAR(wire.length(), side, kDeckResolution) << "tag " << wire.tag;
             EXPECT_EQ(wire.from.x, 0.0);
             EXPECT_EQ(wire.to.x, 0.0);
             perimeter += wire.length();
@@ -337,9 +341,9 @@ TEST(AntennaDeck, QuadLoopIsAClosedSquareFedAtTheMiddleOfItsBottom) {
             EXPECT_GE(wire.from.z, bottom.from.z);
             EXPECT_GE(wire.to.z, bottom.from.z);
         }
-        EXPECT_NEAR(deck->wires[2].from.z - bottom.from.z, side, kMicrometre) << "the top a side above";
+        EXPECT_NEAR(deck->wires[2].from.z - bottom.from.z, side, kDeckResolution) << "the top a side above";
         expect_source(*deck, 1, (bottom.segments + 1) / 2);
-        EXPECT_NEAR(bottom.segment_centre((bottom.segments + 1) / 2).y, 0.0, kMicrometre);
+        EXPECT_NEAR(bottom.segment_centre((bottom.segments + 1) / 2).y, 0.0, kDeckResolution);
     }
 }
 
@@ -354,7 +358,7 @@ TEST(AntennaDeck, DeltaLoopIsAClosedTriangleFedAtItsPoint) {
         const double leg = deck->metres("LENGTH OF LEGS 1,2,3");
         double perimeter = 0;
         for (const DeckWire& wire : deck->wires) {
-            EXPECT_NEAR(wire.length(), leg, kMicrometre) << "tag " << wire.tag;
+            EXPECT_NEAR(wire.length(), leg, kDeckResolution) << "tag " << wire.tag;
             perimeter += wire.length();
         }
         expect_closed_loop(deck->wires, 0, 3);
@@ -364,7 +368,7 @@ TEST(AntennaDeck, DeltaLoopIsAClosedTriangleFedAtItsPoint) {
         const Point point = deck->wires[0].from;
         EXPECT_EQ(point.y, 0.0);
         EXPECT_EQ(deck->wires[1].from_text[2], deck->wires[1].to_text[2]);
-        EXPECT_NEAR(deck->wires[1].from.z - point.z, leg * std::sqrt(3.0) / 2, kMicrometre);
+        EXPECT_NEAR(deck->wires[1].from.z - point.z, leg * std::sqrt(3.0) / 2, kDeckResolution);
         expect_source(*deck, 1, 1);
     }
 }
@@ -379,10 +383,10 @@ TEST(AntennaDeck, WireBeamHasItsTwoElementsAtTheirSpacing) {
         ASSERT_EQ(deck->wires.size(), 2U);
         const DeckWire& driven = deck->wires[0];
         const DeckWire& director = deck->wires[1];
-        EXPECT_NEAR(driven.length(), 2 * deck->metres("THE LENGTH OF LEG-A IS"), kMicrometre);
-        EXPECT_NEAR(driven.length(), 2 * deck->metres("THE LENGTH OF LEG-B IS"), kMicrometre);
-        EXPECT_NEAR(director.length(), deck->metres("THE LENGTH OF THE DIRECTOR IS"), kMicrometre);
-        EXPECT_NEAR(director.from.x - driven.from.x, deck->metres("THE SPACEING BETWEEN ELEMENTS IS"), kMicrometre);
+        EXPECT_NEAR(driven.length(), 2 * deck->metres("THE LENGTH OF LEG-A IS"), kDeckResolution);
+        EXPECT_NEAR(driven.length(), 2 * deck->metres("THE LENGTH OF LEG-B IS"), kDeckResolution);
+        EXPECT_NEAR(director.length(), deck->metres("THE LENGTH OF THE DIRECTOR IS"), kDeckResolution);
+        EXPECT_NEAR(director.from.x - driven.from.x, deck->metres("THE SPACEING BETWEEN ELEMENTS IS"), kDeckResolution);
         for (const DeckWire* wire : {&driven, &director}) {
             EXPECT_EQ(wire->from_text[1], "-" + wire->to_text[1]) << "centred, tag " << wire->tag;
             EXPECT_EQ(wire->from.x, wire->to.x);
@@ -411,18 +415,18 @@ TEST(AntennaDeck, YagiHasItsFiveElementsAtTheirSpacings) {
         ASSERT_EQ(deck->wires.size(), 5U);
         for (std::size_t at = 0; at < 5; ++at) {
             const DeckWire& wire = deck->wires[at];
-            EXPECT_NEAR(wire.length(), deck->metres(elements[at]), kMicrometre) << elements[at];
+            EXPECT_NEAR(wire.length(), deck->metres(elements[at]), kDeckResolution) << elements[at];
             EXPECT_EQ(wire.from_text[1], "-" + wire.to_text[1]) << "centred: " << elements[at];
             EXPECT_EQ(wire.from.x, wire.to.x);
             EXPECT_NEAR(wire.radius, test.tube_inches / 2 * kMetresPerInch, 1e-12);
             if (at > 0) {
-                EXPECT_NEAR(wire.from.x - deck->wires[at - 1].from.x, deck->metres(spacings[at - 1]), kMicrometre)
+                EXPECT_NEAR(wire.from.x - deck->wires[at - 1].from.x, deck->metres(spacings[at - 1]), kDeckResolution)
                     << spacings[at - 1];
             }
         }
         // The boom: the four spacings and a foot.
         EXPECT_NEAR(deck->wires[4].from.x - deck->wires[0].from.x + kMetresPerFoot,
-                    deck->metres("OVERALL BOOM LENGTH IS (ft, in)"), kBetweenFigures);
+                    deck->metres("OVERALL BOOM LENGTH IS (ft, in)"), kDeckResolution);
         expect_source(*deck, 2, (deck->wires[1].segments + 1) / 2);
     }
 }
@@ -454,20 +458,20 @@ TEST(AntennaDeck, CubicalQuadHasTwoClosedLoopsAtTheirSpacing) {
             double perimeter = 0;
             for (std::size_t side = 0; side < 4; ++side) {
                 const DeckWire& wire = deck->wires[loop.first + side];
-                EXPECT_NEAR(wire.length(), deck->metres(loop.wire_label) / 4, kMicrometre);
+                EXPECT_NEAR(wire.length(), deck->metres(loop.wire_label) / 4, kDeckResolution);
                 EXPECT_EQ(wire.from.x, deck->wires[loop.first].from.x) << "one plane";
                 perimeter += wire.length();
             }
-            EXPECT_NEAR(perimeter, deck->metres(loop.wire_label), kMicrometre);
+            EXPECT_NEAR(perimeter, deck->metres(loop.wire_label), kDeckResolution);
             const Point& a = deck->wires[loop.first].from;
             const Point& c = deck->wires[loop.first + 2].from;
             centres[index] = {(a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2};
             EXPECT_NEAR(distance(centres[index], a), deck->metres(loop.drill_label), kBetweenFigures);
         }
-        EXPECT_NEAR(centres[0].x - centres[1].x, deck->metres("SPACING IN WAVELENGTH"), kMicrometre)
+        EXPECT_NEAR(centres[0].x - centres[1].x, deck->metres("SPACING IN WAVELENGTH"), kDeckResolution)
             << "the reflector behind the driven loop";
-        EXPECT_NEAR(centres[0].y, centres[1].y, kMicrometre);
-        EXPECT_NEAR(centres[0].z, centres[1].z, kMicrometre);
+        EXPECT_NEAR(centres[0].y, centres[1].y, kDeckResolution);
+        EXPECT_NEAR(centres[0].z, centres[1].z, kDeckResolution);
         // The spacing figure is the spacing asked for, in wavelengths.
         EXPECT_NEAR(deck->metres("SPACING IN WAVELENGTH") / (kLightMetresMegahertz / deck->mhz),
                     std::stod(arguments[1]), 0.03 * std::stod(arguments[1]))
@@ -491,7 +495,7 @@ TEST(AntennaDeck, VerticalStandsOnFourRadialsFedAtItsBase) {
         if (!deck) continue;
         ASSERT_EQ(deck->wires.size(), 5U);
         const DeckWire& radiator = deck->wires[0];
-        EXPECT_NEAR(radiator.length(), deck->metres("VERTICAL ANTENNA HEIGHT"), kMicrometre);
+        EXPECT_NEAR(radiator.length(), deck->metres("VERTICAL ANTENNA HEIGHT"), kDeckResolution);
         EXPECT_EQ(radiator.from.x, radiator.to.x);
         EXPECT_EQ(radiator.from.y, radiator.to.y);
         EXPECT_GT(radiator.to.z, radiator.from.z) << "up from its base";
@@ -499,16 +503,16 @@ TEST(AntennaDeck, VerticalStandsOnFourRadialsFedAtItsBase) {
         for (std::size_t at = 1; at < 5; ++at) {
             const DeckWire& radial = deck->wires[at];
             SCOPED_TRACE("radial " + std::to_string(at));
-            EXPECT_NEAR(radial.length(), deck->metres("LENGTH OF RADIAL"), kMicrometre);
+            EXPECT_NEAR(radial.length(), deck->metres("LENGTH OF RADIAL"), kDeckResolution);
             EXPECT_EQ(radial.from_text, radiator.from_text) << "from the radiator's base";
             EXPECT_EQ(radial.to.z, radial.from.z) << "level";
             const Point out = radial.to - radial.from;
             const Point next = deck->wires[at % 4 + 1].to - deck->wires[at % 4 + 1].from;
-            EXPECT_NEAR(out.x * next.x + out.y * next.y, 0.0, kMicrometre) << "a quarter turn from the next";
+            EXPECT_NEAR(out.x * next.x + out.y * next.y, 0.0, kDeckResolution) << "a quarter turn from the next";
             sum = {sum.x + out.x, sum.y + out.y, 0};
         }
-        EXPECT_NEAR(sum.x, 0.0, kMicrometre);
-        EXPECT_NEAR(sum.y, 0.0, kMicrometre);
+        EXPECT_NEAR(sum.x, 0.0, kDeckResolution);
+        EXPECT_NEAR(sum.y, 0.0, kDeckResolution);
         expect_source(*deck, 1, 1);
     }
 }
@@ -527,9 +531,9 @@ TEST(AntennaDeck, ReducedDipoleHasItsCoilsWhereTheLegsMeet) {
         const DeckWire& left = deck->wires[0];
         const DeckWire& inner = deck->wires[1];
         const DeckWire& right = deck->wires[2];
-        EXPECT_NEAR(left.length(), deck->metres("Antenna Legs -A- are"), kMicrometre);
-        EXPECT_NEAR(right.length(), deck->metres("Antenna Legs -A- are"), kMicrometre);
-        EXPECT_NEAR(inner.length(), 2 * deck->metres("Antenna legs -B- are"), kMicrometre);
+        EXPECT_NEAR(left.length(), deck->metres("Antenna Legs -A- are"), kDeckResolution);
+        EXPECT_NEAR(right.length(), deck->metres("Antenna Legs -A- are"), kDeckResolution);
+        EXPECT_NEAR(inner.length(), 2 * deck->metres("Antenna legs -B- are"), kDeckResolution);
         EXPECT_NEAR(left.length() + inner.length() + right.length(), deck->metres("The Reduced Length is"),
                     kBetweenFigures);
         // Joined where the coils are, and mirrored.
@@ -548,7 +552,7 @@ TEST(AntennaDeck, ReducedDipoleHasItsCoilsWhereTheLegsMeet) {
             const std::string tag = coil == 0 ? "1" : "3";
             EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 5),
                       (std::vector<std::string>{"0", tag, "1", "1", "0"}));
-            EXPECT_NEAR(std::stod(fields[5]), henries, henries * 1e-8) << "series L of coil " << coil + 1;
+            EXPECT_NEAR(std::stod(fields[5]), henries, henries * 5e-7) << "series L of coil " << coil + 1;
             EXPECT_EQ(fields[6], "0");
         }
         expect_source(*deck, 2, (inner.segments + 1) / 2);
@@ -584,7 +588,8 @@ void expect_ground_cards(const ModelledDeck& deck, const GroundCase& ground) {
 }
 
 // A horizontal design over a ground hangs half a wave up when no height is
-// given, and every wire stays clear of the ground.
+// given, but no higher than 15 m (on 40 m, 15 m against 21.1 m), and every
+// wire stays clear of the ground.
 TEST(AntennaDeck, EachGroundHasItsCardsAndTheWiresHangOverIt) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"dipole", {"14.2"}}, {"loop", {"quad", "7.1"}}, {"yagi", {"14.2"}}, {"cubical-quad", {"14.2", "0.2"}},
@@ -599,8 +604,9 @@ TEST(AntennaDeck, EachGroundHasItsCardsAndTheWiresHangOverIt) {
             expect_ground_cards(*deck, ground);
             double lowest = deck->wires.at(0).from.z;
             for (const DeckWire& wire : deck->wires) lowest = std::min({lowest, wire.from.z, wire.to.z});
-            const double expected = ground.ground == NecGround::free_space ? 0.0 : kLightMetresMegahertz / deck->mhz / 2;
-            EXPECT_NEAR(lowest, expected, kMicrometre);
+            const double expected =
+                ground.ground == NecGround::free_space ? 0.0 : std::min(kLightMetresMegahertz / deck->mhz / 2, 15.0);
+            EXPECT_NEAR(lowest, expected, kDeckResolution);
         }
     }
 }
@@ -618,10 +624,10 @@ TEST(AntennaDeck, VerticalOverEachGround) {
         const double wavelength = kLightMetresMegahertz / 7.1;
         const double base = ground.ground == NecGround::average ? wavelength / 10 : 0.0;
         ASSERT_EQ(deck->wires.size(), ground.ground == NecGround::perfect ? 1U : 5U);
-        EXPECT_NEAR(deck->wires[0].from.z, base, kMicrometre);
-        EXPECT_NEAR(deck->wires[0].length(), deck->metres("VERTICAL ANTENNA HEIGHT"), kMicrometre);
+        EXPECT_NEAR(deck->wires[0].from.z, base, kDeckResolution);
+        EXPECT_NEAR(deck->wires[0].length(), deck->metres("VERTICAL ANTENNA HEIGHT"), kDeckResolution);
         for (const DeckWire& wire : deck->wires) {
-            EXPECT_NEAR(wire.from.z, base, kMicrometre) << "tag " << wire.tag;
+            EXPECT_NEAR(wire.from.z, base, kDeckResolution) << "tag " << wire.tag;
         }
         expect_source(*deck, 1, 1);
     }

@@ -35,18 +35,22 @@ TEST(ModelFigures, BeamOverAGroundTakesOffAtItsGreatestForwardGain) {
         EXPECT_NEAR(*outcome.figures->gain_dbi, 10, 1e-9);
         ASSERT_TRUE(outcome.figures->front_to_back_db);
         EXPECT_NEAR(*outcome.figures->front_to_back_db, 15, 1e-9);
-        // The pattern is one run at the design frequency, every elevation
-        // from 1 to 89 degrees forward and back.
-        int patterns = 0;
-        for (const FakeDeck& deck : engine.decks()) {
-            if (!deck.pattern) continue;
-            ++patterns;
-            EXPECT_EQ(deck.count, 1);
-            EXPECT_NEAR(deck.start_mhz, kTestMhz, 1e-12);
-            EXPECT_EQ(deck.pattern->number(1), 89) << "elevations";
-            EXPECT_EQ(deck.pattern->number(2), 2) << "azimuths";
+        // The pattern is one run at the design frequency in each batch (the
+        // first's as designed, each rescaling's at its scale), every
+        // elevation from 1 to 89 degrees forward and back.
+        for (const std::vector<std::string>& batch : engine.batches()) {
+            int patterns = 0;
+            for (const std::string& text : batch) {
+                const FakeDeck deck = read_fake_deck(text);
+                if (!deck.pattern) continue;
+                ++patterns;
+                EXPECT_EQ(deck.count, 1);
+                EXPECT_NEAR(deck.start_mhz, kTestMhz, 1e-12);
+                EXPECT_EQ(deck.pattern->number(1), 89) << "elevations";
+                EXPECT_EQ(deck.pattern->number(2), 2) << "azimuths";
+            }
+            EXPECT_EQ(patterns, 1);
         }
-        EXPECT_EQ(patterns, 1);
     }
 }
 

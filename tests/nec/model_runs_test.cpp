@@ -36,15 +36,17 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
         ASSERT_TRUE(outcome.figures) << outcome.error;
         const std::vector<FakeDeck> decks = engine.decks();
         EXPECT_EQ(outcome.figures->nec2c_runs, static_cast<int>(decks.size()));
-        // The first batch: the search's 51 points, then the table's 21,
-        // each in neighbouring pieces whose sizes differ by one at most.
+        // The first batch: the search's 51 points, over a ground the
+        // pattern at the design frequency, then the table's 21, each sweep
+        // in neighbouring pieces whose sizes differ by one at most.
         const std::vector<std::string>& first = engine.batches().front();
         // A sweep of `count` points goes in this many decks.
         const auto decks_for = [&test](std::size_t count) {
             return test.split ? std::min<std::size_t>(test.at_once, count) : 1;
         };
         const std::size_t search_decks = decks_for(51);
-        ASSERT_EQ(first.size(), search_decks + decks_for(21));
+        const std::size_t pattern_decks = test.ground == NecGround::free_space ? 0 : 1;
+        ASSERT_EQ(first.size(), search_decks + pattern_decks + decks_for(21));
         const auto expect_pieces = [&](std::size_t from, std::size_t pieces, double start, double step, int count) {
             double next = start;
             int total = 0;
@@ -60,7 +62,12 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
             EXPECT_EQ(total, count);
         };
         expect_pieces(0, search_decks, kTestMhz * 0.75, kTestMhz * 0.01, 51);
-        expect_pieces(search_decks, decks_for(21), kTestMhz * 0.95, kTestMhz * 0.005, 21);
+        for (std::size_t piece = search_decks; piece < search_decks + pattern_decks; ++piece) {
+            const FakeDeck deck = read_fake_deck(first[piece]);
+            EXPECT_TRUE(deck.pattern.has_value());
+            EXPECT_EQ(deck.count, 1);
+        }
+        expect_pieces(search_decks + pattern_decks, decks_for(21), kTestMhz * 0.95, kTestMhz * 0.005, 21);
         // Each later batch is one rescaled sweep, split alike.
         for (std::size_t batch = 1; batch < engine.batches().size(); ++batch) {
             EXPECT_EQ(engine.batches()[batch].size(), decks_for(41));
@@ -198,6 +205,33 @@ TEST(ModelRuns, OutputOfAnotherSweepIsRefused) {
     const ModelOutcome outcome = model_antenna(test_dipole(settings), settings, false, engine);
     EXPECT_FALSE(outcome.figures);
     EXPECT_EQ(outcome.error, "nec2c's output has results at 13.8 MHz, which the deck does not sweep there");
+}
+
+}  // namespace
+
+namespace {
+
+// The FR card of a deck's text, as written.
+std::string fr_line(const std::string& deck) {
+    const std::size_t at = deck.find("\nFR ");
+    if (at == std::string::npos) return {};
+    return deck.substr(at + 1, deck.find('\n', at + 1) - at - 1);
+}
+
+// A design frequency held as a float (14.2f is 14.199999809...) is modelled
+// and reported as typed: the decks sweep from the decimal, the figures give
+// it, and no deck number carries the float's noise.
+TEST(ModelRuns, TheDesignFrequencyIsTheValueAsTyped) {
+    const ModelSettings settings = test_settings();
+    AntennaModel model = test_dipole(settings);
+    model.design_mhz = static_cast<double>(14.2f);
+    EXPECT_EQ(fr_line(design_deck(model, settings)), "FR 0 21 0 0 13.49 0.071");
+    FakeEngine engine(kImpedance);
+    const ModelOutcome outcome = model_antenna(model, settings, false, engine);
+    ASSERT_TRUE(outcome.figures) << outcome.error;
+    EXPECT_EQ(outcome.figures->frequency_mhz, 14.2);
+    ASSERT_FALSE(engine.batches().empty());
+    EXPECT_EQ(fr_line(engine.batches().front().front()), "FR 0 51 0 0 10.65 0.142");
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ TEST(ModelSearch, RescalingConvergesAndScalesTheCutToLengths) {
         for (std::size_t i = 0; i < model.lengths.size(); ++i) {
             EXPECT_EQ(figures.resonant_lengths[i].label, model.lengths[i].label);
             EXPECT_EQ(figures.resonant_lengths[i].unit, model.lengths[i].unit);
-            // The deck's coordinates have 9 digits.
-            EXPECT_NEAR(*figures.resonant_lengths[i].value, *model.lengths[i].value * scale, *model.lengths[i].value * 1e-8);
+            // The deck's coordinates have 7 significant digits.
+            EXPECT_NEAR(*figures.resonant_lengths[i].value, *model.lengths[i].value * scale, *model.lengths[i].value * 1e-6);
         }
         // The figures reported are the design's own, not the rescaled wire's.
         ASSERT_TRUE(figures.resonance_mhz);
@@ -205,7 +205,12 @@ TEST(ModelSearch, ImpedanceOnlyDesignIsNotSearched) {
     EXPECT_FALSE(outcome.figures->swr);
     EXPECT_FALSE(outcome.figures->resonance_mhz);
     EXPECT_TRUE(outcome.figures->resonant_lengths.empty());
-    EXPECT_EQ(outcome.figures->nec2c_runs, 1);
+    // The design frequency alone, beside its check at four times the
+    // segments, which agrees (the fake's impedance ignores segments): one
+    // batch of two runs.
+    EXPECT_EQ(outcome.figures->nec2c_runs, 2);
+    EXPECT_EQ(engine.batches().size(), 1U);
+    EXPECT_EQ(outcome.figures->segment_density, 1);
 }
 
 }  // namespace

@@ -134,8 +134,9 @@ TEST(NecDeck, WritesTheConductivityAndEachInductorInItsSegment) {
     design.inductors[0].inductance_h = 1.23456789123e-5;  // not rounded for display
     const std::vector<DeckCard> loads = cards_named(deck_cards(nec_deck(design)), "LD");
     ASSERT_EQ(loads.size(), 3U);
-    EXPECT_EQ(loads[0].fields, (std::vector<std::string>{"5", "0", "0", "0", "58000000"}));
-    EXPECT_EQ(loads[1].fields, (std::vector<std::string>{"0", "1", "4", "4", "2", "1.23456789e-05", "0"}));
+    // Every number to the 7 significant digits of the design's figures.
+    EXPECT_EQ(loads[0].fields, (std::vector<std::string>{"5", "0", "0", "0", "5.8e+07"}));
+    EXPECT_EQ(loads[1].fields, (std::vector<std::string>{"0", "1", "4", "4", "2", "1.234568e-05", "0"}));
     EXPECT_EQ(loads[2].fields, (std::vector<std::string>{"0", "1", "12", "12", "2", "1.7e-05", "0"}));
 
     design.conductivity_s_per_m.reset();
@@ -211,8 +212,8 @@ TEST(NecDeck, KeepsEveryLineShortEnoughForNec2c) {
     }
     EXPECT_TRUE(found) << "the line of w's broken before the micro sign";
     const DeckCard wire = cards_named(deck_cards(deck), "GW").at(0);
-    EXPECT_EQ(wire.fields[2], "-1234.56789");
-    EXPECT_EQ(wire.fields[3], "-1.23456789e-05");
+    EXPECT_EQ(wire.fields[2], "-1234.568");
+    EXPECT_EQ(wire.fields[3], "-1.234568e-05");
     EXPECT_EQ(wire.fields[4], "1");
 }
 

@@ -42,6 +42,10 @@ struct AntennaModel {
     // loads, the ground and the pattern; antenna_model() adds the title and
     // the notes.
     std::function<NecDesign(double scale, const NecSweep& sweep)> design;
+    // The design's own warnings, one sentence each without the "note: "
+    // the answer puts before it (a coil longer than the leg it sits in):
+    // the modelling passes them on with its own.
+    std::vector<std::string> notes;
 };
 
 // The model of an antenna entry for its arguments (as its answer read

@@ -1,6 +1,7 @@
 // The pieces every antenna's model is built from.
 #include "model/antenna/model_parts.h"
 
+#include <algorithm>
 #include <utility>
 
 double length_metres(float length, Unit unit) {
@@ -9,9 +10,22 @@ double length_metres(float length, Unit unit) {
 
 double wavelength_m(double mhz) { return kLightSpeedMetresMegahertz / mhz; }
 
+// Half a wave up, where a horizontal wire's gain is at its best low angle,
+// but no higher than 15 m: the top of a tall tree or a push-up mast, as
+// high as most hams can hang a wire. From 10 MHz up half a wave is below
+// it; on 40, 80 and 160 m the wire hangs at 15 m, as such wires are hung.
 double horizontal_base(const ModelSettings& settings, double mhz) {
+    constexpr double kHighestDefaultM = 15.0;
     if (settings.ground == NecGround::free_space) return 0;
-    return settings.height_given ? settings.height_m : wavelength_m(mhz) / 2;
+    return settings.height_given ? settings.height_m : std::min(wavelength_m(mhz) / 2, kHighestDefaultM);
+}
+
+// A tenth of a wave up, clear of people and the ground's losses under the
+// radials, but no higher than 5 m: a roof or a short mast, where a ham puts
+// an elevated ground plane's base (a tenth of a wave on 80 m would be 8 m).
+double vertical_base(const ModelSettings& settings, double mhz) {
+    constexpr double kHighestDefaultM = 5.0;
+    return settings.height_given ? settings.height_m : std::min(wavelength_m(mhz) / 10, kHighestDefaultM);
 }
 
 std::string wire_conductor(const ModelSettings& settings) {

@@ -3,8 +3,9 @@
 // wires and loops the geometry is built of.
 //
 // The geometry, in metres, with z up and the beams pointing along +x. Over
-// a ground with no height given, the lowest wire hangs half a wave up (a
-// vertical's base a tenth of a wave up).
+// a ground with no height given, the lowest wire hangs half a wave up but
+// no higher than 15 m (a vertical's base a tenth of a wave up but no higher
+// than 5 m): heights a ham can reach.
 #pragma once
 
 #include <optional>
@@ -24,8 +25,12 @@ double length_metres(float length, Unit unit);
 double wavelength_m(double mhz);
 
 // The height of a horizontal antenna's lowest wire: 0 in free space, the
-// height given, or half a wave.
+// height given, or half a wave but no higher than 15 m.
 double horizontal_base(const ModelSettings& settings, double mhz);
+
+// The height of an elevated vertical's base over a real ground: the height
+// given, or a tenth of a wave but no higher than 5 m.
+double vertical_base(const ModelSettings& settings, double mhz);
 
 // The settings' wire as the notes name it: "#14 copper wire".
 std::string wire_conductor(const ModelSettings& settings);

@@ -13,7 +13,7 @@ AntennaModel vertical_model(const VerticalDesign& design, const ModelSettings& s
     if (!five_eighths && !monopole) model.length_figures.push_back(kVerticalRadialFigure);
     double base = 0;
     if (nec_soil(settings.ground) || (settings.ground == NecGround::perfect && settings.height_given)) {
-        base = settings.height_given ? settings.height_m : wavelength_m(model.design_mhz) / 10;
+        base = vertical_base(settings, model.design_mhz);
     }
     model.height_m = base;
     const double height = length_metres(design.height_feet, Unit::feet_inches);

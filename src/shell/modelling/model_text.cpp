@@ -5,10 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/units.h"
+#include "nec/nec_number_text.h"
 #include "shell/answer_text.h"
 
 namespace {
@@ -28,6 +30,32 @@ std::string impedance_text(double resistance, double reactance) {
 }
 
 std::string mhz_text(double mhz) { return printed("%.4f", mhz) + " MHz"; }
+
+std::string gain_text(double gain_dbi, const std::optional<double>& elevation_deg) {
+    std::string text = printed("%.2f", gain_dbi) + " dBi";
+    if (elevation_deg) text += " at " + printed("%.0f", *elevation_deg) + " degrees elevation";
+    return text;
+}
+
+// The JSON numbers, to the digits the model resolves: nec2c prints
+// impedances to 5 significant digits and gains to hundredths of a dB; a
+// resonance interpolated between them holds about 6 digits (its offset
+// ten-thousandths of a percent), an SWR from them 4, and a frequency swept
+// from the design's 7.
+constexpr int kImpedanceDigits = 5;
+constexpr int kResonanceDigits = 6;
+constexpr int kOffsetPlaces = 4;
+constexpr int kSwrDigits = 4;
+constexpr int kGainPlaces = 2;
+
+double impedance_value(double ohms) { return nec_rounded(ohms, kImpedanceDigits); }
+double gain_value(double db) { return nec_rounded_places(db, kGainPlaces); }
+
+// An SWR, null when infinite (all the power comes back).
+nlohmann::ordered_json swr_value(double swr) {
+    if (!std::isfinite(swr)) return nullptr;
+    return nec_rounded(swr, kSwrDigits);
+}
 
 }  // namespace
 
@@ -77,14 +105,24 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
             << " ohms: " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
     }
     if (figures.gain_dbi) {
-        out << "Forward gain: " << printed("%.2f", *figures.gain_dbi) << " dBi";
-        if (figures.take_off_deg) out << " at " << printed("%.0f", *figures.take_off_deg) << " degrees elevation";
+        // A design with a forward of its own (a beam) gives its forward
+        // gain; any other, over a ground, its greatest and where it points.
+        out << (figures.azimuth_deg ? "Greatest gain: " : "Forward gain: ") << gain_text(*figures.gain_dbi, figures.take_off_deg);
+        if (figures.azimuth_deg) out << ", azimuth " << printed("%.0f", *figures.azimuth_deg) << " degrees";
         out << '\n';
     }
     if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
     for (const Figure& length : figures.resonant_lengths) {
         out << "Cut to, " << figure_line_label(length, units) << ": " << figure_line_text(length, units) << '\n';
     }
+    if (figures.trimmed_gain_dbi) {
+        out << "Trimmed as cut, forward gain: " << gain_text(*figures.trimmed_gain_dbi, figures.trimmed_take_off_deg)
+            << '\n';
+    }
+    if (figures.trimmed_front_to_back_db) {
+        out << "Trimmed as cut, front to back: " << printed("%.2f", *figures.trimmed_front_to_back_db) << " dB\n";
+    }
+    for (const std::string& note : figures.notes) out << "note: " << note << '\n';
     if (figures.sweep.empty()) return;
     out << "\n      MHz    R ohms    X ohms     SWR\n";
     for (const SweepPoint& point : figures.sweep) {
@@ -104,44 +142,46 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
     nlohmann::ordered_json model = {
         {"engine", figures.engine},
         {"setting", figures.setting},
-        {"frequency_mhz", figures.frequency_mhz},
-        {"impedance_ohms", {{"r", figures.resistance_ohm}, {"x", figures.reactance_ohm}}},
+        {"frequency_mhz", nec_rounded(figures.frequency_mhz, kSinglePrecisionDigits)},
+        {"impedance_ohms", {{"r", impedance_value(figures.resistance_ohm)}, {"x", impedance_value(figures.reactance_ohm)}}},
     };
     if (figures.resonance_mhz) {
-        model["resonance_mhz"] = *figures.resonance_mhz;
-        model["offset_percent"] = *figures.offset_percent;
+        model["resonance_mhz"] = nec_rounded(*figures.resonance_mhz, kResonanceDigits);
+        model["offset_percent"] = nec_rounded_places(*figures.offset_percent, kOffsetPlaces);
     }
-    if (figures.swr) {
-        model["swr"] = {{"z0_ohms", figures.z0_ohm}};
-        if (std::isfinite(*figures.swr)) {
-            model["swr"]["value"] = *figures.swr;
-        } else {
-            model["swr"]["value"] = nullptr;
-        }
+    if (figures.swr) model["swr"] = {{"z0_ohms", figures.z0_ohm}, {"value", swr_value(*figures.swr)}};
+    if (figures.gain_dbi) model["gain_dbi"] = gain_value(*figures.gain_dbi);
+    if (figures.take_off_deg) model["take_off_deg"] = gain_value(*figures.take_off_deg);
+    if (figures.azimuth_deg) model["azimuth_deg"] = gain_value(*figures.azimuth_deg);
+    if (figures.front_to_back_db) model["front_to_back_db"] = gain_value(*figures.front_to_back_db);
+    if (figures.series_inductance_uh) {
+        model["series_inductance_uh"] = nec_rounded(*figures.series_inductance_uh, kImpedanceDigits);
     }
-    if (figures.gain_dbi) model["gain_dbi"] = *figures.gain_dbi;
-    if (figures.take_off_deg) model["take_off_deg"] = *figures.take_off_deg;
-    if (figures.front_to_back_db) model["front_to_back_db"] = *figures.front_to_back_db;
-    if (figures.series_inductance_uh) model["series_inductance_uh"] = *figures.series_inductance_uh;
-    if (figures.series_capacitance_pf) model["series_capacitance_pf"] = *figures.series_capacitance_pf;
+    if (figures.series_capacitance_pf) {
+        model["series_capacitance_pf"] = nec_rounded(*figures.series_capacitance_pf, kImpedanceDigits);
+    }
     if (!figures.resonant_lengths.empty()) {
         nlohmann::ordered_json lengths = nlohmann::ordered_json::array();
         for (const Figure& length : figures.resonant_lengths) lengths.push_back(figure_json(length, units));
         model["resonant_lengths"] = std::move(lengths);
     }
+    if (figures.trimmed_gain_dbi || figures.trimmed_front_to_back_db) {
+        nlohmann::ordered_json trimmed = nlohmann::ordered_json::object();
+        if (figures.trimmed_gain_dbi) trimmed["gain_dbi"] = gain_value(*figures.trimmed_gain_dbi);
+        if (figures.trimmed_take_off_deg) trimmed["take_off_deg"] = gain_value(*figures.trimmed_take_off_deg);
+        if (figures.trimmed_front_to_back_db) trimmed["front_to_back_db"] = gain_value(*figures.trimmed_front_to_back_db);
+        model["trimmed"] = std::move(trimmed);
+    }
     if (!figures.sweep.empty()) {
         nlohmann::ordered_json points = nlohmann::ordered_json::array();
         for (const SweepPoint& point : figures.sweep) {
-            nlohmann::ordered_json item = {
-                {"frequency_mhz", point.frequency_mhz}, {"r", point.resistance_ohm}, {"x", point.reactance_ohm}};
-            if (std::isfinite(point.swr)) {
-                item["swr"] = point.swr;
-            } else {
-                item["swr"] = nullptr;
-            }
-            points.push_back(std::move(item));
+            points.push_back({{"frequency_mhz", nec_rounded(point.frequency_mhz, kSinglePrecisionDigits)},
+                              {"r", impedance_value(point.resistance_ohm)},
+                              {"x", impedance_value(point.reactance_ohm)},
+                              {"swr", swr_value(point.swr)}});
         }
         model["sweep"] = std::move(points);
     }
+    if (!figures.notes.empty()) model["notes"] = figures.notes;
     return model;
 }

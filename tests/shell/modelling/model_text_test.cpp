@@ -40,20 +40,21 @@ TEST(ModelText, CutLengthsAreWrittenAsTheAnswersFigures) {
     EXPECT_NE(metric.find("\nCut to, A-LEG: 4.878 m\n"), std::string::npos) << metric;
 }
 
-TEST(ModelText, CutLengthsInJsonKeepTheDoublesDigits) {
+// A length cut to is a float figure times a modelled scale: JSON gives the
+// 7 significant digits it holds (16.478874f x 0.97123456789 is
+// 16.004852269307..., given as 16.00485), in metric too.
+TEST(ModelText, CutLengthsInJsonHaveTheFloatsSevenDigits) {
     const ModelFigures figures = cut_figures();
     const nlohmann::ordered_json imperial = model_json(figures, OutputUnits::imperial);
     ASSERT_EQ(imperial["resonant_lengths"].size(), 2U);
     EXPECT_EQ(imperial["resonant_lengths"][0]["label"], "REF (ft, in)");
     EXPECT_EQ(imperial["resonant_lengths"][0]["unit"], "ft");
     EXPECT_DOUBLE_EQ(imperial["resonant_lengths"][0]["value"].get<double>(), 216.0 * 0.975 / 12);
-    EXPECT_EQ(imperial["resonant_lengths"][1]["value"].get<double>(),
-              static_cast<double>(16.478874f) * 0.9712345678901);
+    EXPECT_EQ(imperial["resonant_lengths"][1]["value"].get<double>(), 16.00485);
     EXPECT_FALSE(imperial["resonant_lengths"][1].contains("text"));
     const nlohmann::ordered_json metric = model_json(figures, OutputUnits::metric);
     EXPECT_EQ(metric["resonant_lengths"][1]["unit"], "m");
-    EXPECT_DOUBLE_EQ(metric["resonant_lengths"][1]["value"].get<double>(),
-                     static_cast<double>(16.478874f) * 0.9712345678901 * 0.3048);
+    EXPECT_EQ(metric["resonant_lengths"][1]["value"].get<double>(), 4.878279);
     // The design's own figure of the same number: the float's shortest
     // decimal.
     const Figure design{"A-LEG", 16.478874f, Unit::feet_inches, {}};
