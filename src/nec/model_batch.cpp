@@ -44,10 +44,12 @@ void segment_for(NecDesign& design, double design_mhz, int density) {
         if (wire.segments != 0) continue;
         const double length = std::hypot(wire.to.x - wire.from.x, wire.to.y - wire.from.y, wire.to.z - wire.from.z);
         // The guideline at a frequency `density` times as high asks for that
-        // many times as many segments, still no shorter than its radii allow.
+        // many times as many segments, still no shorter than its radii allow;
+        // where that is more than a wire may have, half as many, and so on.
         std::optional<int> segments;
-        if (density > 1) segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25 * density);
-        if (!segments) segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25);
+        for (int finer = std::max(density, 1); !segments && finer >= 1; finer /= 2) {
+            segments = nec_guideline_segments(length, wire.radius_m, design_mhz * 1.25 * finer);
+        }
         if (segments) wire.segments = *segments;
     }
 }

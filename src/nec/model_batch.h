@@ -24,8 +24,8 @@ std::vector<NecSweep> split_sweep(const NecSweep& sweep, unsigned parts);
 // Gives every wire of the design left to the guideline (segments 0) the
 // guideline's count at 1.25 times the design frequency, the highest any
 // sweep of the model reaches; with a `density` above 1, that many times as
-// many segments a wavelength, as far as the wire's radius and the most
-// segments a wire may have allow (else the guideline's own count).
+// many segments a wavelength, as far as the wire's radius allows (else the
+// guideline's own count), halved until within the most a wire may have.
 void segment_for(NecDesign& design, double design_mhz, int density = 1);
 
 // One frequency's source impedance.

@@ -18,9 +18,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The convergence check: a model's impedance counts as converged when a
 // model at four times the segments a wavelength gives one within 2 % of
-// its |Z|. The densities tried are 1, 4 and 16 times the guideline's (16
-// times is about 400 segments a wavelength, as fine as a high-impedance
-// feed needs and still a second or two of nec2c).
+// its |Z|. The densities modelled are 1, 4 and 16 times the guideline's
+// (16 times is about 400 segments a wavelength, as fine as a
+// high-impedance feed needs), each checked against four times its own
+// (at 64 times as many as a wire may have).
 constexpr double kConverged = 0.02;
 constexpr int kDensityStep = 4;
 constexpr int kFinestDensity = 16;
@@ -28,6 +29,21 @@ constexpr int kFinestDensity = 16;
 // slowly: the segments at the feed carry the least current, and its
 // impedance is sensitive to how they are cut.
 constexpr double kHighImpedanceOhm = 1000;
+// The most segments a check runs (a second of nec2c in free space): a
+// check beyond is left out, and the change it would find estimated as a
+// quarter of the last one, as a segmentation converges (the error of a
+// model falls about as its segments' length).
+constexpr int kMostCheckSegments = 1200;
+
+// The segments of the design modelled at `density`.
+int total_segments(const AntennaModel& model, double design_mhz, int density) {
+    NecDesign design = model.design(1.0, {design_mhz, 0, 1});
+    segment_for(design, model.design_mhz, density);
+    int total = 0;
+    for (const NecWire& wire : design.wires) total += wire.segments;
+    return total;
+}
+
 // The SWR above which a design fed as designed takes little of the power.
 constexpr double kWorstSwr = 10;
 
@@ -153,6 +169,8 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     bool check = impedance_at_design_only || !as_designed.inductors.empty();
     int density = 1;
     std::optional<double> unsettled;  // how far the finest two disagree
+    bool estimated = false;           // and whether that is estimated
+    std::optional<double> last_change;
     std::size_t search = 0;
     std::size_t pattern = 0;
     std::size_t table = 0;
@@ -164,7 +182,8 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
                            std::nullopt, density);
         if (cut) pattern = batch.add(1.0, at_design_sweep, cut, density);
         if (sweep) table = batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21), std::nullopt, density);
-        const bool checked_here = check && density < kFinestDensity;
+        const bool affordable = total_segments(model, design, density * kDensityStep) <= kMostCheckSegments;
+        const bool checked_here = check && affordable;
         const std::size_t finer = checked_here ? batch.add(1.0, at_design_sweep, std::nullopt, density * kDensityStep) : 0;
         const int before = figures.nec2c_runs;
         if (!batch.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
@@ -174,11 +193,19 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
             outcome.error = "nec2c gave no impedance at the source";
             return outcome;
         }
-        if (density == kFinestDensity) break;
         std::optional<Impedance> fine;
         if (checked_here) {
             if (const Impedance* point = nearest_point(batch.sweep(finer), design)) fine = *point;
-        } else if (std::hypot(at_design->resistance_ohm, at_design->reactance_ohm) > kHighImpedanceOhm) {
+        } else if (check && last_change) {
+            // Too many segments to check: a quarter of the last change.
+            const double change = *last_change / kDensityStep;
+            if (change > kConverged) {
+                unsettled = change;
+                estimated = true;
+            }
+            break;
+        } else if (!check && affordable &&
+                   std::hypot(at_design->resistance_ohm, at_design->reactance_ohm) > kHighImpedanceOhm) {
             // A high impedance found only now: its check goes on its own.
             check = true;
             Batch finer_batch(model, settings, engine);
@@ -189,17 +216,21 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         if (!fine) break;
         const double change = impedance_change(*at_design, *fine);
         if (change <= kConverged) break;
+        if (density == kFinestDensity) {
+            unsettled = change;
+            break;
+        }
+        last_change = change;
         density *= kDensityStep;
-        if (density == kFinestDensity) unsettled = change;
     }
     figures.convergence_runs = figures.nec2c_runs - own_runs;
     figures.segment_density = density;
     if (unsettled) {
-        figures.notes.push_back("the impedance at the feed still changes by " + fixed(*unsettled * 100, 1) +
-                                " % between " + std::to_string(kFinestDensity / kDensityStep) + " and " +
-                                std::to_string(kFinestDensity) +
-                                " times the usual segments a wavelength: the figures, modelled at the finer, may be "
-                                "off by about as much");
+        figures.notes.push_back("the impedance at the feed still changes by " + std::string(estimated ? "about " : "") +
+                                fixed(*unsettled * 100, 1) + " % between " + std::to_string(density) + " and " +
+                                std::to_string(density * kDensityStep) +
+                                " times the usual segments a wavelength: the figures, modelled at " +
+                                std::to_string(density) + " times, may be off by about as much");
     }
     NecDesign segmented = model.design(1.0, centred_sweep(design, 0.25, 51));
     segment_for(segmented, model.design_mhz, density);

@@ -51,7 +51,7 @@ std::vector<std::string> nec_design_cautions(const NecDesign& design, double des
     note_wires(
         design, [&](std::size_t index) { return design.wires[index].radius_m > kThinWireWavelengths * wavelength; },
         [&](std::size_t index) {
-            return " has a radius of " + nec_number_text(design.wires[index].radius_m / wavelength * 100, 2) +
+            return " has a radius of " + nec_number_text(design.wires[index].radius_m / wavelength * 100, 3) +
                    " % of the wavelength: NEC-2's thin-wire model holds for radii well under 1 %, so the figures "
                    "are rough";
         },
@@ -63,7 +63,7 @@ std::vector<std::string> nec_design_cautions(const NecDesign& design, double des
                    segment_length(index) < kPreferredRadiiPerSegment * design.wires[index].radius_m;
         },
         [&](std::size_t index) {
-            return "'s segments are " + nec_number_text(segment_length(index) / design.wires[index].radius_m, 2) +
+            return "'s segments are " + nec_number_text(segment_length(index) / design.wires[index].radius_m, 3) +
                    " radii long: NEC-2's thin-wire model wants 8 or more, so the figures are rough";
         },
         notes);
@@ -73,7 +73,7 @@ std::vector<std::string> nec_design_cautions(const NecDesign& design, double des
             return segments[index] > 0 && segment_length(index) > kLongestSegmentWavelengths * wavelength;
         },
         [&](std::size_t index) {
-            return "'s segments are " + nec_number_text(segment_length(index) / wavelength, 2) +
+            return "'s segments are " + nec_number_text(segment_length(index) / wavelength, 3) +
                    " of a wavelength: NEC-2 wants a twentieth or less, so the figures are rough";
         },
         notes);

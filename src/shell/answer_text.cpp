@@ -47,10 +47,23 @@ std::string figure_line_label(const Figure& figure, OutputUnits units) {
     return converted ? metric_label(figure.label) : figure.label;
 }
 
+namespace {
+
+// A quantity converted from a float figure, to the 7 significant digits
+// the float holds (5.022761 m, not 5.022760858154297).
+Quantity to_float_digits(Quantity quantity) {
+    quantity.value = nec_rounded(quantity.value, kSinglePrecisionDigits);
+    return quantity;
+}
+
+}  // namespace
+
 Quantity json_quantity(float value, Unit unit, OutputUnits units) {
-    if (units == OutputUnits::metric && has_metric_form(unit)) return metric({static_cast<double>(value), unit});
+    if (units == OutputUnits::metric && has_metric_form(unit)) {
+        return to_float_digits(metric({static_cast<double>(value), unit}));
+    }
     if (unit == Unit::feet_inches) return {shortest(value), Unit::feet};
-    if (unit == Unit::inch_length) return imperial({static_cast<double>(value), unit});
+    if (unit == Unit::inch_length) return to_float_digits(imperial({static_cast<double>(value), unit}));
     return {shortest(value), unit};
 }
 
@@ -60,9 +73,7 @@ Quantity figure_quantity(const Figure& figure, OutputUnits units) {
     // A length cut to is a design's float figure times a modelled scale:
     // good to the float's 7 significant digits, written to them.
     const Quantity quantity{value, figure.unit};
-    Quantity converted = units == OutputUnits::metric ? metric(quantity) : imperial(quantity);
-    converted.value = nec_rounded(converted.value, kSinglePrecisionDigits);
-    return converted;
+    return to_float_digits(units == OutputUnits::metric ? metric(quantity) : imperial(quantity));
 }
 
 nlohmann::ordered_json figure_json(const Figure& figure, OutputUnits units) {
@@ -87,7 +98,7 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
             // An input is a typed decimal: its metric form is made from that
             // decimal (0.1 in is 2.54 mm), not from the float's binary value.
             const Quantity quantity = units == OutputUnits::metric && has_metric_form(input.unit)
-                                          ? metric({shortest(*input.value), input.unit})
+                                          ? to_float_digits(metric({shortest(*input.value), input.unit}))
                                           : json_quantity(*input.value, input.unit, units);
             item["value"] = quantity.value;
             item["unit"] = unit_symbol(quantity.unit);

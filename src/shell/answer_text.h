@@ -23,7 +23,8 @@ std::string metric_label(std::string_view label);
 
 // The number JSON gives for a figure or input: in imperial, the stored
 // float as the shortest decimal that reads back as it (a feet-and-inches
-// figure in feet); in metric, the converted value.
+// figure in feet); in metric, the converted value to the float's 7
+// significant digits.
 Quantity json_quantity(float value, Unit unit, OutputUnits units);
 
 // The number JSON gives for a figure: json_quantity() of a design's float

@@ -33,8 +33,8 @@ ModelSettings test_settings(NecGround ground, double z0_ohm) {
 
 AntennaModel test_dipole(const ModelSettings& settings, ModelKind kind) {
     AntennaModel model = common(settings, kind);
-    model.lengths = {{"TOTAL LENGTH", kTestDipoleM, Unit::metres},
-                     {"A-LEG", static_cast<double>(kTestDipoleM / 2 / kMetresPerFoot), Unit::feet}};
+    model.lengths = {{"TOTAL LENGTH", kTestDipoleM, Unit::metres, {}},
+                     {"A-LEG", static_cast<double>(kTestDipoleM / 2 / kMetresPerFoot), Unit::feet, {}}};
     const double z = model.height_m;
     model.design = [settings, z](double scale, const NecSweep& sweep) {
         NecDesign design = begin(settings, sweep);
@@ -48,7 +48,7 @@ AntennaModel test_dipole(const ModelSettings& settings, ModelKind kind) {
 
 AntennaModel test_beam(const ModelSettings& settings) {
     AntennaModel model = common(settings, ModelKind::beam);
-    model.lengths = {{"DRIVEN", kTestDipoleM, Unit::metres}, {"DIRECTOR", 9.6, Unit::metres}};
+    model.lengths = {{"DRIVEN", kTestDipoleM, Unit::metres, {}}, {"DIRECTOR", 9.6, Unit::metres, {}}};
     const double z = model.height_m;
     model.design = [settings, z](double scale, const NecSweep& sweep) {
         NecDesign design = begin(settings, sweep);
@@ -56,6 +56,23 @@ AntennaModel test_beam(const ModelSettings& settings) {
         const double director = 9.6 * scale / 2;
         design.wires.push_back({"driven element", {0, -driven, z}, {0, driven, z}, kTestRadiusM, 0});
         design.wires.push_back({"director", {2 * scale, -director, z}, {2 * scale, director, z}, kTestRadiusM, 0});
+        design.feed = {0, 0};
+        design.pattern = settings.ground == NecGround::free_space ? NecPatternCut{} : NecPatternCut{1.0, 180.0, 89, 1.0};
+        return design;
+    };
+    return model;
+}
+
+AntennaModel test_trimmed_beam(const ModelSettings& settings) {
+    AntennaModel model = common(settings, ModelKind::beam);
+    model.lengths = {{"DRIVEN", kTestDipoleM, Unit::metres, {}}};
+    const double z = model.height_m;
+    model.design = [settings, z](double scale, const NecSweep& sweep) {
+        NecDesign design = begin(settings, sweep);
+        const double driven = kTestDipoleM * scale / 2;
+        const double director = 9.6 / 2;
+        design.wires.push_back({"driven element", {0, -driven, z}, {0, driven, z}, kTestRadiusM, 0});
+        design.wires.push_back({"director", {2, -director, z}, {2, director, z}, kTestRadiusM, 0});
         design.feed = {0, 0};
         design.pattern = settings.ground == NecGround::free_space ? NecPatternCut{} : NecPatternCut{1.0, 180.0, 89, 1.0};
         return design;

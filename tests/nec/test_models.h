@@ -21,6 +21,10 @@ AntennaModel test_dipole(const ModelSettings& settings, ModelKind kind = ModelKi
 // from 1 to 89 degrees over a ground.
 AntennaModel test_beam(const ModelSettings& settings);
 
+// The same beam as a builder trims it: a rescaling scales the driven
+// element alone (its one cut-to figure), the director and the spacing stay.
+AntennaModel test_trimmed_beam(const ModelSettings& settings);
+
 // A vertical radiator of 13.2 m for kTestMhz (a five-eighths wave) whose
 // coil the model works out.
 AntennaModel test_loaded_radiator(const ModelSettings& settings);

@@ -9,6 +9,7 @@
 #include "model/arguments.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -304,7 +305,7 @@ JsonUnit json_unit(Unit unit, OutputUnits units) {
 
 // The JSON number for a stored float: the float itself where it is given
 // as it is (the shortest decimal reads back as it), else the stored value
-// times the factor, to a part in 10^12.
+// times the factor to the float's 7 significant digits.
 void expect_json_number(const Json& value, float stored, const JsonUnit& unit) {
     ASSERT_TRUE(value.is_number()) << value;
     const double number = value.get<double>();
@@ -313,7 +314,9 @@ void expect_json_number(const Json& value, float stored, const JsonUnit& unit) {
         return;
     }
     const double expected = static_cast<double>(static_cast<long double>(stored) * unit.factor);
-    EXPECT_NEAR(number, expected, std::abs(expected) * 1e-12) << value;
+    char seven_digits[32];
+    std::snprintf(seven_digits, sizeof seven_digits, "%.7g", expected);
+    EXPECT_EQ(number, std::stod(seven_digits)) << value << ": no more digits than a float holds";
 }
 
 // `metres`: the label's note " (ft, in)" goes where a figure is in metres.
@@ -442,7 +445,7 @@ TEST(EntryAnswers, JsonInputsCarryTheArguments) {
                     // shortest decimal (0.04 in is 1.016 mm), not from the
                     // float's binary value.
                     const double typed = std::stod(decimal_text(stored));
-                    EXPECT_NEAR(item.at("value").get<double>(), typed * unit.factor, typed * unit.factor * 1e-12);
+                    EXPECT_NEAR(item.at("value").get<double>(), typed * unit.factor, typed * unit.factor * 5e-7);
                 }
             }
         }

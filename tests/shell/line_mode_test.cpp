@@ -101,7 +101,8 @@ TEST(RunLineCommand, JsonCarriesTheNumbersAndTheTexts) {
             EXPECT_EQ(answer["inputs"][0]["value"].get<double>(), 14.2) << "the shortest decimal of 14.2f";
             EXPECT_EQ(answer["inputs"][0]["unit"], "MHz");
         } else {
-            EXPECT_DOUBLE_EQ(figures[0]["value"].get<double>(), static_cast<double>(wire) * 0.3048);
+            // The float's 7 significant digits, not its binary noise.
+            EXPECT_EQ(figures[0]["value"].get<double>(), 10.04552);
             EXPECT_EQ(figures[0]["unit"], "m");
             EXPECT_EQ(figures[0]["text"], "10.046 m");
             EXPECT_DOUBLE_EQ(figures[2]["value"].get<double>(), 50.8);

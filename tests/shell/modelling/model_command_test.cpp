@@ -4,6 +4,8 @@
 // no nec2c, nec2c failing, a tool, a bad option.
 #include <gtest/gtest.h>
 
+#include <complex>
+
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -56,7 +58,8 @@ protected:
 
     // The design's model as the command makes it.
     static std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments,
-                                                FigureReport* report_out = nullptr) {
+                                                FigureReport* report_out = nullptr,
+                                                const ModelSettings& settings = default_model_settings()) {
         TextOut err;
         const Entry& entry = *find_entry(command);
         const Answered answered = answer_command(entry, arguments, err);
@@ -64,7 +67,7 @@ protected:
         if (!answered.report) return std::nullopt;
         const std::vector<std::string_view> texts(arguments.begin(), arguments.end());
         std::optional<AntennaModel> model =
-            antenna_model(entry, texts, *answered.report, default_model_settings());
+            antenna_model(entry, texts, *answered.report, settings);
         EXPECT_TRUE(model.has_value());
         if (report_out != nullptr) *report_out = *answered.report;
         return model;
@@ -72,10 +75,11 @@ protected:
 
     // The design's model at its frequency, and its figures.
     ModelFigures modelled(const std::string& command, const std::vector<std::string>& arguments,
-                          FigureReport* report_out = nullptr) {
-        const std::optional<AntennaModel> model = model_of(command, arguments, report_out);
+                          FigureReport* report_out = nullptr,
+                          const ModelSettings& settings = default_model_settings()) {
+        const std::optional<AntennaModel> model = model_of(command, arguments, report_out, settings);
         if (!model) return {};
-        const ModelOutcome outcome = model_antenna(*model, default_model_settings(), false, engine());
+        const ModelOutcome outcome = model_antenna(*model, settings, false, engine());
         EXPECT_TRUE(outcome.figures.has_value()) << outcome.error;
         return outcome.figures.value_or(ModelFigures{});
     }
@@ -142,6 +146,38 @@ TEST_F(ModelCommandTest, TheCutToLengthsResonateAtTheDesignFrequency) {
         EXPECT_LE(std::abs(*again.figures->offset_percent), 0.2);
         EXPECT_LE(figures.nec2c_runs - figures.convergence_runs, 5) << "runs to converge";
     }
+}
+
+// A high-impedance feed is modelled at segments fine enough for its
+// impedance to hold: the double zepp at 14.2 MHz within 5 % (of |Z|) of
+// 2802 - j2737 ohms, where the guideline's own segments give 4311 - j2242.
+TEST_F(ModelCommandTest, AHighImpedanceFeedIsModelledAtConvergedSegments) {
+    const ModelFigures figures = modelled("double-zepp", {"14.2"});
+    if (::testing::Test::HasFailure()) return;
+    const std::complex<double> expected(2802, -2737);
+    const std::complex<double> found(figures.resistance_ohm, figures.reactance_ohm);
+    EXPECT_LE(std::abs(found - expected) / std::abs(expected), 0.05) << found;
+    EXPECT_GT(figures.segment_density, 1);
+}
+
+// Over a ground every design gets its greatest gain and its take-off angle:
+// a dipole, its wire along y, the strongest broadside (azimuth 0 or 180),
+// at half a wave up near 28 degrees; a vertical's lower.
+TEST_F(ModelCommandTest, OverAGroundEveryDesignHasItsGainAndTakeOffAngle) {
+    ModelSettings settings = default_model_settings();
+    settings.ground = NecGround::average;
+    const ModelFigures dipole = modelled("dipole", {"14.2"}, nullptr, settings);
+    if (::testing::Test::HasFailure()) return;
+    ASSERT_TRUE(dipole.gain_dbi && dipole.take_off_deg && dipole.azimuth_deg);
+    EXPECT_GT(*dipole.gain_dbi, 5);
+    EXPECT_LT(*dipole.gain_dbi, 9);
+    EXPECT_GE(*dipole.take_off_deg, 24);
+    EXPECT_LE(*dipole.take_off_deg, 32);
+    EXPECT_TRUE(*dipole.azimuth_deg == 0 || *dipole.azimuth_deg == 180) << *dipole.azimuth_deg;
+    const ModelFigures vertical = modelled("vertical", {"quarter", "14.2"}, nullptr, settings);
+    if (::testing::Test::HasFailure()) return;
+    ASSERT_TRUE(vertical.gain_dbi && vertical.take_off_deg);
+    EXPECT_LT(*vertical.take_off_deg, *dipole.take_off_deg);
 }
 
 TEST_F(ModelCommandTest, AnswersWithTheDesignThenTheModel) {
