@@ -50,13 +50,15 @@ std::string design_deck(const AntennaModel& model, const ModelSettings& settings
     return nec_deck(design, NecDeckReader::user);
 }
 
-ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& settings, bool sweep,
+ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given, bool sweep,
                            NecEngine& engine) {
     ModelOutcome outcome;
     ModelFigures figures;
+    const ModelSettings settings = settings_for(model, given);
     figures.setting = setting_text(model, settings);
     figures.frequency_mhz = model.design_mhz;
     figures.z0_ohm = settings.z0_ohm;
+    figures.z0_from_design = model.feed_ohm && !given.z0_given;
     const double design = model.design_mhz;
     const bool beam = model.kind == ModelKind::beam;
 

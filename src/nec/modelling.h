@@ -30,6 +30,7 @@ struct ModelFigures {
     std::optional<double> resonance_mhz;
     std::optional<double> offset_percent;
     double z0_ohm = 50;
+    bool z0_from_design = false;  // the line is the design's own feed, not --z0's or the default
     std::optional<double> swr;
     std::optional<double> gain_dbi;
     std::optional<double> front_to_back_db;

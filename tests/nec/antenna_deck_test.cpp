@@ -343,28 +343,45 @@ TEST(AntennaDeck, QuadLoopIsAClosedSquareFedAtTheMiddleOfItsBottom) {
     }
 }
 
-// The delta: three legs of LENGTH OF LEGS 1,2,3, closed, standing on its
-// point with the level leg at the top, fed at the point.
-TEST(AntennaDeck, DeltaLoopIsAClosedTriangleFedAtItsPoint) {
+// The delta: the wire of LENGTH OF LEGS 1,2,3 times three, closed, standing
+// on its point with the level leg at the top, fed symmetrically at the
+// point: a feed wire of one segment across the point, centred on it, its
+// ends joined by the two sides, which are half a feed segment short of a
+// leg each, so the loop keeps the wire length. The segments beside the
+// feed are about its length (neighbours within 2:1).
+TEST(AntennaDeck, DeltaLoopIsAClosedTriangleFedSymmetricallyAtItsPoint) {
     for (const char* frequency : {"1", "7.1", "14.2", "30"}) {
         SCOPED_TRACE(frequency);
         const std::optional<ModelledDeck> deck = modelled("loop", {"delta", frequency});
         if (!deck) continue;
-        ASSERT_EQ(deck->wires.size(), 3U);
+        ASSERT_EQ(deck->wires.size(), 4U);
         const double leg = deck->metres("LENGTH OF LEGS 1,2,3");
+        const DeckWire& feed = deck->wires[0];
+        const DeckWire& right = deck->wires[1];
+        const DeckWire& top = deck->wires[2];
+        const DeckWire& left = deck->wires[3];
+        expect_closed_loop(deck->wires, 0, 4);
         double perimeter = 0;
-        for (const DeckWire& wire : deck->wires) {
-            EXPECT_NEAR(wire.length(), leg, kMicrometre) << "tag " << wire.tag;
-            perimeter += wire.length();
-        }
-        expect_closed_loop(deck->wires, 0, 3);
+        for (const DeckWire& wire : deck->wires) perimeter += wire.length();
         EXPECT_NEAR(perimeter, deck->metres("THE LENGTH OF THE WIRE NEEDED IS"), kBetweenFigures);
-        // Tag 1 starts at the point, the lowest of the corners; tag 2 is
-        // the level top.
-        const Point point = deck->wires[0].from;
-        EXPECT_EQ(point.y, 0.0);
-        EXPECT_EQ(deck->wires[1].from_text[2], deck->wires[1].to_text[2]);
-        EXPECT_NEAR(deck->wires[1].from.z - point.z, leg * std::sqrt(3.0) / 2, kMicrometre);
+        EXPECT_NEAR(top.length(), leg, kMicrometre);
+        EXPECT_NEAR(right.length(), leg - feed.length() / 2, kMicrometre);
+        EXPECT_NEAR(left.length(), right.length(), kMicrometre);
+
+        // The feed: one level segment, centred on the point below the top's
+        // middle, short against the loop.
+        ASSERT_EQ(feed.segments, 1);
+        EXPECT_EQ(feed.from_text[2], feed.to_text[2]);
+        EXPECT_NEAR(feed.from.y, -feed.to.y, kMicrometre);
+        EXPECT_NEAR((top.from.y + top.to.y) / 2, 0.0, kMicrometre);
+        EXPECT_LT(feed.length(), leg / 10);
+        EXPECT_EQ(top.from_text[2], top.to_text[2]);
+        EXPECT_GT(top.from.z, feed.from.z);
+        for (const DeckWire* side : {&right, &left}) {
+            const double ratio = side->length() / side->segments / feed.length();
+            EXPECT_GT(ratio, 0.5) << "tag " << side->tag;
+            EXPECT_LT(ratio, 2.0) << "tag " << side->tag;
+        }
         expect_source(*deck, 1, 1);
     }
 }
@@ -736,6 +753,40 @@ TEST(AntennaDeck, OnlyTheAntennasHaveModels) {
         if (entry->kind == EntryKind::tool) {
             EXPECT_FALSE(antenna_model(*entry, {}, FigureReport{}, default_model_settings()).has_value());
         }
+    }
+}
+
+// The line the SWR is reckoned on: the cubical quad's screen draws a 70-ohm
+// feed, so it is modelled on 70 ohms unless --z0 says otherwise; a design
+// that names no feed stays on the settings' line.
+TEST(AntennaDeck, TheSwrLineFollowsTheDesignsFeedUnlessGiven) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> arguments;
+        std::optional<std::string> z0;
+        double z0_ohm;
+    };
+    const std::vector<Case> cases = {
+        {"cubical-quad", {"14.2", "0.2"}, std::nullopt, 70},
+        {"cubical-quad", {"14.2", "0.2"}, "50", 50},
+        {"cubical-quad", {"14.2", "0.2"}, "70", 70},
+        {"dipole", {"14.2"}, std::nullopt, 50},
+        {"dipole", {"14.2"}, "75", 75},
+        {"wire-beam", {"14.2"}, std::nullopt, 50},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.command + " --z0=" + test.z0.value_or("(none)"));
+        ModelOptionTexts options;
+        options.z0 = test.z0;
+        std::string error;
+        const ModelSettings given = read_model_settings(options, error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(given.z0_given, test.z0.has_value());
+        const Entry& entry = *find_entry(test.command);
+        const std::vector<std::string_view> texts = views(test.arguments);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, entry.answer(texts), given);
+        ASSERT_TRUE(model.has_value());
+        EXPECT_DOUBLE_EQ(settings_for(*model, given).z0_ohm, test.z0_ohm);
     }
 }
 

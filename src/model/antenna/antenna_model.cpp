@@ -24,3 +24,9 @@ std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const st
     };
     return model;
 }
+
+ModelSettings settings_for(const AntennaModel& model, const ModelSettings& given) {
+    ModelSettings settings = given;
+    if (model.feed_ohm && !given.z0_given) settings.z0_ohm = *model.feed_ohm;
+    return settings;
+}

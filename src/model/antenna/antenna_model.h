@@ -42,7 +42,17 @@ struct AntennaModel {
     // loads, the ground and the pattern; antenna_model() adds the title and
     // the notes.
     std::function<NecDesign(double scale, const NecSweep& sweep)> design;
+    // What the model says of the design beyond its figures: one line each
+    // where the design cannot work as its screen means it.
+    std::vector<std::string> notes;
+    // The impedance of the line the design's screen names for its feed (a
+    // quad's 70 ohms); the SWR is reckoned on it unless --z0 says otherwise.
+    std::optional<double> feed_ohm;
 };
+
+// The settings the design is modelled with: the given ones, the line the
+// SWR is reckoned on following the design's feed when --z0 was not given.
+ModelSettings settings_for(const AntennaModel& model, const ModelSettings& given);
 
 // The model of an antenna entry for its arguments (as its answer read
 // them), completed from its answer: the answer's title and the notes on the

@@ -217,6 +217,7 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
             return settings;
         }
         settings.z0_ohm = *z0;
+        settings.z0_given = true;
     }
     if (texts.sweep && !texts.sweep->empty()) {
         std::string_view percent = *texts.sweep;

@@ -21,6 +21,7 @@ struct ModelSettings {
     double height_m = 0;                   // of the antenna's lowest wire over ground
     bool height_given = false;
     double z0_ohm = 50;
+    bool z0_given = false;                 // --z0= given (else a design's own feed line is used)
     double sweep_percent = 5;
 };
 

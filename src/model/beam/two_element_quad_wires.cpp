@@ -5,6 +5,7 @@
 
 AntennaModel two_element_quad_model(const QuadFigures& figures, float frequency_mhz, const ModelSettings& settings) {
     AntennaModel model = horizontal_model(ModelKind::beam, frequency_mhz, settings);
+    model.feed_ohm = kQuadFeedOhm;
     model.length_figures = {quad_table_place(&QuadFigures::driven_loop),
                             quad_table_place(&QuadFigures::reflector_loop), quad_table_place(&QuadFigures::spacing),
                             quad_table_place(&QuadFigures::driven_arm), quad_table_place(&QuadFigures::reflector_arm)};

@@ -8,4 +8,7 @@
 #include "model/antenna/antenna_model.h"
 #include "model/beam/two_element_quad.h"
 
+// The feed the screen draws: a 70-ohm line at the driven loop.
+inline constexpr double kQuadFeedOhm = 70;
+
 AntennaModel two_element_quad_model(const QuadFigures& figures, float frequency_mhz, const ModelSettings& settings);

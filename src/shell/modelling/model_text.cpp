@@ -74,7 +74,8 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
     }
     if (figures.swr) {
         out << "SWR at " << mhz_text(figures.frequency_mhz) << " on " << printed("%g", figures.z0_ohm)
-            << " ohms: " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
+            << (figures.z0_from_design ? " ohms, the design's feed line" : " ohms")
+            << ": " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
     }
     if (figures.gain_dbi) {
         out << "Forward gain: " << printed("%.2f", *figures.gain_dbi) << " dBi";
@@ -113,6 +114,7 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
     }
     if (figures.swr) {
         model["swr"] = {{"z0_ohms", figures.z0_ohm}};
+        if (figures.z0_from_design) model["swr"]["z0_from"] = "design feed";
         if (std::isfinite(*figures.swr)) {
             model["swr"]["value"] = *figures.swr;
         } else {
