@@ -696,7 +696,8 @@ TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
 }
 
 // The lengths a rescaling changes are these figures of each design, in this
-// order; a vertical on the perfect ground has no radials to cut, and a
+// order; a beam's driven element alone (the quad's driven loop with its
+// drill hole and spreader); a vertical on the perfect ground has no radials to cut, and a
 // five-eighths wave, modelled bare for its coil, none at all.
 TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
     struct Case {
@@ -712,15 +713,11 @@ TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
         {"loop", {"quad", "14.2"}, NecGround::free_space, {"A-LEG", "B-LEG", "TOTAL LENGTH"}},
         {"loop", {"delta", "14.2"}, NecGround::free_space,
          {"LENGTH OF LEGS 1,2,3", "THE LENGTH OF THE WIRE NEEDED IS"}},
-        {"wire-beam", {"14.2"}, NecGround::free_space,
-         {"THE LENGTH OF LEG-A IS", "THE LENGTH OF LEG-B IS", "THE SPACEING BETWEEN ELEMENTS IS",
-          "THE LENGTH OF THE DIRECTOR IS"}},
-        {"yagi", {"14.2"}, NecGround::free_space,
-         {"REF (ft, in)", "DIV (ft, in)", "D/1 (ft, in)", "D/2 (ft, in)", "D/3 (ft, in)", "SP1 (ft, in)",
-          "SP2 (ft, in)", "SP3 (ft, in)", "SP4 (ft, in)", "OVERALL BOOM LENGTH IS (ft, in)"}},
+        {"wire-beam", {"14.2"}, NecGround::free_space, {"THE LENGTH OF LEG-A IS", "THE LENGTH OF LEG-B IS"}},
+        {"yagi", {"14.2"}, NecGround::free_space, {"DIV (ft, in)"}},
         {"cubical-quad", {"14.2", "0.2"}, NecGround::free_space,
-         {"WIRE LENGTH FOR DRIVEN ELEMENT", "WIRE LENGTH FOR REFLECTOR", "SPACING IN WAVELENGTH",
-          "DRILL HOLE IN DRIVEN ELEMENT AT", "DRILL HOLE IN REFLECTOR ELEMENT AT"}},
+         {"DRIVEN ELEMENT LENGTH OF SPREADER V/H (ft, in)", "WIRE LENGTH FOR DRIVEN ELEMENT",
+          "DRILL HOLE IN DRIVEN ELEMENT AT"}},
         {"vertical", {"quarter", "7.1"}, NecGround::average, {"VERTICAL ANTENNA HEIGHT", "LENGTH OF RADIAL"}},
         {"vertical", {"quarter", "7.1"}, NecGround::perfect, {"VERTICAL ANTENNA HEIGHT"}},
         {"vertical", {"five-eighths", "7.1"}, NecGround::average, {}},
@@ -787,6 +784,100 @@ TEST(AntennaDeck, TheSwrLineFollowsTheDesignsFeedUnlessGiven) {
         const std::optional<AntennaModel> model = antenna_model(entry, texts, entry.answer(texts), given);
         ASSERT_TRUE(model.has_value());
         EXPECT_DOUBLE_EQ(settings_for(*model, given).z0_ohm, test.z0_ohm);
+    }
+}
+
+// A beam's trim: rescaled, its driven element alone changes, by the scale;
+// every parasitic element stays where and as long as designed. The quad's
+// driven corners stay in its drill holes, and the holes on the spreaders.
+TEST(AntennaDeck, BeamsTrimTheirDrivenElementAlone) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> arguments;
+        std::vector<std::size_t> driven;  // the driven element's wires
+    };
+    const std::vector<Case> cases = {
+        {"wire-beam", {"14.2"}, {0}},
+        {"yagi", {"14.2"}, {1}},
+        {"yagi", {"432"}, {1}},
+        {"cubical-quad", {"14.2", "0.2"}, {0, 1, 2, 3}},
+        {"cubical-quad", {"144.2", "0.125"}, {0, 1, 2, 3}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.command + joined(test.arguments));
+        const Entry& entry = *find_entry(test.command);
+        const std::vector<std::string_view> texts = views(test.arguments);
+        const FigureReport report = entry.answer(texts);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, report, default_model_settings());
+        ASSERT_TRUE(model.has_value());
+        const NecSweep sweep{model->design_mhz, 0, 1};
+        for (const double scale : {0.96, 1.04}) {
+            SCOPED_TRACE(scale);
+            const NecDesign designed = model->design(1.0, sweep);
+            const NecDesign trimmed = model->design(scale, sweep);
+            ASSERT_EQ(trimmed.wires.size(), designed.wires.size());
+            for (std::size_t at = 0; at < designed.wires.size(); ++at) {
+                const NecWire& before = designed.wires[at];
+                const NecWire& after = trimmed.wires[at];
+                const auto length = [](const NecWire& wire) {
+                    return distance({wire.from.x, wire.from.y, wire.from.z}, {wire.to.x, wire.to.y, wire.to.z});
+                };
+                if (std::find(test.driven.begin(), test.driven.end(), at) != test.driven.end()) {
+                    EXPECT_NEAR(length(after), length(before) * scale, kMicrometre) << before.name;
+                } else {
+                    EXPECT_EQ(after.from, before.from) << before.name;
+                    EXPECT_EQ(after.to, before.to) << before.name;
+                }
+            }
+            if (test.command != "cubical-quad") continue;
+            // The trimmed corners are a trimmed drill hole from the loop's
+            // centre, and the trimmed spreader spans two such holes.
+            double hole = 0;
+            double spreader = 0;
+            for (std::size_t at = 0; at < model->lengths.size(); ++at) {
+                const Figure cut{model->lengths[at].label, *model->lengths[at].value * scale};
+                if (cut.label == "DRILL HOLE IN DRIVEN ELEMENT AT") hole = *cut.value * kMetresPerFoot;
+                if (cut.label.starts_with("DRIVEN ELEMENT LENGTH OF SPREADER")) spreader = *cut.value * kMetresPerFoot;
+            }
+            const NecPoint corner = trimmed.wires[0].from;
+            const NecPoint opposite = trimmed.wires[2].from;
+            const Point centre{(corner.x + opposite.x) / 2, (corner.y + opposite.y) / 2, (corner.z + opposite.z) / 2};
+            EXPECT_NEAR(distance({corner.x, corner.y, corner.z}, centre), hole, 1e-4);
+            EXPECT_LE(hole, spreader / 2 * (1 + 1e-6));
+        }
+    }
+}
+
+// The Yagi's tubing is aluminium whatever --wire gives its size; another
+// metal only when --conductor names it.
+TEST(AntennaDeck, TheYagisMetalChangesOnlyWhenNamed) {
+    struct Case {
+        std::optional<std::string> wire, conductor;
+        double conductivity;
+        std::string conductor_text;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, 2.5e7, "aluminium tubing 25 mm across"},
+        {"50mm", std::nullopt, 2.5e7, "50mm aluminium wire"},
+        {"#12", std::nullopt, 2.5e7, "#12 aluminium wire"},
+        {"50mm", "copper", 5.8e7, "50mm copper wire"},
+        {std::nullopt, "copper", 5.8e7, "copper tubing 25 mm across"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.wire.value_or("-") + " / " + test.conductor.value_or("-"));
+        ModelOptionTexts options;
+        options.wire = test.wire;
+        options.conductor = test.conductor;
+        std::string error;
+        const ModelSettings settings = read_model_settings(options, error);
+        ASSERT_EQ(error, "");
+        const std::optional<ModelledDeck> deck = modelled("yagi", {"14.2"}, settings);
+        ASSERT_TRUE(deck.has_value());
+        EXPECT_EQ(deck->named("LD").at(0).number(4), test.conductivity);
+        const Entry& entry = *find_entry("yagi");
+        const std::vector<std::string> arguments{"14.2"};
+        const std::vector<std::string_view> texts = views(arguments);
+        EXPECT_EQ(antenna_model(entry, texts, entry.answer(texts), settings)->conductor, test.conductor_text);
     }
 }
 

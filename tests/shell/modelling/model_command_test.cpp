@@ -186,7 +186,7 @@ TEST_F(ModelCommandTest, JsonCarriesTheModel) {
     EXPECT_DOUBLE_EQ(model["swr"]["z0_ohms"].get<double>(), 50);
     EXPECT_TRUE(model["gain_dbi"].is_number());
     EXPECT_TRUE(model["front_to_back_db"].is_number());
-    ASSERT_EQ(model["resonant_lengths"].size(), 4U);
+    ASSERT_EQ(model["resonant_lengths"].size(), 2U);  // the driven element's two legs
     EXPECT_EQ(model["resonant_lengths"][0]["label"], "THE LENGTH OF LEG-A IS");
     EXPECT_EQ(model["resonant_lengths"][0]["unit"], "m");
     EXPECT_GE(model["sweep"].size(), 21U);
