@@ -9,6 +9,7 @@
 #include "nec/model_batch.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_figures.h"
+#include "nec/nec_variable_search.h"
 
 namespace {
 
@@ -79,6 +80,14 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     }
     figures.resistance_ohm = at_design->resistance_ohm;
     figures.reactance_ohm = at_design->reactance_ohm;
+    if (model.coil) {
+        // A loaded design's coils and the share of the power they leave
+        // to be radiated.
+        figures.coil = model.coil;
+        const SweepRun& searched = batch.sweep(search);
+        const auto at = static_cast<std::size_t>(at_design - searched.points.data());
+        if (at < searched.results.size()) figures.efficiency_percent = searched.results[at].efficiency_percent;
+    }
     if (beam) {
         const SweepRun& beam_run = batch.sweep(pattern);
         const std::optional<NecPatternCut> cut = model.design(1.0, {design, 0, 1}).pattern;
@@ -133,7 +142,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     double previous_scale = 0;
     double previous_resonance = 0;
     constexpr int kMostSteps = 4;
-    for (int step = 0; resonance && step < kMostSteps; ++step) {
+    for (int step = 0; resonance && !model.lengths.empty() && step < kMostSteps; ++step) {
         if (std::abs(resonance->frequency_mhz / design - 1) <= 0.001) break;
         double next = scale * resonance->frequency_mhz / design;
         if (step > 0 && resonance->frequency_mhz != previous_resonance) {
@@ -151,6 +160,14 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     }
     if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {
         for (const Figure& length : model.lengths) figures.resonant_lengths.push_back(cut_length(length, scale));
+    }
+    // The figures a search cuts one at a time (a coil's turns, an outer leg).
+    for (const ModelVariable& variable : model.variables) {
+        if (!figures.resonance_mhz) break;
+        const std::optional<Figure> cut = resonant_variable(model, variable, settings, *figures.resonance_mhz,
+                                                            engine, outcome.error, figures.nec2c_runs);
+        if (cut) figures.resonant_lengths.push_back(*cut);
+        if (!outcome.error.empty()) return outcome;
     }
     outcome.figures = std::move(figures);
     return outcome;

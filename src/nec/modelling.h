@@ -38,6 +38,8 @@ struct ModelFigures {
     std::optional<double> series_inductance_uh;  // the coil that cancels the bare radiator's reactance
     std::optional<double> series_capacitance_pf; // or the capacitor, where it is inductive
     std::vector<ResonantLength> resonant_lengths;
+    std::optional<ModelCoil> coil;              // a loaded design's coils: designed, as wound, their loss
+    std::optional<double> efficiency_percent;   // of a loaded design, at the design frequency
     std::vector<SweepPoint> sweep;
     int nec2c_runs = 0;
 };

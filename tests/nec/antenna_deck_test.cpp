@@ -530,45 +530,113 @@ TEST(AntennaDeck, VerticalStandsOnFourRadialsFedAtItsBase) {
     }
 }
 
-// The reduced dipole: the inner legs (2 x B) as one wire fed in its middle,
-// an outer leg A beyond each end, running outward, with the designed
-// inductance as a series coil on each outer leg's first segment.
-TEST(AntennaDeck, ReducedDipoleHasItsCoilsWhereTheLegsMeet) {
+// The reduced dipole: the inner legs (2 x B, to the coils' centres) as one
+// wire fed in its middle, each coil on a wire of one segment of its own
+// centred where its inner leg meets its outer leg, and the outer legs (A)
+// running outward from the coils; the segments beside a coil about its
+// length. The coil modelled is the one the screen has the builder wind:
+// its turns over the coil length on its diameter, by Wheeler's formula,
+// with its loss at the coils' Q in series.
+TEST(AntennaDeck, ReducedDipoleHasItsCoilsOnTheirOwnSegmentsWhereTheLegsMeet) {
     const std::vector<std::vector<std::string>> cases = {
         {"7.1", "50", "2", "8"}, {"3.6", "90", "1.5", "4"}, {"14.2", "70", "2.5", "6"}, {"28.4", "30", "3", "10"}};
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(joined(arguments));
         const std::optional<ModelledDeck> deck = modelled("reduced-dipole", arguments);
         if (!deck) continue;
-        ASSERT_EQ(deck->wires.size(), 3U);
+        ASSERT_EQ(deck->wires.size(), 5U);
         const DeckWire& left = deck->wires[0];
-        const DeckWire& inner = deck->wires[1];
-        const DeckWire& right = deck->wires[2];
-        EXPECT_NEAR(left.length(), deck->metres("Antenna Legs -A- are"), kMicrometre);
-        EXPECT_NEAR(right.length(), deck->metres("Antenna Legs -A- are"), kMicrometre);
-        EXPECT_NEAR(inner.length(), 2 * deck->metres("Antenna legs -B- are"), kMicrometre);
-        EXPECT_NEAR(left.length() + inner.length() + right.length(), deck->metres("The Reduced Length is"),
-                    kBetweenFigures);
+        const DeckWire& left_coil = deck->wires[1];
+        const DeckWire& inner = deck->wires[2];
+        const DeckWire& right_coil = deck->wires[3];
+        const DeckWire& right = deck->wires[4];
+        const double a = deck->metres("Antenna Legs -A- are");
+        const double b = deck->metres("Antenna legs -B- are");
+        for (const DeckWire* coil : {&left_coil, &right_coil}) {
+            SCOPED_TRACE("tag " + std::to_string(coil->tag));
+            ASSERT_EQ(coil->segments, 1);
+            EXPECT_NEAR(std::abs(coil->segment_centre(1).y), b, kMicrometre) << "centred on the junction";
+            EXPECT_LT(coil->length(), b / 4);
+            for (const DeckWire* leg : {&left, &inner, &right}) {
+                const double ratio = leg->length() / leg->segments / coil->length();
+                EXPECT_GT(ratio, 0.5) << "tag " << leg->tag;
+                EXPECT_LT(ratio, 2.0) << "tag " << leg->tag;
+            }
+        }
+        const double half_coil = left_coil.length() / 2;
+        EXPECT_NEAR(left.length(), a - half_coil, kMicrometre);
+        EXPECT_NEAR(right.length(), a - half_coil, kMicrometre);
+        EXPECT_NEAR(inner.length(), 2 * (b - half_coil), kMicrometre);
+        double total = 0;
+        for (const DeckWire& wire : deck->wires) total += wire.length();
+        EXPECT_NEAR(total, deck->metres("The Reduced Length is"), kBetweenFigures);
         // Joined where the coils are, and mirrored.
-        EXPECT_EQ(left.from_text, inner.from_text);
-        EXPECT_EQ(right.from_text, inner.to_text);
+        EXPECT_EQ(left_coil.from_text, inner.from_text);
+        EXPECT_EQ(left_coil.to_text, left.from_text);
+        EXPECT_EQ(right_coil.from_text, inner.to_text);
+        EXPECT_EQ(right_coil.to_text, right.from_text);
         EXPECT_EQ(left.to_text[1], "-" + right.to_text[1]);
         EXPECT_EQ(inner.from_text[1], "-" + inner.to_text[1]);
         EXPECT_GT(std::abs(left.to.y), std::abs(left.from.y)) << "the outer legs run outward";
 
         const std::vector<DeckCard> loads = deck->named("LD");
         ASSERT_EQ(loads.size(), 3U) << "the conductor and two coils";
-        const double henries = deck->value("The Load Inductance is") * 1e-6;
+        const double inches = deck->value("The Coil Length is");
+        const double turns = deck->value("The Number of Turns Used is");
+        const double diameter = deck->value("The Coil Diameter is");
+        const double henries = diameter * diameter * turns * turns / (18 * diameter + 40 * inches) * 1e-6;
+        const double loss = 2 * std::acos(-1.0) * deck->mhz * 1e6 * henries / 200;
         for (std::size_t coil = 0; coil < 2; ++coil) {
             const std::vector<std::string>& fields = loads[1 + coil].fields;
             ASSERT_EQ(fields.size(), 7U);
-            const std::string tag = coil == 0 ? "1" : "3";
-            EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 5),
-                      (std::vector<std::string>{"0", tag, "1", "1", "0"}));
-            EXPECT_NEAR(std::stod(fields[5]), henries, henries * 1e-8) << "series L of coil " << coil + 1;
+            const std::string tag = coil == 0 ? "2" : "4";
+            EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 4),
+                      (std::vector<std::string>{"0", tag, "1", "1"}));
+            EXPECT_NEAR(std::stod(fields[4]), loss, loss * 1e-5) << "series R of coil " << coil + 1;
+            EXPECT_NEAR(std::stod(fields[5]), henries, henries * 1e-5) << "series L of coil " << coil + 1;
             EXPECT_EQ(fields[6], "0");
         }
-        expect_source(*deck, 2, (inner.segments + 1) / 2);
+        expect_source(*deck, 3, (inner.segments + 1) / 2);
+    }
+}
+
+// The coils' figures: designed and as wound, their loss at the Q given; a
+// coil longer than half the inner leg it ends gets a note.
+TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
+    struct Case {
+        std::vector<std::string> arguments;
+        double q;
+        double designed_uh, wound_uh;
+        bool long_coil;
+    };
+    const std::vector<Case> cases = {
+        {{"14.2", "50", "2", "8"}, 200, 8.97, 7.07, false},
+        {{"14.2", "50", "2", "8"}, 50, 8.97, 7.07, false},
+        {{"28.4", "50", "2", "8"}, 200, 4.49, 2.62, false},
+        {{"3.6", "30", "1.5", "4"}, 200, 66.4, 0, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(joined(test.arguments) + " Q " + std::to_string(test.q));
+        ModelSettings settings = default_model_settings();
+        settings.coil_q = test.q;
+        const Entry& entry = *find_entry("reduced-dipole");
+        const std::vector<std::string_view> texts = views(test.arguments);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, entry.answer(texts), settings);
+        ASSERT_TRUE(model.has_value());
+        ASSERT_TRUE(model->coil.has_value());
+        EXPECT_NEAR(model->coil->designed_uh, test.designed_uh, 0.01 * test.designed_uh);
+        if (test.wound_uh > 0) EXPECT_NEAR(model->coil->wound_uh, test.wound_uh, 0.01);
+        EXPECT_NEAR(model->coil->loss_ohm, 2 * std::acos(-1.0) * model->design_mhz * model->coil->wound_uh / test.q,
+                    1e-9);
+        EXPECT_EQ(model->notes.size(), test.long_coil ? 1U : 0U);
+        if (test.long_coil && !model->notes.empty()) {
+            EXPECT_NE(model->notes[0].find("longer than half the inner leg"), std::string::npos) << model->notes[0];
+        }
+        // The figures cut one at a time: the turns, then the outer legs.
+        ASSERT_EQ(model->variables.size(), 2U);
+        EXPECT_EQ(model->variables[0].figure.label, "The Number of Turns Used is");
+        EXPECT_EQ(model->variables[1].figure.label, "Antenna Legs -A- are");
+        EXPECT_TRUE(model->lengths.empty()) << "no rescaling of the whole";
     }
 }
 
@@ -721,8 +789,7 @@ TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
         {"vertical", {"quarter", "7.1"}, NecGround::average, {"VERTICAL ANTENNA HEIGHT", "LENGTH OF RADIAL"}},
         {"vertical", {"quarter", "7.1"}, NecGround::perfect, {"VERTICAL ANTENNA HEIGHT"}},
         {"vertical", {"five-eighths", "7.1"}, NecGround::average, {}},
-        {"reduced-dipole", {"7.1", "50", "2", "8"}, NecGround::free_space,
-         {"Antenna Legs -A- are", "Antenna legs -B- are", "The Reduced Length is"}},
+        {"reduced-dipole", {"7.1", "50", "2", "8"}, NecGround::free_space, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.command + joined(test.arguments) + ", " + ground_text(test.ground));
@@ -835,9 +902,10 @@ TEST(AntennaDeck, BeamsTrimTheirDrivenElementAlone) {
             double hole = 0;
             double spreader = 0;
             for (std::size_t at = 0; at < model->lengths.size(); ++at) {
-                const Figure cut{model->lengths[at].label, *model->lengths[at].value * scale};
-                if (cut.label == "DRILL HOLE IN DRIVEN ELEMENT AT") hole = *cut.value * kMetresPerFoot;
-                if (cut.label.starts_with("DRIVEN ELEMENT LENGTH OF SPREADER")) spreader = *cut.value * kMetresPerFoot;
+                const std::string& label = model->lengths[at].label;
+                const double cut = *model->lengths[at].value * scale * kMetresPerFoot;
+                if (label == "DRILL HOLE IN DRIVEN ELEMENT AT") hole = cut;
+                if (label.starts_with("DRIVEN ELEMENT LENGTH OF SPREADER")) spreader = cut;
             }
             const NecPoint corner = trimmed.wires[0].from;
             const NecPoint opposite = trimmed.wires[2].from;

@@ -25,6 +25,28 @@ enum class ModelKind {
     loaded_radiator,   // the bare radiator's impedance and the coil that cancels its reactance
 };
 
+// One figure of the design that a search can cut by itself, the rest of
+// the design as designed: a loading coil's turns, an outer leg's length.
+struct ModelVariable {
+    std::size_t figure_place = 0;  // the answer's figure it cuts
+    Figure figure;                 // that figure (antenna_model() fills it in)
+    double designed = 0;           // the value modelled as designed, in the figure's unit
+    // The first step of the search takes the value times the resonance
+    // over the design frequency to this power (1 for a wire's length).
+    double exponent = 1;
+    std::function<NecDesign(double value, const NecSweep& sweep)> design;
+};
+
+// A design's loading coil as modelled: the inductance designed, the one
+// the coil the screen describes has as wound (which is modelled), its Q
+// and its loss resistance at the design frequency.
+struct ModelCoil {
+    double designed_uh = 0;
+    double wound_uh = 0;
+    double q = 0;
+    double loss_ohm = 0;
+};
+
 struct AntennaModel {
     ModelKind kind = ModelKind::resonant;
     double design_mhz = 0;
@@ -48,6 +70,9 @@ struct AntennaModel {
     // The impedance of the line the design's screen names for its feed (a
     // quad's 70 ohms); the SWR is reckoned on it unless --z0 says otherwise.
     std::optional<double> feed_ohm;
+    // The figures cut one at a time, each by a search of its own.
+    std::vector<ModelVariable> variables;
+    std::optional<ModelCoil> coil;
 };
 
 // The settings the design is modelled with: the given ones, the line the

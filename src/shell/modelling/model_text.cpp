@@ -68,6 +68,14 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
         out << "Series capacitor to cancel the reactance: " << printed("%.1f", *figures.series_capacitance_pf)
             << " pF\n";
     }
+    // A loaded design's coils: as designed and as wound, their loss and
+    // the efficiency it leaves.
+    if (figures.coil) {
+        out << "Coils: " << printed("%.2f", figures.coil->designed_uh) << " uH designed, "
+            << printed("%.2f", figures.coil->wound_uh) << " uH as wound (modelled), Q "
+            << printed("%g", figures.coil->q) << ": " << printed("%.2f", figures.coil->loss_ohm) << " ohms loss each\n";
+    }
+    if (figures.efficiency_percent) out << "Efficiency: " << printed("%.1f", *figures.efficiency_percent) << " %\n";
     if (figures.resonance_mhz) {
         out << "Resonance: " << mhz_text(*figures.resonance_mhz) << " (" << printed("%+.2f", *figures.offset_percent)
             << " %)\n";
@@ -124,6 +132,13 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
     if (figures.gain_dbi) model["gain_dbi"] = *figures.gain_dbi;
     if (figures.take_off_deg) model["take_off_deg"] = *figures.take_off_deg;
     if (figures.front_to_back_db) model["front_to_back_db"] = *figures.front_to_back_db;
+    if (figures.coil) {
+        model["coil"] = {{"designed_uh", figures.coil->designed_uh},
+                         {"wound_uh", figures.coil->wound_uh},
+                         {"q", figures.coil->q},
+                         {"loss_ohms", figures.coil->loss_ohm}};
+    }
+    if (figures.efficiency_percent) model["efficiency_percent"] = *figures.efficiency_percent;
     if (figures.series_inductance_uh) model["series_inductance_uh"] = *figures.series_inductance_uh;
     if (figures.series_capacitance_pf) model["series_capacitance_pf"] = *figures.series_capacitance_pf;
     if (!figures.resonant_lengths.empty()) {
