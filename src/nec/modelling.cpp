@@ -161,6 +161,9 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {
         for (const Figure& length : model.lengths) figures.resonant_lengths.push_back(cut_length(length, scale));
     }
+    for (const ModelAdvice& advice : model.advice) {
+        figures.resonant_lengths.push_back(cut_length(advice.figure, advice.value / *advice.figure.value));
+    }
     // The figures a search cuts one at a time (a coil's turns, an outer leg).
     for (const ModelVariable& variable : model.variables) {
         if (!figures.resonance_mhz) break;

@@ -26,9 +26,12 @@ std::optional<Figure> resonant_variable(const AntennaModel& model, const ModelVa
     double resonance = resonance_mhz;
     double previous_value = 0;
     double previous_resonance = 0;
-    for (int step = 0; step < kMostSteps; ++step) {
-        if (std::abs(resonance / design - 1) <= kClosest) break;
-        double next = value * std::pow(resonance / design, variable.exponent);
+    // A variable whose design differs from the design as designed starts
+    // with a run at the designed value.
+    int step = variable.starts_as_designed ? 0 : -1;
+    for (; step < kMostSteps; ++step) {
+        if (step >= 0 && std::abs(resonance / design - 1) <= kClosest) break;
+        double next = step < 0 ? value : value * std::pow(resonance / design, variable.exponent);
         if (step > 0 && resonance != previous_resonance) {
             const double slope = (resonance - previous_resonance) / (value - previous_value);
             const double solved = value + (design - resonance) / slope;
@@ -44,7 +47,7 @@ std::optional<Figure> resonant_variable(const AntennaModel& model, const ModelVa
         // Far off, the wide sweep of the first search (25 % either side in
         // steps of 1 %), so that the resonance stays in it; near, 5 % in
         // steps of 0.25 %.
-        const bool far = std::abs(resonance / design - 1) > kNear;
+        const bool far = step < 0 || std::abs(resonance / design - 1) > kNear;
         const std::size_t place = batch.add(1.0, far ? centred_sweep(design, 0.25, 51) : centred_sweep(design, 0.05, 41));
         if (!batch.run(engine, error, runs)) return std::nullopt;
         std::vector<NecReactancePoint> table;

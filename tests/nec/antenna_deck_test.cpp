@@ -765,7 +765,8 @@ TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
 
 // The lengths a rescaling changes are these figures of each design, in this
 // order; a beam's driven element alone (the quad's driven loop with its
-// drill hole and spreader); a vertical on the perfect ground has no radials to cut, and a
+// drill hole and spreader); a vertical over radials is cut by a search of
+// its own, its radiator over quarter-wave radials (none here); a vertical on the perfect ground has no radials to cut, and a
 // five-eighths wave, modelled bare for its coil, none at all.
 TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
     struct Case {
@@ -786,7 +787,7 @@ TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
         {"cubical-quad", {"14.2", "0.2"}, NecGround::free_space,
          {"DRIVEN ELEMENT LENGTH OF SPREADER V/H (ft, in)", "WIRE LENGTH FOR DRIVEN ELEMENT",
           "DRILL HOLE IN DRIVEN ELEMENT AT"}},
-        {"vertical", {"quarter", "7.1"}, NecGround::average, {"VERTICAL ANTENNA HEIGHT", "LENGTH OF RADIAL"}},
+        {"vertical", {"quarter", "7.1"}, NecGround::average, {}},
         {"vertical", {"quarter", "7.1"}, NecGround::perfect, {"VERTICAL ANTENNA HEIGHT"}},
         {"vertical", {"five-eighths", "7.1"}, NecGround::average, {}},
         {"reduced-dipole", {"7.1", "50", "2", "8"}, NecGround::free_space, {}},
@@ -946,6 +947,53 @@ TEST(AntennaDeck, TheYagisMetalChangesOnlyWhenNamed) {
         const std::vector<std::string> arguments{"14.2"};
         const std::vector<std::string_view> texts = views(arguments);
         EXPECT_EQ(antenna_model(entry, texts, entry.answer(texts), settings)->conductor, test.conductor_text);
+    }
+}
+
+// The vertical's radials: wherever it has radials, the model advises the
+// quarter wave a ground plane needs, notes when the screen's are shorter,
+// and cuts the radiator over quarter-wave radials; the design as designed
+// keeps the screen's radials. A monopole on the perfect ground has none.
+TEST(AntennaDeck, TheVerticalsRadialsAreAdvisedAQuarterWave) {
+    for (const NecGround ground : {NecGround::free_space, NecGround::average, NecGround::perfect}) {
+        SCOPED_TRACE(ground_text(ground));
+        ModelSettings settings = default_model_settings();
+        settings.ground = ground;
+        const Entry& entry = *find_entry("vertical");
+        const std::vector<std::string> arguments{"quarter", "14.2"};
+        const std::vector<std::string_view> texts = views(arguments);
+        const FigureReport report = entry.answer(texts);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
+        ASSERT_TRUE(model.has_value());
+        if (ground == NecGround::perfect) {
+            EXPECT_TRUE(model->advice.empty());
+            EXPECT_TRUE(model->variables.empty());
+            EXPECT_TRUE(model->notes.empty());
+            continue;
+        }
+        const double quarter = kLightMetresMegahertz / model->design_mhz / 4;
+        ASSERT_EQ(model->advice.size(), 1U);
+        EXPECT_EQ(model->advice[0].figure.label, "LENGTH OF RADIAL");
+        EXPECT_NEAR(model->advice[0].value * kMetresPerFoot, quarter, 1e-9);
+        ASSERT_EQ(model->notes.size(), 1U) << "the screen's radials are an eighth of a wave";
+        EXPECT_NE(model->notes[0].find("shorter than the quarter wave"), std::string::npos) << model->notes[0];
+        ASSERT_EQ(model->variables.size(), 1U);
+        const ModelVariable& radiator = model->variables[0];
+        EXPECT_EQ(radiator.figure.label, "VERTICAL ANTENNA HEIGHT");
+        EXPECT_FALSE(radiator.starts_as_designed);
+        const NecSweep sweep{model->design_mhz, 0, 1};
+        const NecDesign over_quarter = radiator.design(radiator.designed, sweep);
+        const NecDesign designed = model->design(1.0, sweep);
+        ASSERT_EQ(over_quarter.wires.size(), 5U);
+        ASSERT_EQ(designed.wires.size(), 5U);
+        const auto length = [](const NecWire& wire) {
+            return distance({wire.from.x, wire.from.y, wire.from.z}, {wire.to.x, wire.to.y, wire.to.z});
+        };
+        EXPECT_NEAR(length(over_quarter.wires[0]), length(designed.wires[0]), kMicrometre) << "the same radiator";
+        for (std::size_t at = 1; at < 5; ++at) {
+            EXPECT_NEAR(length(over_quarter.wires[at]), quarter, kMicrometre);
+            EXPECT_NEAR(length(designed.wires[at]), report.figures[1].value.value_or(0) * kMetresPerFoot, kMicrometre);
+        }
     }
 }
 

@@ -19,6 +19,12 @@ std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const st
         }
         variable.figure = report.figures[variable.figure_place];
     }
+    for (ModelAdvice& advice : model.advice) {
+        if (advice.figure_place >= report.figures.size() || !report.figures[advice.figure_place].value) {
+            return std::nullopt;
+        }
+        advice.figure = report.figures[advice.figure_place];
+    }
     std::vector<std::string> notes{"modelled by antenna-calc from its design figures",
                                    model.conductor + ", " + ground_text(settings.ground)};
     const auto titled = [&report, &notes](auto wires) {

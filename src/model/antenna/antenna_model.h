@@ -34,7 +34,19 @@ struct ModelVariable {
     // The first step of the search takes the value times the resonance
     // over the design frequency to this power (1 for a wire's length).
     double exponent = 1;
+    // Whether the design at the designed value is the design as designed
+    // (else the search models it there first: a vertical's radiator over
+    // radials other than the screen's).
+    bool starts_as_designed = true;
     std::function<NecDesign(double value, const NecSweep& sweep)> design;
+};
+
+// A figure the model advises another value for without a search (the
+// radials a ground plane needs), given as a length to cut to.
+struct ModelAdvice {
+    std::size_t figure_place = 0;
+    Figure figure;  // antenna_model() fills it in
+    double value = 0;  // in the figure's unit
 };
 
 // A design's loading coil as modelled: the inductance designed, the one
@@ -72,6 +84,7 @@ struct AntennaModel {
     std::optional<double> feed_ohm;
     // The figures cut one at a time, each by a search of its own.
     std::vector<ModelVariable> variables;
+    std::vector<ModelAdvice> advice;
     std::optional<ModelCoil> coil;
 };
 

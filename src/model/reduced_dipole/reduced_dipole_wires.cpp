@@ -89,14 +89,14 @@ AntennaModel reduced_dipole_model(const ReducedDipolePlan& plan, const ModelSett
     // More turns lower the resonance about as the root of the inductance,
     // which grows about as the turns: the first step goes twice as far.
     model.variables.push_back({plan_figure_place(&ReducedDipolePlan::turns_used), {},
-                               static_cast<double>(plan.turns_used), 2.0,
+                               static_cast<double>(plan.turns_used), 2.0, true,
                                [build, outer, inner, plan](double turns, const NecSweep& sweep) {
                                    return build(outer, inner, wound_henrys(plan, turns), sweep);
                                }});
     // The coil takes up much of the resonance, so the outer legs must
     // change more than the resonance does: half as far again.
     model.variables.push_back({plan_figure_place(&ReducedDipolePlan::leg_a_feet), {},
-                               static_cast<double>(plan.leg_a_feet), 1.5,
+                               static_cast<double>(plan.leg_a_feet), 1.5, true,
                                [build, inner, wound](double feet, const NecSweep& sweep) {
                                    return build(feet * static_cast<double>(kMetresPerFoot), inner, wound, sweep);
                                }});

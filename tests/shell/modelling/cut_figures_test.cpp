@@ -1,6 +1,7 @@
 // With the real nec2c: the figures a search cuts one at a time (the reduced
-// dipole's turns and outer legs) resonate when modelled again, and the
-// coils' loss and efficiency come out as a lossy coil gives them.
+// dipole's turns and outer legs, the vertical's radiator over quarter-wave
+// radials) resonate when modelled again, and the coils' loss and
+// efficiency come out as a lossy coil gives them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -95,6 +96,34 @@ TEST_F(CutFiguresTest, TheReducedDipolesTurnsAndOuterLegsEachResonate) {
         ASSERT_TRUE(lossy_outcome.figures && lossy_outcome.figures->efficiency_percent);
         EXPECT_LT(*lossy_outcome.figures->efficiency_percent, *figures.efficiency_percent - 5);
         EXPECT_GT(lossy_outcome.figures->resistance_ohm, figures.resistance_ohm);
+    }
+}
+
+// The quarter wave over radials: the radials a ground plane needs (a
+// quarter wave) come first, then the radiator that resonates over them,
+// which, modelled again, resonates within 0.2 %, in free space and over
+// the grounds.
+TEST_F(CutFiguresTest, TheVerticalsRadiatorResonatesOverQuarterWaveRadials) {
+    for (const NecGround ground : {NecGround::free_space, NecGround::average}) {
+        for (const char* frequency : {"7.1", "14.2"}) {
+            SCOPED_TRACE(std::string(frequency) + " MHz, " + ground_text(ground));
+            ModelSettings settings = default_model_settings();
+            settings.ground = ground;
+            const std::optional<AntennaModel> model = model_of("vertical", {"quarter", frequency}, settings);
+            ASSERT_TRUE(model.has_value());
+            ASSERT_EQ(model->variables.size(), 1U);
+            const ModelOutcome outcome = model_antenna(*model, settings, false, engine());
+            ASSERT_TRUE(outcome.figures.has_value()) << outcome.error;
+            const std::vector<Figure>& cut = outcome.figures->resonant_lengths;
+            ASSERT_EQ(cut.size(), 2U);
+            EXPECT_EQ(cut[0].label, "LENGTH OF RADIAL");
+            EXPECT_NEAR(*cut[0].value * 0.3048, 299.792458 / model->design_mhz / 4, 1e-6);
+            EXPECT_EQ(cut[1].label, "VERTICAL ANTENNA HEIGHT");
+            const ModelOutcome again =
+                model_antenna(at_value(*model, model->variables[0], *cut[1].value), settings, false, engine());
+            ASSERT_TRUE(again.figures && again.figures->offset_percent) << again.error;
+            EXPECT_LE(std::abs(*again.figures->offset_percent), 0.2);
+        }
     }
 }
 

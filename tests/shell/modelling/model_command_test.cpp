@@ -107,13 +107,13 @@ TEST_F(ModelCommandTest, TheRuleOfThumbDipoleResonatesAFewPercentHigh) {
 // The lengths the model says to cut are the design's length figures, each
 // rescaled by one scale; the design modelled again at that scale resonates
 // within 0.2 % of the design frequency, for every design the model
-// rescales. (The reduced dipole's figures, cut one at a time, are
-// cut_figures_test.cpp's.)
+// rescales. (The reduced dipole's and the vertical's figures, cut one
+// at a time, are cut_figures_test.cpp's.)
 TEST_F(ModelCommandTest, TheCutToLengthsResonateAtTheDesignFrequency) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> designs = {
         {"dipole", {"14.2"}},       {"dipole", {"3.6"}},          {"loop", {"quad", "14.2"}},
         {"loop", {"delta", "7.1"}}, {"wire-beam", {"14.2"}},      {"yagi", {"14.2"}},
-        {"cubical-quad", {"14.2", "0.2"}}, {"vertical", {"quarter", "14.2"}},
+        {"cubical-quad", {"14.2", "0.2"}},
     };
     for (const auto& [command, arguments] : designs) {
         SCOPED_TRACE(command + " " + arguments.back());
