@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "nec/nec_deck.h"
+#include "nec/nec_number_text.h"
 #include "nec/nec_segmentation.h"
 #include "nec/nec_sweep_pairing.h"
 
@@ -89,7 +90,12 @@ bool Batch::run(NecEngine& engine, std::string& error, int& runs) {
                 error = result.error;
                 return false;
             }
-            const std::vector<double> frequencies = nec_sweep_frequencies(wanted_[w].pieces[piece]);
+            // The frequencies the deck states: its FR card's start and step
+            // as the deck prints them, to the digits it gives them.
+            const NecSweep& piece_sweep = wanted_[w].pieces[piece];
+            const std::vector<double> frequencies = nec_sweep_frequencies(
+                {nec_rounded(piece_sweep.start_mhz, kSinglePrecisionDigits),
+                 nec_rounded(piece_sweep.step_mhz, kSinglePrecisionDigits), piece_sweep.count});
             error = nec_sweep_mismatch(result.output, frequencies);
             if (!error.empty()) return false;
             for (std::size_t i = 0; i < frequencies.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "nec/nec_design_cautions.h"
 #include "nec/nec_figures.h"
 #include "nec/nec_number_text.h"
+#include "nec/nec_variable_search.h"
 
 namespace {
 
@@ -131,16 +132,18 @@ std::string design_deck(const AntennaModel& model, const ModelSettings& settings
     return nec_deck(design, NecDeckReader::user);
 }
 
-ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& settings, bool sweep,
+ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given, bool sweep,
                            NecEngine& engine) {
     ModelOutcome outcome;
     ModelFigures figures;
+    const ModelSettings settings = settings_for(model, given);
     figures.setting = setting_text(model, settings);
     // The design frequency as typed: the float's 7 significant digits.
     const double design = nec_rounded(model.design_mhz, kSinglePrecisionDigits);
     figures.frequency_mhz = design;
     figures.z0_ohm = settings.z0_ohm;
     figures.notes = model.notes;
+    figures.z0_from_design = model.feed_ohm && !given.z0_given;
     const bool beam = model.kind == ModelKind::beam;
     const bool over_ground = settings.ground != NecGround::free_space;
     const bool impedance_at_design_only =
@@ -253,6 +256,14 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
         figures.notes.push_back("the beam's front to back is " + fixed(*figures.front_to_back_db, 2) +
                                 " dB: it radiates more to the back than forward");
     }
+    if (model.coil) {
+        // A loaded design's coils and the share of the power they leave
+        // to be radiated.
+        figures.coil = model.coil;
+        const SweepRun& searched = batch.sweep(search);
+        const auto at = static_cast<std::size_t>(at_design - searched.points.data());
+        if (at < searched.results.size()) figures.efficiency_percent = searched.results[at].efficiency_percent;
+    }
     if (sweep) {
         for (const Impedance& point : batch.sweep(table).points) {
             figures.sweep.push_back({point.frequency_mhz, point.resistance_ohm, point.reactance_ohm,
@@ -311,7 +322,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
     double previous_resonance = 0;
     PatternFigures trimmed{figures.gain_dbi, figures.front_to_back_db, figures.take_off_deg, std::nullopt};
     constexpr int kMostSteps = 4;
-    for (int step = 0; resonance && step < kMostSteps; ++step) {
+    for (int step = 0; resonance && !model.lengths.empty() && step < kMostSteps; ++step) {
         if (std::abs(resonance->frequency_mhz / design - 1) <= 0.001) break;
         double next = scale * resonance->frequency_mhz / design;
         if (step > 0 && resonance->frequency_mhz != previous_resonance) {
@@ -336,6 +347,17 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
             figures.trimmed_front_to_back_db = trimmed.front_to_back_db;
             if (over_ground) figures.trimmed_take_off_deg = trimmed.elevation_deg;
         }
+    }
+    for (const ModelAdvice& advice : model.advice) {
+        figures.resonant_lengths.push_back(cut_length(advice.figure, advice.value / *advice.figure.value));
+    }
+    // The figures a search cuts one at a time (a coil's turns, an outer leg).
+    for (const ModelVariable& variable : model.variables) {
+        if (!figures.resonance_mhz) break;
+        const std::optional<Figure> cut = resonant_variable(model, variable, settings, *figures.resonance_mhz,
+                                                            engine, outcome.error, figures.nec2c_runs);
+        if (cut) figures.resonant_lengths.push_back(*cut);
+        if (!outcome.error.empty()) return outcome;
     }
     outcome.figures = std::move(figures);
     return outcome;

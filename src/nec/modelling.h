@@ -33,6 +33,7 @@ struct ModelFigures {
     std::optional<double> resonance_mhz;
     std::optional<double> offset_percent;
     double z0_ohm = 50;
+    bool z0_from_design = false;  // the line is the design's own feed, not --z0's or the default
     std::optional<double> swr;
     std::optional<double> gain_dbi;
     std::optional<double> front_to_back_db;
@@ -49,6 +50,8 @@ struct ModelFigures {
     // What the model shows of a design that does not work as designed (the
     // design's own warnings first), one sentence each.
     std::vector<std::string> notes;
+    std::optional<ModelCoil> coil;              // a loaded design's coils: designed, as wound, their loss
+    std::optional<double> efficiency_percent;   // of a loaded design, at the design frequency
     std::vector<SweepPoint> sweep;
     int nec2c_runs = 0;
     // Of those, the runs spent on the segmentation: the checks at finer

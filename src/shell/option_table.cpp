@@ -36,8 +36,10 @@ constexpr std::array<OptionRange, 1> kSweepRanges{kSweepRange};
 constexpr std::array<OptionRange, 1> kWireRanges{kWireDiameterRange};
 constexpr std::array<OptionRange, 1> kHeightRanges{kHeightRange};
 constexpr std::array<OptionRange, 1> kZ0Ranges{kZ0Range};
+constexpr std::array<OptionRange, 1> kCoilQRanges{kCoilQRange};
+constexpr std::array<OptionRange, 1> kInsulationRanges{kInsulationThicknessRange};
 
-const std::array<CommandOption, 14> kOptions{{
+const std::array<CommandOption, 16> kOptions{{
     {.name = "sound",
      .value = OptionValue::required,
      .value_name = "WHEN",
@@ -132,7 +134,24 @@ const std::array<CommandOption, 14> kOptions{{
      .group = OptionGroup::modelling,
      .modelling = ModellingRole::setting,
      .setting = &ModelOptionTexts::z0,
-     .help = "the line the SWR is reckoned on, 1 to 1000 ohms\n(the default 50)"},
+     .help = "the line the SWR is reckoned on, 1 to 1000 ohms\n(the design's feed line, else 50)"},
+    {.name = "coil-q",
+     .value = OptionValue::required,
+     .value_name = "Q",
+     .ranges = kCoilQRanges,
+     .group = OptionGroup::modelling,
+     .modelling = ModellingRole::setting,
+     .setting = &ModelOptionTexts::coil_q,
+     .help = "the loading coils' Q, for their loss: 10 to 10000 (200,\nan air-wound coil's, unless given)"},
+    {.name = "insulation",
+     .value = OptionValue::required,
+     .value_name = "MATERIAL[:THICK]",
+     .words = kInsulationWords,
+     .ranges = kInsulationRanges,
+     .group = OptionGroup::modelling,
+     .modelling = ModellingRole::setting,
+     .setting = &ModelOptionTexts::insulation,
+     .help = "insulated wire: pvc, pe, ptfe or thhn,\nof the usual thickness or one of 0.01 to 10 mm\n(pvc:0.6mm, thhn:0.02in); bare wire unless given"},
 }};
 
 }  // namespace

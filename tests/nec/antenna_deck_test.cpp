@@ -28,6 +28,8 @@ constexpr double kLightMetresMegahertz = 299.792458;
 // boom reaches 136 m) to within 50 micrometres each, so a length read back
 // is within a tenth of a millimetre.
 constexpr double kDeckResolution = 1e-4;
+// Lengths computed in the model itself, not read back from a deck.
+constexpr double kMicrometre = 1e-6;
 // Where a figure is compared with another figure rather than with the wire
 // drawn from it, both carry a float's rounding: 1e-7 of tens of metres.
 constexpr double kBetweenFigures = 1e-5;
@@ -347,28 +349,45 @@ TEST(AntennaDeck, QuadLoopIsAClosedSquareFedAtTheMiddleOfItsBottom) {
     }
 }
 
-// The delta: three legs of LENGTH OF LEGS 1,2,3, closed, standing on its
-// point with the level leg at the top, fed at the point.
-TEST(AntennaDeck, DeltaLoopIsAClosedTriangleFedAtItsPoint) {
+// The delta: the wire of LENGTH OF LEGS 1,2,3 times three, closed, standing
+// on its point with the level leg at the top, fed symmetrically at the
+// point: a feed wire of one segment across the point, centred on it, its
+// ends joined by the two sides, which are half a feed segment short of a
+// leg each, so the loop keeps the wire length. The segments beside the
+// feed are about its length (neighbours within 2:1).
+TEST(AntennaDeck, DeltaLoopIsAClosedTriangleFedSymmetricallyAtItsPoint) {
     for (const char* frequency : {"1", "7.1", "14.2", "30"}) {
         SCOPED_TRACE(frequency);
         const std::optional<ModelledDeck> deck = modelled("loop", {"delta", frequency});
         if (!deck) continue;
-        ASSERT_EQ(deck->wires.size(), 3U);
+        ASSERT_EQ(deck->wires.size(), 4U);
         const double leg = deck->metres("LENGTH OF LEGS 1,2,3");
+        const DeckWire& feed = deck->wires[0];
+        const DeckWire& right = deck->wires[1];
+        const DeckWire& top = deck->wires[2];
+        const DeckWire& left = deck->wires[3];
+        expect_closed_loop(deck->wires, 0, 4);
         double perimeter = 0;
-        for (const DeckWire& wire : deck->wires) {
-            EXPECT_NEAR(wire.length(), leg, kDeckResolution) << "tag " << wire.tag;
-            perimeter += wire.length();
-        }
-        expect_closed_loop(deck->wires, 0, 3);
+        for (const DeckWire& wire : deck->wires) perimeter += wire.length();
         EXPECT_NEAR(perimeter, deck->metres("THE LENGTH OF THE WIRE NEEDED IS"), kBetweenFigures);
-        // Tag 1 starts at the point, the lowest of the corners; tag 2 is
-        // the level top.
-        const Point point = deck->wires[0].from;
-        EXPECT_EQ(point.y, 0.0);
-        EXPECT_EQ(deck->wires[1].from_text[2], deck->wires[1].to_text[2]);
-        EXPECT_NEAR(deck->wires[1].from.z - point.z, leg * std::sqrt(3.0) / 2, kDeckResolution);
+        EXPECT_NEAR(top.length(), leg, kDeckResolution);
+        EXPECT_NEAR(right.length(), leg - feed.length() / 2, kDeckResolution);
+        EXPECT_NEAR(left.length(), right.length(), kDeckResolution);
+
+        // The feed: one level segment, centred on the point below the top's
+        // middle, short against the loop.
+        ASSERT_EQ(feed.segments, 1);
+        EXPECT_EQ(feed.from_text[2], feed.to_text[2]);
+        EXPECT_NEAR(feed.from.y, -feed.to.y, kDeckResolution);
+        EXPECT_NEAR((top.from.y + top.to.y) / 2, 0.0, kDeckResolution);
+        EXPECT_LT(feed.length(), leg / 10);
+        EXPECT_EQ(top.from_text[2], top.to_text[2]);
+        EXPECT_GT(top.from.z, feed.from.z);
+        for (const DeckWire* side : {&right, &left}) {
+            const double ratio = side->length() / side->segments / feed.length();
+            EXPECT_GT(ratio, 0.5) << "tag " << side->tag;
+            EXPECT_LT(ratio, 2.0) << "tag " << side->tag;
+        }
         expect_source(*deck, 1, 1);
     }
 }
@@ -517,45 +536,113 @@ TEST(AntennaDeck, VerticalStandsOnFourRadialsFedAtItsBase) {
     }
 }
 
-// The reduced dipole: the inner legs (2 x B) as one wire fed in its middle,
-// an outer leg A beyond each end, running outward, with the designed
-// inductance as a series coil on each outer leg's first segment.
-TEST(AntennaDeck, ReducedDipoleHasItsCoilsWhereTheLegsMeet) {
+// The reduced dipole: the inner legs (2 x B, to the coils' centres) as one
+// wire fed in its middle, each coil on a wire of one segment of its own
+// centred where its inner leg meets its outer leg, and the outer legs (A)
+// running outward from the coils; the segments beside a coil about its
+// length. The coil modelled is the one the screen has the builder wind:
+// its turns over the coil length on its diameter, by Wheeler's formula,
+// with its loss at the coils' Q in series.
+TEST(AntennaDeck, ReducedDipoleHasItsCoilsOnTheirOwnSegmentsWhereTheLegsMeet) {
     const std::vector<std::vector<std::string>> cases = {
         {"7.1", "50", "2", "8"}, {"3.6", "90", "1.5", "4"}, {"14.2", "70", "2.5", "6"}, {"28.4", "30", "3", "10"}};
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(joined(arguments));
         const std::optional<ModelledDeck> deck = modelled("reduced-dipole", arguments);
         if (!deck) continue;
-        ASSERT_EQ(deck->wires.size(), 3U);
+        ASSERT_EQ(deck->wires.size(), 5U);
         const DeckWire& left = deck->wires[0];
-        const DeckWire& inner = deck->wires[1];
-        const DeckWire& right = deck->wires[2];
-        EXPECT_NEAR(left.length(), deck->metres("Antenna Legs -A- are"), kDeckResolution);
-        EXPECT_NEAR(right.length(), deck->metres("Antenna Legs -A- are"), kDeckResolution);
-        EXPECT_NEAR(inner.length(), 2 * deck->metres("Antenna legs -B- are"), kDeckResolution);
-        EXPECT_NEAR(left.length() + inner.length() + right.length(), deck->metres("The Reduced Length is"),
-                    kBetweenFigures);
+        const DeckWire& left_coil = deck->wires[1];
+        const DeckWire& inner = deck->wires[2];
+        const DeckWire& right_coil = deck->wires[3];
+        const DeckWire& right = deck->wires[4];
+        const double a = deck->metres("Antenna Legs -A- are");
+        const double b = deck->metres("Antenna legs -B- are");
+        for (const DeckWire* coil : {&left_coil, &right_coil}) {
+            SCOPED_TRACE("tag " + std::to_string(coil->tag));
+            ASSERT_EQ(coil->segments, 1);
+            EXPECT_NEAR(std::abs(coil->segment_centre(1).y), b, kDeckResolution) << "centred on the junction";
+            EXPECT_LT(coil->length(), b / 4);
+            for (const DeckWire* leg : {&left, &inner, &right}) {
+                const double ratio = leg->length() / leg->segments / coil->length();
+                EXPECT_GT(ratio, 0.5) << "tag " << leg->tag;
+                EXPECT_LT(ratio, 2.0) << "tag " << leg->tag;
+            }
+        }
+        const double half_coil = left_coil.length() / 2;
+        EXPECT_NEAR(left.length(), a - half_coil, kDeckResolution);
+        EXPECT_NEAR(right.length(), a - half_coil, kDeckResolution);
+        EXPECT_NEAR(inner.length(), 2 * (b - half_coil), kDeckResolution);
+        double total = 0;
+        for (const DeckWire& wire : deck->wires) total += wire.length();
+        EXPECT_NEAR(total, deck->metres("The Reduced Length is"), kBetweenFigures);
         // Joined where the coils are, and mirrored.
-        EXPECT_EQ(left.from_text, inner.from_text);
-        EXPECT_EQ(right.from_text, inner.to_text);
+        EXPECT_EQ(left_coil.from_text, inner.from_text);
+        EXPECT_EQ(left_coil.to_text, left.from_text);
+        EXPECT_EQ(right_coil.from_text, inner.to_text);
+        EXPECT_EQ(right_coil.to_text, right.from_text);
         EXPECT_EQ(left.to_text[1], "-" + right.to_text[1]);
         EXPECT_EQ(inner.from_text[1], "-" + inner.to_text[1]);
         EXPECT_GT(std::abs(left.to.y), std::abs(left.from.y)) << "the outer legs run outward";
 
         const std::vector<DeckCard> loads = deck->named("LD");
         ASSERT_EQ(loads.size(), 3U) << "the conductor and two coils";
-        const double henries = deck->value("The Load Inductance is") * 1e-6;
+        const double inches = deck->value("The Coil Length is");
+        const double turns = deck->value("The Number of Turns Used is");
+        const double diameter = deck->value("The Coil Diameter is");
+        const double henries = diameter * diameter * turns * turns / (18 * diameter + 40 * inches) * 1e-6;
+        const double loss = 2 * std::acos(-1.0) * deck->mhz * 1e6 * henries / 200;
         for (std::size_t coil = 0; coil < 2; ++coil) {
             const std::vector<std::string>& fields = loads[1 + coil].fields;
             ASSERT_EQ(fields.size(), 7U);
-            const std::string tag = coil == 0 ? "1" : "3";
-            EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 5),
-                      (std::vector<std::string>{"0", tag, "1", "1", "0"}));
-            EXPECT_NEAR(std::stod(fields[5]), henries, henries * 5e-7) << "series L of coil " << coil + 1;
+            const std::string tag = coil == 0 ? "2" : "4";
+            EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 4),
+                      (std::vector<std::string>{"0", tag, "1", "1"}));
+            EXPECT_NEAR(std::stod(fields[4]), loss, loss * 1e-5) << "series R of coil " << coil + 1;
+            EXPECT_NEAR(std::stod(fields[5]), henries, henries * 1e-5) << "series L of coil " << coil + 1;
             EXPECT_EQ(fields[6], "0");
         }
-        expect_source(*deck, 2, (inner.segments + 1) / 2);
+        expect_source(*deck, 3, (inner.segments + 1) / 2);
+    }
+}
+
+// The coils' figures: designed and as wound, their loss at the Q given; a
+// coil longer than half the inner leg it ends gets a note.
+TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
+    struct Case {
+        std::vector<std::string> arguments;
+        double q;
+        double designed_uh, wound_uh;
+        bool long_coil;
+    };
+    const std::vector<Case> cases = {
+        {{"14.2", "50", "2", "8"}, 200, 8.97, 7.07, false},
+        {{"14.2", "50", "2", "8"}, 50, 8.97, 7.07, false},
+        {{"28.4", "50", "2", "8"}, 200, 4.49, 2.62, false},
+        {{"3.6", "30", "1.5", "4"}, 200, 66.4, 0, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(joined(test.arguments) + " Q " + std::to_string(test.q));
+        ModelSettings settings = default_model_settings();
+        settings.coil_q = test.q;
+        const Entry& entry = *find_entry("reduced-dipole");
+        const std::vector<std::string_view> texts = views(test.arguments);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, entry.answer(texts), settings);
+        ASSERT_TRUE(model.has_value());
+        ASSERT_TRUE(model->coil.has_value());
+        EXPECT_NEAR(model->coil->designed_uh, test.designed_uh, 0.01 * test.designed_uh);
+        if (test.wound_uh > 0) EXPECT_NEAR(model->coil->wound_uh, test.wound_uh, 0.01);
+        EXPECT_NEAR(model->coil->loss_ohm, 2 * std::acos(-1.0) * model->design_mhz * model->coil->wound_uh / test.q,
+                    1e-9);
+        EXPECT_EQ(model->notes.size(), test.long_coil ? 1U : 0U);
+        if (test.long_coil && !model->notes.empty()) {
+            EXPECT_NE(model->notes[0].find("longer than half the inner leg"), std::string::npos) << model->notes[0];
+        }
+        // The figures cut one at a time: the turns, then the outer legs.
+        ASSERT_EQ(model->variables.size(), 2U);
+        EXPECT_EQ(model->variables[0].figure.label, "The Number of Turns Used is");
+        EXPECT_EQ(model->variables[1].figure.label, "Antenna Legs -A- are");
+        EXPECT_TRUE(model->lengths.empty()) << "no rescaling of the whole";
     }
 }
 
@@ -685,7 +772,9 @@ TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
 }
 
 // The lengths a rescaling changes are these figures of each design, in this
-// order; a vertical on the perfect ground has no radials to cut, and a
+// order; a beam's driven element alone (the quad's driven loop with its
+// drill hole and spreader); a vertical over radials is cut by a search of
+// its own, its radiator over quarter-wave radials (none here); a vertical on the perfect ground has no radials to cut, and a
 // five-eighths wave, modelled bare for its coil, none at all.
 TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
     struct Case {
@@ -701,20 +790,15 @@ TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
         {"loop", {"quad", "14.2"}, NecGround::free_space, {"A-LEG", "B-LEG", "TOTAL LENGTH"}},
         {"loop", {"delta", "14.2"}, NecGround::free_space,
          {"LENGTH OF LEGS 1,2,3", "THE LENGTH OF THE WIRE NEEDED IS"}},
-        {"wire-beam", {"14.2"}, NecGround::free_space,
-         {"THE LENGTH OF LEG-A IS", "THE LENGTH OF LEG-B IS", "THE SPACEING BETWEEN ELEMENTS IS",
-          "THE LENGTH OF THE DIRECTOR IS"}},
-        {"yagi", {"14.2"}, NecGround::free_space,
-         {"REF (ft, in)", "DIV (ft, in)", "D/1 (ft, in)", "D/2 (ft, in)", "D/3 (ft, in)", "SP1 (ft, in)",
-          "SP2 (ft, in)", "SP3 (ft, in)", "SP4 (ft, in)", "OVERALL BOOM LENGTH IS (ft, in)"}},
+        {"wire-beam", {"14.2"}, NecGround::free_space, {"THE LENGTH OF LEG-A IS", "THE LENGTH OF LEG-B IS"}},
+        {"yagi", {"14.2"}, NecGround::free_space, {"DIV (ft, in)"}},
         {"cubical-quad", {"14.2", "0.2"}, NecGround::free_space,
-         {"WIRE LENGTH FOR DRIVEN ELEMENT", "WIRE LENGTH FOR REFLECTOR", "SPACING IN WAVELENGTH",
-          "DRILL HOLE IN DRIVEN ELEMENT AT", "DRILL HOLE IN REFLECTOR ELEMENT AT"}},
-        {"vertical", {"quarter", "7.1"}, NecGround::average, {"VERTICAL ANTENNA HEIGHT", "LENGTH OF RADIAL"}},
+         {"DRIVEN ELEMENT LENGTH OF SPREADER V/H (ft, in)", "WIRE LENGTH FOR DRIVEN ELEMENT",
+          "DRILL HOLE IN DRIVEN ELEMENT AT"}},
+        {"vertical", {"quarter", "7.1"}, NecGround::average, {}},
         {"vertical", {"quarter", "7.1"}, NecGround::perfect, {"VERTICAL ANTENNA HEIGHT"}},
         {"vertical", {"five-eighths", "7.1"}, NecGround::average, {}},
-        {"reduced-dipole", {"7.1", "50", "2", "8"}, NecGround::free_space,
-         {"Antenna Legs -A- are", "Antenna legs -B- are", "The Reduced Length is"}},
+        {"reduced-dipole", {"7.1", "50", "2", "8"}, NecGround::free_space, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.command + joined(test.arguments) + ", " + ground_text(test.ground));
@@ -741,6 +825,182 @@ TEST(AntennaDeck, OnlyTheAntennasHaveModels) {
         EXPECT_EQ(entry->model != nullptr, entry->kind == EntryKind::antenna);
         if (entry->kind == EntryKind::tool) {
             EXPECT_FALSE(antenna_model(*entry, {}, FigureReport{}, default_model_settings()).has_value());
+        }
+    }
+}
+
+// The line the SWR is reckoned on: the cubical quad's screen draws a 70-ohm
+// feed, so it is modelled on 70 ohms unless --z0 says otherwise; a design
+// that names no feed stays on the settings' line.
+TEST(AntennaDeck, TheSwrLineFollowsTheDesignsFeedUnlessGiven) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> arguments;
+        std::optional<std::string> z0;
+        double z0_ohm;
+    };
+    const std::vector<Case> cases = {
+        {"cubical-quad", {"14.2", "0.2"}, std::nullopt, 70},
+        {"cubical-quad", {"14.2", "0.2"}, "50", 50},
+        {"cubical-quad", {"14.2", "0.2"}, "70", 70},
+        {"dipole", {"14.2"}, std::nullopt, 50},
+        {"dipole", {"14.2"}, "75", 75},
+        {"wire-beam", {"14.2"}, std::nullopt, 50},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.command + " --z0=" + test.z0.value_or("(none)"));
+        ModelOptionTexts options;
+        options.z0 = test.z0;
+        std::string error;
+        const ModelSettings given = read_model_settings(options, error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(given.z0_given, test.z0.has_value());
+        const Entry& entry = *find_entry(test.command);
+        const std::vector<std::string_view> texts = views(test.arguments);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, entry.answer(texts), given);
+        ASSERT_TRUE(model.has_value());
+        EXPECT_DOUBLE_EQ(settings_for(*model, given).z0_ohm, test.z0_ohm);
+    }
+}
+
+// A beam's trim: rescaled, its driven element alone changes, by the scale;
+// every parasitic element stays where and as long as designed. The quad's
+// driven corners stay in its drill holes, and the holes on the spreaders.
+TEST(AntennaDeck, BeamsTrimTheirDrivenElementAlone) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> arguments;
+        std::vector<std::size_t> driven;  // the driven element's wires
+    };
+    const std::vector<Case> cases = {
+        {"wire-beam", {"14.2"}, {0}},
+        {"yagi", {"14.2"}, {1}},
+        {"yagi", {"432"}, {1}},
+        {"cubical-quad", {"14.2", "0.2"}, {0, 1, 2, 3}},
+        {"cubical-quad", {"144.2", "0.125"}, {0, 1, 2, 3}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.command + joined(test.arguments));
+        const Entry& entry = *find_entry(test.command);
+        const std::vector<std::string_view> texts = views(test.arguments);
+        const FigureReport report = entry.answer(texts);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, report, default_model_settings());
+        ASSERT_TRUE(model.has_value());
+        const NecSweep sweep{model->design_mhz, 0, 1};
+        for (const double scale : {0.96, 1.04}) {
+            SCOPED_TRACE(scale);
+            const NecDesign designed = model->design(1.0, sweep);
+            const NecDesign trimmed = model->design(scale, sweep);
+            ASSERT_EQ(trimmed.wires.size(), designed.wires.size());
+            for (std::size_t at = 0; at < designed.wires.size(); ++at) {
+                const NecWire& before = designed.wires[at];
+                const NecWire& after = trimmed.wires[at];
+                const auto length = [](const NecWire& wire) {
+                    return distance({wire.from.x, wire.from.y, wire.from.z}, {wire.to.x, wire.to.y, wire.to.z});
+                };
+                if (std::find(test.driven.begin(), test.driven.end(), at) != test.driven.end()) {
+                    EXPECT_NEAR(length(after), length(before) * scale, kMicrometre) << before.name;
+                } else {
+                    EXPECT_EQ(after.from, before.from) << before.name;
+                    EXPECT_EQ(after.to, before.to) << before.name;
+                }
+            }
+            if (test.command != "cubical-quad") continue;
+            // The trimmed corners are a trimmed drill hole from the loop's
+            // centre, and the trimmed spreader spans two such holes.
+            double hole = 0;
+            double spreader = 0;
+            for (std::size_t at = 0; at < model->lengths.size(); ++at) {
+                const std::string& label = model->lengths[at].label;
+                const double cut = *model->lengths[at].value * scale * kMetresPerFoot;
+                if (label == "DRILL HOLE IN DRIVEN ELEMENT AT") hole = cut;
+                if (label.starts_with("DRIVEN ELEMENT LENGTH OF SPREADER")) spreader = cut;
+            }
+            const NecPoint corner = trimmed.wires[0].from;
+            const NecPoint opposite = trimmed.wires[2].from;
+            const Point centre{(corner.x + opposite.x) / 2, (corner.y + opposite.y) / 2, (corner.z + opposite.z) / 2};
+            EXPECT_NEAR(distance({corner.x, corner.y, corner.z}, centre), hole, 1e-4);
+            EXPECT_LE(hole, spreader / 2 * (1 + 1e-6));
+        }
+    }
+}
+
+// The Yagi's tubing is aluminium whatever --wire gives its size; another
+// metal only when --conductor names it.
+TEST(AntennaDeck, TheYagisMetalChangesOnlyWhenNamed) {
+    struct Case {
+        std::optional<std::string> wire, conductor;
+        double conductivity;
+        std::string conductor_text;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, 2.5e7, "aluminium tubing 25 mm across"},
+        {"50mm", std::nullopt, 2.5e7, "50mm aluminium wire"},
+        {"#12", std::nullopt, 2.5e7, "#12 aluminium wire"},
+        {"50mm", "copper", 5.8e7, "50mm copper wire"},
+        {std::nullopt, "copper", 5.8e7, "copper tubing 25 mm across"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.wire.value_or("-") + " / " + test.conductor.value_or("-"));
+        ModelOptionTexts options;
+        options.wire = test.wire;
+        options.conductor = test.conductor;
+        std::string error;
+        const ModelSettings settings = read_model_settings(options, error);
+        ASSERT_EQ(error, "");
+        const std::optional<ModelledDeck> deck = modelled("yagi", {"14.2"}, settings);
+        ASSERT_TRUE(deck.has_value());
+        EXPECT_EQ(deck->named("LD").at(0).number(4), test.conductivity);
+        const Entry& entry = *find_entry("yagi");
+        const std::vector<std::string> arguments{"14.2"};
+        const std::vector<std::string_view> texts = views(arguments);
+        EXPECT_EQ(antenna_model(entry, texts, entry.answer(texts), settings)->conductor, test.conductor_text);
+    }
+}
+
+// The vertical's radials: wherever it has radials, the model advises the
+// quarter wave a ground plane needs, notes when the screen's are shorter,
+// and cuts the radiator over quarter-wave radials; the design as designed
+// keeps the screen's radials. A monopole on the perfect ground has none.
+TEST(AntennaDeck, TheVerticalsRadialsAreAdvisedAQuarterWave) {
+    for (const NecGround ground : {NecGround::free_space, NecGround::average, NecGround::perfect}) {
+        SCOPED_TRACE(ground_text(ground));
+        ModelSettings settings = default_model_settings();
+        settings.ground = ground;
+        const Entry& entry = *find_entry("vertical");
+        const std::vector<std::string> arguments{"quarter", "14.2"};
+        const std::vector<std::string_view> texts = views(arguments);
+        const FigureReport report = entry.answer(texts);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
+        ASSERT_TRUE(model.has_value());
+        if (ground == NecGround::perfect) {
+            EXPECT_TRUE(model->advice.empty());
+            EXPECT_TRUE(model->variables.empty());
+            EXPECT_TRUE(model->notes.empty());
+            continue;
+        }
+        const double quarter = kLightMetresMegahertz / model->design_mhz / 4;
+        ASSERT_EQ(model->advice.size(), 1U);
+        EXPECT_EQ(model->advice[0].figure.label, "LENGTH OF RADIAL");
+        EXPECT_NEAR(model->advice[0].value * kMetresPerFoot, quarter, 1e-9);
+        ASSERT_EQ(model->notes.size(), 1U) << "the screen's radials are an eighth of a wave";
+        EXPECT_NE(model->notes[0].find("shorter than the quarter wave"), std::string::npos) << model->notes[0];
+        ASSERT_EQ(model->variables.size(), 1U);
+        const ModelVariable& radiator = model->variables[0];
+        EXPECT_EQ(radiator.figure.label, "VERTICAL ANTENNA HEIGHT");
+        EXPECT_FALSE(radiator.starts_as_designed);
+        const NecSweep sweep{model->design_mhz, 0, 1};
+        const NecDesign over_quarter = radiator.design(radiator.designed, sweep);
+        const NecDesign designed = model->design(1.0, sweep);
+        ASSERT_EQ(over_quarter.wires.size(), 5U);
+        ASSERT_EQ(designed.wires.size(), 5U);
+        const auto length = [](const NecWire& wire) {
+            return distance({wire.from.x, wire.from.y, wire.from.z}, {wire.to.x, wire.to.y, wire.to.z});
+        };
+        EXPECT_NEAR(length(over_quarter.wires[0]), length(designed.wires[0]), kMicrometre) << "the same radiator";
+        for (std::size_t at = 1; at < 5; ++at) {
+            EXPECT_NEAR(length(over_quarter.wires[at]), quarter, kMicrometre);
+            EXPECT_NEAR(length(designed.wires[at]), report.figures[1].value.value_or(0) * kMetresPerFoot, kMicrometre);
         }
     }
 }

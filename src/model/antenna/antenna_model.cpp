@@ -13,14 +13,35 @@ std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const st
         if (place >= report.figures.size() || !report.figures[place].value) return std::nullopt;
         model.lengths.push_back(report.figures[place]);
     }
+    for (ModelVariable& variable : model.variables) {
+        if (variable.figure_place >= report.figures.size() || !report.figures[variable.figure_place].value) {
+            return std::nullopt;
+        }
+        variable.figure = report.figures[variable.figure_place];
+    }
+    for (ModelAdvice& advice : model.advice) {
+        if (advice.figure_place >= report.figures.size() || !report.figures[advice.figure_place].value) {
+            return std::nullopt;
+        }
+        advice.figure = report.figures[advice.figure_place];
+    }
     std::vector<std::string> notes{"modelled by antenna-calc from its design figures",
                                    model.conductor + ", " + ground_text(settings.ground)};
-    model.design = [wires = std::move(model.design), title = report.title, notes = std::move(notes)](
-                       double scale, const NecSweep& sweep) {
-        NecDesign design = wires(scale, sweep);
-        design.title = title;
-        design.notes = notes;
-        return design;
+    const auto titled = [&report, &notes](auto wires) {
+        return [wires = std::move(wires), title = report.title, notes](double value, const NecSweep& sweep) {
+            NecDesign design = wires(value, sweep);
+            design.title = title;
+            design.notes = notes;
+            return design;
+        };
     };
+    model.design = titled(std::move(model.design));
+    for (ModelVariable& variable : model.variables) variable.design = titled(std::move(variable.design));
     return model;
+}
+
+ModelSettings settings_for(const AntennaModel& model, const ModelSettings& given) {
+    ModelSettings settings = given;
+    if (model.feed_ohm && !given.z0_given) settings.z0_ohm = *model.feed_ohm;
+    return settings;
 }

@@ -25,6 +25,40 @@ enum class ModelKind {
     loaded_radiator,   // the bare radiator's impedance and the coil that cancels its reactance
 };
 
+// One figure of the design that a search can cut by itself, the rest of
+// the design as designed: a loading coil's turns, an outer leg's length.
+struct ModelVariable {
+    std::size_t figure_place = 0;  // the answer's figure it cuts
+    Figure figure;                 // that figure (antenna_model() fills it in)
+    double designed = 0;           // the value modelled as designed, in the figure's unit
+    // The first step of the search takes the value times the resonance
+    // over the design frequency to this power (1 for a wire's length).
+    double exponent = 1;
+    // Whether the design at the designed value is the design as designed
+    // (else the search models it there first: a vertical's radiator over
+    // radials other than the screen's).
+    bool starts_as_designed = true;
+    std::function<NecDesign(double value, const NecSweep& sweep)> design;
+};
+
+// A figure the model advises another value for without a search (the
+// radials a ground plane needs), given as a length to cut to.
+struct ModelAdvice {
+    std::size_t figure_place = 0;
+    Figure figure;  // antenna_model() fills it in
+    double value = 0;  // in the figure's unit
+};
+
+// A design's loading coil as modelled: the inductance designed, the one
+// the coil the screen describes has as wound (which is modelled), its Q
+// and its loss resistance at the design frequency.
+struct ModelCoil {
+    double designed_uh = 0;
+    double wound_uh = 0;
+    double q = 0;
+    double loss_ohm = 0;
+};
+
 struct AntennaModel {
     ModelKind kind = ModelKind::resonant;
     double design_mhz = 0;
@@ -46,7 +80,18 @@ struct AntennaModel {
     // the answer puts before it (a coil longer than the leg it sits in):
     // the modelling passes them on with its own.
     std::vector<std::string> notes;
+    // The impedance of the line the design's screen names for its feed (a
+    // quad's 70 ohms); the SWR is reckoned on it unless --z0 says otherwise.
+    std::optional<double> feed_ohm;
+    // The figures cut one at a time, each by a search of its own.
+    std::vector<ModelVariable> variables;
+    std::vector<ModelAdvice> advice;
+    std::optional<ModelCoil> coil;
 };
+
+// The settings the design is modelled with: the given ones, the line the
+// SWR is reckoned on following the design's feed when --z0 was not given.
+ModelSettings settings_for(const AntennaModel& model, const ModelSettings& given);
 
 // The model of an antenna entry for its arguments (as its answer read
 // them), completed from its answer: the answer's title and the notes on the

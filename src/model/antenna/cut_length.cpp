@@ -31,6 +31,12 @@ Figure cut_length(const Figure& length, double scale) {
     Figure cut{length.label, std::nullopt, length.unit, {}, StoredAs::double_value};
     if (!length.value) return cut;
     cut.value = *length.value * scale;
+    if (!is_length(cut.unit)) {
+        // A count (a coil's turns): to a hundredth, as the screens give it.
+        cut.parts.push_back({0, 0, fixed(*cut.value, 2) + " " + std::string(unit_symbol(cut.unit)),
+                             Ending::line_break});
+        return cut;
+    }
     cut.parts.push_back({0, 0, imperial_text(*cut.value, cut.unit), Ending::line_break});
     return cut;
 }

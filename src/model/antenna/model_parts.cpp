@@ -2,6 +2,7 @@
 #include "model/antenna/model_parts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 double length_metres(float length, Unit unit) {
@@ -56,6 +57,18 @@ NecPatternCut beam_pattern(const ModelSettings& settings) {
 
 NecWire model_wire(std::string name, NecPoint from, NecPoint to, double radius) {
     return {std::move(name), from, to, radius, 0};
+}
+
+double fine_pitch_m(double mhz, double radius, double per_wavelength) {
+    return std::max(wavelength_m(mhz) / per_wavelength, 8 * radius);
+}
+
+NecWire pitched_wire(std::string name, NecPoint from, NecPoint to, double radius, double pitch) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y, to.z - from.z);
+    const double pieces = length / pitch;
+    int segments = std::max(1, static_cast<int>(std::lround(pieces)));
+    if (segments % 2 == 0) segments += pieces > segments ? 1 : -1;
+    return {std::move(name), from, to, radius, segments};
 }
 
 void add_loop(NecDesign& design, const std::string& name, const std::vector<NecPoint>& corners, double radius) {

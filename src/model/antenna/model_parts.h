@@ -50,6 +50,15 @@ NecPatternCut beam_pattern(const ModelSettings& settings);
 // A straight wire, segmented by the guideline.
 NecWire model_wire(std::string name, NecPoint from, NecPoint to, double radius);
 
+// The segment length of a design segmented finely around a feed or a
+// load: a wavelength at the design frequency over `per_wavelength`, but
+// not under 8 radii (the thin-wire kernel's guideline).
+double fine_pitch_m(double mhz, double radius, double per_wavelength);
+
+// A straight wire cut into segments of about `pitch`: the nearest odd
+// count (as the guideline's counts are, for a middle segment), one at least.
+NecWire pitched_wire(std::string name, NecPoint from, NecPoint to, double radius, double pitch);
+
 // A closed loop through the corners in order, its sides named
 // "NAME side 1" and on.
 void add_loop(NecDesign& design, const std::string& name, const std::vector<NecPoint>& corners, double radius);

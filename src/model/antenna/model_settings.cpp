@@ -131,6 +131,26 @@ std::optional<double> height_value(std::string_view text) {
     return static_cast<double>(convert_length(*number, suffix->unit, Unit::feet) * kMetresPerFoot);
 }
 
+// "pvc", "thhn:0.6mm", "ptfe:0.01in": the material, and the thickness with
+// its unit or the material's typical one.
+std::optional<WireInsulation> insulation_value(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const OptionWord* word = find_word(text.substr(0, colon), kInsulationWords);
+    if (word == nullptr) return std::nullopt;
+    const InsulationMaterial& material = kInsulationMaterials[static_cast<std::size_t>(word->value)];
+    WireInsulation insulation{std::string(material.word), material.relative_permittivity,
+                              material.thickness_mm / 1000};
+    if (colon == std::string_view::npos) return insulation;
+    const std::string_view thickness = text.substr(colon + 1);
+    const auto suffix = length_suffix(thickness);
+    if (!suffix || (suffix->unit != Unit::millimetres && suffix->unit != Unit::inches)) return std::nullopt;
+    const auto number = plain_number(suffix->number);
+    if (!number || !within(*number, suffix->unit, kInsulationThicknessRange, Unit::millimetres)) return std::nullopt;
+    insulation.thickness_m =
+        suffix->unit == Unit::millimetres ? *number / 1000 : *number * static_cast<double>(kMetresPerInch);
+    return insulation;
+}
+
 }  // namespace
 
 ModelSettings default_model_settings() {
@@ -217,6 +237,7 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
             return settings;
         }
         settings.z0_ohm = *z0;
+        settings.z0_given = true;
     }
     if (texts.sweep && !texts.sweep->empty()) {
         std::string_view percent = *texts.sweep;
@@ -228,6 +249,24 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
             return settings;
         }
         settings.sweep_percent = *value;
+    }
+    if (texts.coil_q) {
+        const auto q = plain_number(*texts.coil_q);
+        if (!q || !within(*q, kCoilQRange)) {
+            error = "--coil-q takes a coil's Q from " + decimal_text(kCoilQRange.low) + " to " +
+                    decimal_text(kCoilQRange.high) + ", not " + quoted(*texts.coil_q);
+            return settings;
+        }
+        settings.coil_q = *q;
+    }
+    if (texts.insulation) {
+        settings.insulation = insulation_value(*texts.insulation);
+        if (!settings.insulation) {
+            error = "--insulation takes " + words_text(kInsulationWords) +
+                    ", with a thickness after a colon if not the usual (pvc:0.6mm, " +
+                    range_words(kInsulationThicknessRange) + "), not " + quoted(*texts.insulation);
+            return settings;
+        }
     }
     return settings;
 }

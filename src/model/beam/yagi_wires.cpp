@@ -14,6 +14,7 @@ constexpr std::array kElements{&YagiFigures::reflector, &YagiFigures::driven, &Y
                                &YagiFigures::director2, &YagiFigures::director3};
 constexpr std::array kSpacings{&YagiFigures::spacing1, &YagiFigures::spacing2, &YagiFigures::spacing3,
                                &YagiFigures::spacing4};
+constexpr std::size_t kDriven = 1;  // the driven element's place in kElements
 constexpr std::array<const char*, 5> kElementNames{"reflector", "driven element", "director 1", "director 2",
                                                    "director 3"};
 
@@ -28,10 +29,9 @@ double tube_radius(double mhz) {
 
 AntennaModel yagi_model(const YagiFigures& figures, float frequency_mhz, const ModelSettings& settings) {
     AntennaModel model = horizontal_model(ModelKind::beam, frequency_mhz, settings);
-    // The elements, the spacings, then the boom.
-    for (const auto element : kElements) model.length_figures.push_back(yagi_length_place(element));
-    for (const auto spacing : kSpacings) model.length_figures.push_back(yagi_length_place(spacing));
-    model.length_figures.push_back(yagi_length_place(&YagiFigures::boom));
+    // A builder trims the driven element alone; the parasitic elements,
+    // the spacings and the boom stay as designed.
+    model.length_figures = {yagi_length_place(&YagiFigures::driven)};
 
     std::array<double, kElements.size()> elements{};
     std::array<double, kSpacings.size()> spacings{};
@@ -42,13 +42,17 @@ AntennaModel yagi_model(const YagiFigures& figures, float frequency_mhz, const M
         spacings[i] = length_metres(figures.*kSpacings[i], Unit::inch_length);
     }
 
+    // The elements are aluminium unless --conductor names another metal,
+    // whatever --wire gives their size: one choice never changes another.
     ModelSettings tubing = settings;
-    if (!settings.wire_given) {
+    if (!settings.conductor_given) {
+        tubing.conductivity = kAluminiumAlloyConductivity;
+        tubing.conductor_text = "aluminium";
+    }
+    if (settings.wire_given) {
+        model.conductor = wire_conductor(tubing);
+    } else {
         tubing.wire_radius_m = tube_radius(model.design_mhz);
-        if (!settings.conductor_given) {
-            tubing.conductivity = kAluminiumAlloyConductivity;
-            tubing.conductor_text = "aluminium";
-        }
         model.conductor = tubing.conductor_text + " tubing " +
                           std::to_string(static_cast<int>(std::lround(tubing.wire_radius_m * 2000))) + " mm across";
     }
@@ -57,8 +61,8 @@ AntennaModel yagi_model(const YagiFigures& figures, float frequency_mhz, const M
         NecDesign design = begin_design(tubing, sweep);
         double x = 0;
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i > 0) x += spacings[i - 1] * scale;
-            const double half = elements[i] * scale / 2;
+            if (i > 0) x += spacings[i - 1];
+            const double half = elements[i] * (i == kDriven ? scale : 1.0) / 2;
             design.wires.push_back(model_wire(kElementNames[i], {x, -half, z}, {x, half, z}, tubing.wire_radius_m));
         }
         design.feed = {1, 0};

@@ -8,7 +8,9 @@
 #include "model/antenna/antenna_model.h"
 #include "model/vertical/vertical.h"
 
-// A quarter wave is cut to resonate (its height, and its radials where it
-// has them); a five-eighths wave is modelled bare, for the coil that
-// cancels its reactance.
+// A quarter wave over radials is modelled as designed, and cut to a
+// ground plane of quarter-wave radials with the radiator that resonates
+// over them (a note when the screen's radials are shorter); a monopole on
+// the perfect ground is cut to resonate by its height; a five-eighths wave
+// is modelled bare, for the coil that cancels its reactance.
 AntennaModel vertical_model(const VerticalDesign& design, const ModelSettings& settings);

@@ -1,5 +1,6 @@
 // The delta loop's wires: a triangle of three equal legs standing on its
-// point in the vertical y-z plane, fed at that point. (The quad loop is
+// point in the vertical y-z plane, fed at that point on a short segment of
+// its own centred on it. (The quad loop is
 // length_panel_wires.h's square.)
 #pragma once
 

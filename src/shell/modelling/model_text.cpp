@@ -96,13 +96,22 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
         out << "Series capacitor to cancel the reactance: " << printed("%.1f", *figures.series_capacitance_pf)
             << " pF\n";
     }
+    // A loaded design's coils: as designed and as wound, their loss and
+    // the efficiency it leaves.
+    if (figures.coil) {
+        out << "Coils: " << printed("%.2f", figures.coil->designed_uh) << " uH designed, "
+            << printed("%.2f", figures.coil->wound_uh) << " uH as wound (modelled), Q "
+            << printed("%g", figures.coil->q) << ": " << printed("%.2f", figures.coil->loss_ohm) << " ohms loss each\n";
+    }
+    if (figures.efficiency_percent) out << "Efficiency: " << printed("%.1f", *figures.efficiency_percent) << " %\n";
     if (figures.resonance_mhz) {
         out << "Resonance: " << mhz_text(*figures.resonance_mhz) << " (" << printed("%+.2f", *figures.offset_percent)
             << " %)\n";
     }
     if (figures.swr) {
         out << "SWR at " << mhz_text(figures.frequency_mhz) << " on " << printed("%g", figures.z0_ohm)
-            << " ohms: " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
+            << (figures.z0_from_design ? " ohms, the design's feed line" : " ohms")
+            << ": " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
     }
     if (figures.gain_dbi) {
         // A design with a forward of its own (a beam) gives its forward
@@ -149,7 +158,11 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
         model["resonance_mhz"] = nec_rounded(*figures.resonance_mhz, kResonanceDigits);
         model["offset_percent"] = nec_rounded_places(*figures.offset_percent, kOffsetPlaces);
     }
-    if (figures.swr) model["swr"] = {{"z0_ohms", figures.z0_ohm}, {"value", swr_value(*figures.swr)}};
+    if (figures.swr) {
+        model["swr"] = {{"z0_ohms", figures.z0_ohm}};
+        if (figures.z0_from_design) model["swr"]["z0_from"] = "design feed";
+        model["swr"]["value"] = swr_value(*figures.swr);
+    }
     if (figures.gain_dbi) model["gain_dbi"] = gain_value(*figures.gain_dbi);
     if (figures.take_off_deg) model["take_off_deg"] = gain_value(*figures.take_off_deg);
     if (figures.azimuth_deg) model["azimuth_deg"] = gain_value(*figures.azimuth_deg);
@@ -160,6 +173,13 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
     if (figures.series_capacitance_pf) {
         model["series_capacitance_pf"] = nec_rounded(*figures.series_capacitance_pf, kImpedanceDigits);
     }
+    if (figures.coil) {
+        model["coil"] = {{"designed_uh", nec_rounded(figures.coil->designed_uh, kImpedanceDigits)},
+                         {"wound_uh", nec_rounded(figures.coil->wound_uh, kImpedanceDigits)},
+                         {"q", figures.coil->q},
+                         {"loss_ohms", nec_rounded(figures.coil->loss_ohm, kImpedanceDigits)}};
+    }
+    if (figures.efficiency_percent) model["efficiency_percent"] = nec_rounded_places(*figures.efficiency_percent, 2);
     if (!figures.resonant_lengths.empty()) {
         nlohmann::ordered_json lengths = nlohmann::ordered_json::array();
         for (const Figure& length : figures.resonant_lengths) lengths.push_back(figure_json(length, units));

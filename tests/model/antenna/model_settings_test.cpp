@@ -26,6 +26,8 @@ ModelOptionTexts texts(std::initializer_list<std::pair<std::string_view, std::op
         else if (name == "ground") texts.ground = text;
         else if (name == "z0") texts.z0 = text;
         else if (name == "sweep") texts.sweep = text;
+        else if (name == "coil-q") texts.coil_q = text;
+        else if (name == "insulation") texts.insulation = text;
         else ADD_FAILURE() << "no option " << name;
     }
     return texts;
@@ -218,6 +220,62 @@ TEST(ModelSettings, RefusedTextsAndTheirErrors) {
         read(test.texts, error);
         EXPECT_EQ(error, test.error);
         EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The coils' Q: 200 unless given, a plain number within 10 to 10000.
+TEST(ModelSettings, CoilQDefaultsToAnAirWoundCoilsAndKeepsToItsRange) {
+    std::string error;
+    EXPECT_DOUBLE_EQ(read({}, error).coil_q, 200);
+    for (const auto& [text, q] : std::vector<std::pair<std::string, double>>{{"10", 10}, {"350", 350}, {"10000", 10000}}) {
+        error.clear();
+        EXPECT_DOUBLE_EQ(read(texts({{"coil-q", text}}), error).coil_q, q) << text;
+        EXPECT_EQ(error, "") << text;
+    }
+    for (const std::string text : {"9.9", "10001", "-200", "200q", ""}) {
+        error.clear();
+        read(texts({{"coil-q", text}}), error);
+        EXPECT_EQ(error, "--coil-q takes a coil's Q from 10 to 10000, not \"" + text + "\"") << text;
+    }
+}
+
+// Each material with its permittivity and usual thickness, in any case; a
+// thickness with its unit after a colon replaces the usual one.
+TEST(ModelSettings, InsulationMaterialsAndThicknesses) {
+    struct Case {
+        std::string text;
+        std::string material;
+        double relative_permittivity;
+        double thickness_m;
+    };
+    const std::vector<Case> cases = {
+        {"pvc", "pvc", 3.5, 0.8e-3},          {"PE", "pe", 2.3, 0.8e-3},
+        {"ptfe", "ptfe", 2.1, 0.25e-3},       {"thhn", "thhn", 3.7, 0.5e-3},
+        {"pvc:0.6mm", "pvc", 3.5, 0.6e-3},    {"thhn:0.02in", "thhn", 3.7, 0.02 * kMetresPerInch},
+        {"pe:0.01mm", "pe", 2.3, 0.01e-3},    {"ptfe:10mm", "ptfe", 2.1, 10e-3},
+    };
+    std::string error;
+    EXPECT_FALSE(read({}, error).insulation.has_value());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        error.clear();
+        const ModelSettings settings = read(texts({{"insulation", test.text}}), error);
+        EXPECT_EQ(error, "");
+        ASSERT_TRUE(settings.insulation.has_value());
+        EXPECT_EQ(settings.insulation->material, test.material);
+        EXPECT_DOUBLE_EQ(settings.insulation->relative_permittivity, test.relative_permittivity);
+        EXPECT_NEAR(settings.insulation->thickness_m, test.thickness_m, 1e-12);
+    }
+    for (const std::string text : {"rubber", "pvc:", "pvc:0.6", "pvc:11mm", "pvc:0.005mm", "pvc:1ft", ":0.6mm"}) {
+        error.clear();
+        read(texts({{"insulation", text}}), error);
+        EXPECT_EQ(error, "--insulation takes pvc, pe, ptfe or thhn, with a thickness after a colon if not the "
+                         "usual (pvc:0.6mm, 0.01 to 10 mm), not \"" + text + "\"")
+            << text;
     }
 }
 

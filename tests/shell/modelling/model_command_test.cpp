@@ -111,13 +111,13 @@ TEST_F(ModelCommandTest, TheRuleOfThumbDipoleResonatesAFewPercentHigh) {
 // The lengths the model says to cut are the design's length figures, each
 // rescaled by one scale; the design modelled again at that scale resonates
 // within 0.2 % of the design frequency, for every design the model
-// rescales.
+// rescales. (The reduced dipole's and the vertical's figures, cut one
+// at a time, are cut_figures_test.cpp's.)
 TEST_F(ModelCommandTest, TheCutToLengthsResonateAtTheDesignFrequency) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> designs = {
         {"dipole", {"14.2"}},       {"dipole", {"3.6"}},          {"loop", {"quad", "14.2"}},
         {"loop", {"delta", "7.1"}}, {"wire-beam", {"14.2"}},      {"yagi", {"14.2"}},
-        {"cubical-quad", {"14.2", "0.2"}}, {"vertical", {"quarter", "14.2"}},
-        {"reduced-dipole", {"7.1", "50", "2", "8"}},
+        {"cubical-quad", {"14.2", "0.2"}},
     };
     for (const auto& [command, arguments] : designs) {
         SCOPED_TRACE(command + " " + arguments.back());
@@ -144,7 +144,9 @@ TEST_F(ModelCommandTest, TheCutToLengthsResonateAtTheDesignFrequency) {
         ASSERT_TRUE(again.figures.has_value()) << again.error;
         ASSERT_TRUE(again.figures->offset_percent.has_value());
         EXPECT_LE(std::abs(*again.figures->offset_percent), 0.2);
-        EXPECT_LE(figures.nec2c_runs - figures.convergence_runs, 5) << "runs to converge";
+        // A beam's every sweep has its pattern run beside it, at its scale.
+        const int runs_a_sweep = cut->kind == ModelKind::beam ? 2 : 1;
+        EXPECT_LE(figures.nec2c_runs - figures.convergence_runs, 5 * runs_a_sweep) << "runs to converge";
     }
 }
 
@@ -223,7 +225,7 @@ TEST_F(ModelCommandTest, JsonCarriesTheModel) {
     EXPECT_DOUBLE_EQ(model["swr"]["z0_ohms"].get<double>(), 50);
     EXPECT_TRUE(model["gain_dbi"].is_number());
     EXPECT_TRUE(model["front_to_back_db"].is_number());
-    ASSERT_EQ(model["resonant_lengths"].size(), 4U);
+    ASSERT_EQ(model["resonant_lengths"].size(), 2U);  // the driven element's two legs
     EXPECT_EQ(model["resonant_lengths"][0]["label"], "THE LENGTH OF LEG-A IS");
     EXPECT_EQ(model["resonant_lengths"][0]["unit"], "m");
     EXPECT_GE(model["sweep"].size(), 21U);
