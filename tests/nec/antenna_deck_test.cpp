@@ -118,10 +118,6 @@ struct ModelledDeck {
     }
 };
 
-std::vector<std::string_view> views(const std::vector<std::string>& texts) {
-    return std::vector<std::string_view>(texts.begin(), texts.end());
-}
-
 std::optional<ModelledDeck> modelled(const std::string& command, const std::vector<std::string>& arguments,
                                      const ModelSettings& settings = default_model_settings()) {
     const Entry* entry = find_entry(command);
@@ -130,9 +126,9 @@ std::optional<ModelledDeck> modelled(const std::string& command, const std::vect
         return std::nullopt;
     }
     ModelledDeck deck;
-    const std::vector<std::string_view> texts = views(arguments);
-    deck.report = entry->answer(texts);
-    const std::optional<AntennaModel> model = antenna_model(*entry, texts, deck.report, settings);
+    const GivenArguments texts = read_arguments(*entry, arguments);
+    deck.report = entry->answer(texts.arguments);
+    const std::optional<AntennaModel> model = antenna_model(*entry, texts.arguments, deck.report, settings);
     if (!model) {
         ADD_FAILURE() << command << " has no model";
         return std::nullopt;
@@ -652,11 +648,11 @@ TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
         for (const Design& design : designs()) {
             SCOPED_TRACE(design.command + joined(design.arguments) + ", " + ground_text(settings.ground));
             const Entry& entry = *find_entry(design.command);
-            const std::vector<std::string_view> texts = views(design.arguments);
-            const FigureReport report = entry.answer(texts);
+            const GivenArguments texts = read_arguments(entry, design.arguments);
+            const FigureReport report = entry.answer(texts.arguments);
             const FigureReport renamed_report = renamed(report);
-            const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
-            const std::optional<AntennaModel> again = antenna_model(entry, texts, renamed_report, settings);
+            const std::optional<AntennaModel> model = antenna_model(entry, texts.arguments, report, settings);
+            const std::optional<AntennaModel> again = antenna_model(entry, texts.arguments, renamed_report, settings);
             ASSERT_TRUE(model.has_value());
             ASSERT_TRUE(again.has_value());
             EXPECT_EQ(again->kind, model->kind);
@@ -715,9 +711,9 @@ TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
         ModelSettings settings = default_model_settings();
         settings.ground = test.ground;
         const Entry& entry = *find_entry(test.command);
-        const std::vector<std::string_view> texts = views(test.arguments);
-        const FigureReport report = entry.answer(texts);
-        const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
+        const GivenArguments texts = read_arguments(entry, test.arguments);
+        const FigureReport report = entry.answer(texts.arguments);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts.arguments, report, settings);
         ASSERT_TRUE(model.has_value());
         std::vector<std::string> labels;
         for (const Figure& length : model->lengths) {

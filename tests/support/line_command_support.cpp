@@ -16,12 +16,12 @@ std::vector<FigureLine> lines_of(std::span<const std::string_view> labels,
 }
 
 FigureReport answer_of(const Entry& command, const std::vector<std::string_view>& arguments) {
-    return command.answer(arguments);
+    return command.answer(read_arguments(command, arguments).arguments);
 }
 
 std::string refusal_of(const Entry& command, const std::vector<std::string_view>& arguments) {
     try {
-        command.answer(arguments);
+        command.answer(read_arguments(command, arguments).arguments);
     } catch (const BadArgument& refusal) {
         return refusal.message;
     } catch (const WrongArgumentCount&) {

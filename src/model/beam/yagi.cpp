@@ -40,22 +40,22 @@ float shortened(float base, float fraction) {
     return store(static_cast<Real>(base) - share);
 }
 
-float frequency_argument(std::span<const std::string_view> arguments) {
+float frequency_argument(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 1);
-    return number_argument(arguments[0], kYagiFrequency);
+    return arguments[0].number_as(kYagiFrequency);
 }
 
-FigureReport answer_yagi(std::span<const std::string_view> arguments) {
+FigureReport answer_yagi(std::span<const GivenArgument> arguments) {
     const float frequency = frequency_argument(arguments);
 
     FigureReport report;
-    report.title = "Five-element Yagi: " + std::string(arguments[0]) + " MHz";
+    report.title = "Five-element Yagi: " + arguments[0].text + " MHz";
     report.inputs = {number_input(kYagiFrequency, frequency)};
     report.figures = yagi_length_figures(yagi_figures(frequency));
     return report;
 }
 
-AntennaModel model_yagi(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_yagi(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const float frequency = frequency_argument(arguments);
     return yagi_model(yagi_figures(frequency), frequency, settings);
 }

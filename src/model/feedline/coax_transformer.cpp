@@ -55,25 +55,25 @@ const CoaxCable* cable_argument(std::string_view text) {
                       " nor a cable type (" + types + ")"};
 }
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     if (arguments.size() != 2 && arguments.size() != 3) throw WrongArgumentCount{};
-    const CoaxCable* cable = cable_argument(arguments[0]);
+    const CoaxCable* cable = cable_argument(arguments[0].text);
     expect_argument_count(arguments, cable != nullptr ? 2 : 3);
     FigureReport report;
-    report.title = "Quarter-wave coax transformer: cable " + std::string(arguments[0]);
+    report.title = "Quarter-wave coax transformer: cable " + arguments[0].text;
     // A cable is named by its type, whether given by number or type.
-    const std::string cable_word = cable != nullptr ? std::string(cable_type(*cable)) : std::string(arguments[0]);
+    const std::string cable_word = cable != nullptr ? std::string(cable_type(*cable)) : arguments[0].text;
     report.inputs.push_back(word_input(kCoaxSelection, cable_word));
     float velocity_factor = 0;
     if (cable != nullptr) {
         velocity_factor = cable->velocity_factor;
     } else {
-        velocity_factor = number_argument(arguments[1], kCoaxVelocityFactor);
-        report.title += ", velocity factor " + std::string(arguments[1]);
+        velocity_factor = arguments[1].number_as(kCoaxVelocityFactor);
+        report.title += ", velocity factor " + arguments[1].text;
         report.inputs.push_back(number_input(kCoaxVelocityFactor, velocity_factor));
     }
-    const float frequency = number_argument(arguments.back(), kCoaxFrequency);
-    report.title += ", " + std::string(arguments.back()) + " MHz";
+    const float frequency = arguments.back().number_as(kCoaxFrequency);
+    report.title += ", " + arguments.back().text + " MHz";
     report.inputs.push_back(number_input(kCoaxFrequency, frequency));
     report.figures = coax_transformer_result_figures(cable, velocity_factor, frequency);
     return report;

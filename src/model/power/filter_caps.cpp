@@ -10,11 +10,11 @@
 
 namespace {
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const float output_volts = number_argument(arguments[0], kFilterVoltage);
-    const float amperes = number_argument(arguments[1], kFilterCurrent);
-    return {"Filter capacitors: " + std::string(arguments[0]) + " V, " + std::string(arguments[1]) + " A",
+    const float output_volts = arguments[0].number_as(kFilterVoltage);
+    const float amperes = arguments[1].number_as(kFilterCurrent);
+    return {"Filter capacitors: " + arguments[0].text + " V, " + arguments[1].text + " A",
             {number_input(kFilterVoltage, output_volts), number_input(kFilterCurrent, amperes)},
             filter_caps_result_figures(filter_caps_figures(output_volts, amperes))};
 }

@@ -21,13 +21,13 @@ constexpr auto kClassNames = [] {
 }();
 constexpr Argument kRfClass{.usage = "AB|B|C", .name = "class", .kind = ArgumentKind::word, .words = kClassNames};
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 3);
-    const float volts = number_argument(arguments[0], kRfVoltage);
-    const float amperes = number_argument(arguments[1], kRfCurrent);
-    const AmplifierClassRow& amplifier = AmplifierClass[choice_argument(arguments[2], kRfClass)];
-    return {"RF output of an amplifier: " + std::string(arguments[0]) + " V, " + std::string(arguments[1]) +
-                " A, class " + std::string(arguments[2]),
+    const float volts = arguments[0].number_as(kRfVoltage);
+    const float amperes = arguments[1].number_as(kRfCurrent);
+    const AmplifierClassRow& amplifier = AmplifierClass[arguments[2].word_as(kRfClass)];
+    return {"RF output of an amplifier: " + arguments[0].text + " V, " + arguments[1].text +
+                " A, class " + arguments[2].text,
             {number_input(kRfVoltage, volts), number_input(kRfCurrent, amperes),
              word_input(kRfClass, amplifier.name)},
             rf_output_result_figures(rf_output_figures(volts, amperes, amplifier))};

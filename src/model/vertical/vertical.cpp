@@ -52,19 +52,19 @@ struct VerticalArguments {
     float frequency;
 };
 
-VerticalArguments vertical_arguments(std::span<const std::string_view> arguments) {
+VerticalArguments vertical_arguments(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const std::size_t kind_index = choice_argument(arguments[0], kVerticalKind);
-    return {kind_index, number_argument(arguments[1], kVerticalFrequency)};
+    const std::size_t kind_index = arguments[0].word_as(kVerticalKind);
+    return {kind_index, arguments[1].number_as(kVerticalFrequency)};
 }
 
-FigureReport answer_vertical(std::span<const std::string_view> arguments) {
+FigureReport answer_vertical(std::span<const GivenArgument> arguments) {
     const auto [kind_index, frequency] = vertical_arguments(arguments);
     const auto kind = static_cast<VerticalKind>(kind_index);
     const VerticalDesign design = vertical_design(kind, frequency);
 
     FigureReport report;
-    report.title = std::string(facts_of(kind).design_name) + ": " + std::string(arguments[1]) + " MHz";
+    report.title = std::string(facts_of(kind).design_name) + ": " + arguments[1].text + " MHz";
     report.inputs = {word_input(kVerticalKind, kVerticalKindWords[kind_index]),
                      number_input(kVerticalFrequency, frequency)};
     report.figures = vertical_panel_figures(design);
@@ -72,7 +72,7 @@ FigureReport answer_vertical(std::span<const std::string_view> arguments) {
     return report;
 }
 
-AntennaModel model_vertical(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_vertical(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const auto [kind_index, frequency] = vertical_arguments(arguments);
     return vertical_model(vertical_design(static_cast<VerticalKind>(kind_index), frequency), settings);
 }

@@ -33,24 +33,24 @@ struct LoopArguments {
     float frequency;
 };
 
-LoopArguments loop_arguments(std::span<const std::string_view> arguments) {
+LoopArguments loop_arguments(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const float frequency = number_argument(arguments[1], kLoopFrequency);
-    return {choice_argument(arguments[0], kLoopShape), frequency};
+    const float frequency = arguments[1].number_as(kLoopFrequency);
+    return {arguments[0].word_as(kLoopShape), frequency};
 }
 
-FigureReport answer_loop(std::span<const std::string_view> arguments) {
+FigureReport answer_loop(std::span<const GivenArgument> arguments) {
     const auto [shape_word, frequency] = loop_arguments(arguments);
     FigureReport report;
     report.title =
-        "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
+        "Quad or delta loop: " + arguments[0].text + ", " + arguments[1].text + " MHz";
     report.inputs = {word_input(kLoopShape, kLoopShapeWords[shape_word]), number_input(kLoopFrequency, frequency)};
     report.figures = kLoopShapesByWord[shape_word] == LoopShape::quad ? quad_loop_figures(frequency)
                                                                       : delta_loop_figures(frequency);
     return report;
 }
 
-AntennaModel model_loop(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_loop(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const auto [shape_word, frequency] = loop_arguments(arguments);
     return kLoopShapesByWord[shape_word] == LoopShape::quad
                ? quad_loop_model(quad_loop_lengths(frequency), frequency, settings)

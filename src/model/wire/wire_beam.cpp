@@ -27,11 +27,11 @@ Figure beam_length_figure(std::string_view caption, float length_feet, const Fee
               number_text(split.feet) + std::string(feet_word) + number_text(split.inches) + " in."}}};
 }
 
-FigureReport answer_wire_beam(std::span<const std::string_view> arguments) {
+FigureReport answer_wire_beam(std::span<const GivenArgument> arguments) {
     return frequency_answer(arguments, kWireBeamFrequency, "HF wire beam", wire_beam_figures);
 }
 
-AntennaModel model_wire_beam(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_wire_beam(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const float frequency_mhz = frequency_argument(arguments, kWireBeamFrequency);
     return wire_beam_model(wire_beam_lengths(frequency_mhz), frequency_mhz, settings);
 }

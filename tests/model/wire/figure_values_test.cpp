@@ -59,7 +59,7 @@ class WireFigureValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(WireFigureValueTest, EachFigureCarriesItsStoredValueAndUnit) {
     const ValueCase& expected = GetParam();
-    const FigureReport report = expected.command->answer(expected.arguments);
+    const FigureReport report = expected.command->answer(read_arguments(*expected.command, expected.arguments).arguments);
     ASSERT_EQ(report.figures.size(), expected.figures.size());
     for (std::size_t index = 0; index < expected.figures.size(); ++index) {
         const Figure& figure = report.figures[index];
