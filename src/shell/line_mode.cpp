@@ -4,6 +4,7 @@
 #include "model/fault.h"
 #include "model/number_text.h"
 #include "shell/answer_text.h"
+#include "shell/shown_figures.h"
 
 void write_answer(const Entry& command, const FigureReport& report, const AnswerForm& form, TextOut& out) {
     if (form.format == OutputFormat::json) {
@@ -21,6 +22,7 @@ Answered answer_command(const Entry& command, std::span<const std::string> argum
     try {
         GivenArguments read = read_arguments(command, arguments);
         FigureReport report = command.answer(read.arguments);
+        show_figures(command, report);
         report.title += read.title_note;
         return {std::move(report), 0, std::move(read.arguments)};
     } catch (const BadArgument& bad) {

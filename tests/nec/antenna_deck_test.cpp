@@ -18,6 +18,7 @@
 #include "model/antenna/model_settings.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_test_files.h"
+#include "shell/shown_figures.h"
 
 namespace {
 
@@ -118,6 +119,13 @@ struct ModelledDeck {
     }
 };
 
+// The entry's answer, its figures labelled as the command line labels them.
+FigureReport shown_answer(const Entry& entry, const GivenArguments& given) {
+    FigureReport report = entry.answer(given.arguments);
+    show_figures(entry, report);
+    return report;
+}
+
 std::optional<ModelledDeck> modelled(const std::string& command, const std::vector<std::string>& arguments,
                                      const ModelSettings& settings = default_model_settings()) {
     const Entry* entry = find_entry(command);
@@ -127,7 +135,7 @@ std::optional<ModelledDeck> modelled(const std::string& command, const std::vect
     }
     ModelledDeck deck;
     const GivenArguments texts = read_arguments(*entry, arguments);
-    deck.report = entry->answer(texts.arguments);
+    deck.report = shown_answer(*entry, texts);
     const std::optional<AntennaModel> model = antenna_model(*entry, texts.arguments, deck.report, settings);
     if (!model) {
         ADD_FAILURE() << command << " has no model";
@@ -649,7 +657,7 @@ TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
             SCOPED_TRACE(design.command + joined(design.arguments) + ", " + ground_text(settings.ground));
             const Entry& entry = *find_entry(design.command);
             const GivenArguments texts = read_arguments(entry, design.arguments);
-            const FigureReport report = entry.answer(texts.arguments);
+            const FigureReport report = shown_answer(entry, texts);
             const FigureReport renamed_report = renamed(report);
             const std::optional<AntennaModel> model = antenna_model(entry, texts.arguments, report, settings);
             const std::optional<AntennaModel> again = antenna_model(entry, texts.arguments, renamed_report, settings);
@@ -712,7 +720,7 @@ TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
         settings.ground = test.ground;
         const Entry& entry = *find_entry(test.command);
         const GivenArguments texts = read_arguments(entry, test.arguments);
-        const FigureReport report = entry.answer(texts.arguments);
+        const FigureReport report = shown_answer(entry, texts);
         const std::optional<AntennaModel> model = antenna_model(entry, texts.arguments, report, settings);
         ASSERT_TRUE(model.has_value());
         std::vector<std::string> labels;

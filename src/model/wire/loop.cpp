@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/arithmetic.h"
-#include "model/number_text.h"
 #include "model/units.h"
 #include "model/wire/frequency_answer.h"
 #include "model/wire/length_panel_wires.h"
@@ -15,16 +14,6 @@ namespace {
 
 constexpr const Argument* kArguments[] = {&kLoopShape, &kLoopFrequency};
 constexpr ArgumentForm kForms[] = {{kArguments}};
-
-// Whole feet in bare form, then the inches through their template.
-std::string delta_length_text(const FeetInches& length) {
-    return number_text(length.feet) + " ft. " + format_number("##.# in.", length.inches);
-}
-
-Figure delta_length_figure(std::string_view caption, float length_feet, const FeetInches& split, int row,
-                           int column) {
-    return {figure_label(caption), length_feet, Unit::feet_inches, {{row, column, delta_length_text(split)}}};
-}
 
 // The shape's word and the frequency. The screen asks for the frequency
 // before the shape, so a command with both wrong names the frequency.
@@ -77,15 +66,10 @@ std::vector<Figure> quad_loop_figures(float frequency_mhz) {
 
 std::vector<Figure> delta_loop_figures(float frequency_mhz) {
     const DeltaLoopLengths lengths = delta_loop_lengths(frequency_mhz);
-    const FeetInches leg = split_feet_inches(lengths.leg_feet);
-    const FeetInches wire = split_feet_inches(lengths.wire_feet);
     std::vector<Figure> figures(3);
-    figures[kDeltaFrequencyFigure] = {figure_label(kDeltaFrequencyCaption),
-                                      frequency_mhz,
-                                      Unit::mhz,
-                                      {templated_part(16, 46, "##.### mhz.", frequency_mhz)}};
-    figures[kDeltaLegFigure] = delta_length_figure(kDeltaLegCaption, lengths.leg_feet, leg, 18, 44);
-    figures[kDeltaWireFigure] = delta_length_figure(kDeltaWireCaption, lengths.wire_feet, wire, 20, 52);
+    figures[kDeltaFrequencyFigure] = valued_figure(delta_figure::frequency, frequency_mhz, Unit::mhz);
+    figures[kDeltaLegFigure] = valued_figure(delta_figure::leg, lengths.leg_feet, Unit::feet_inches);
+    figures[kDeltaWireFigure] = valued_figure(delta_figure::wire, lengths.wire_feet, Unit::feet_inches);
     return figures;
 }
 

@@ -1,0 +1,38 @@
+// Finding each figure's row in its entry's screen tables.
+#include "shell/shown_figures.h"
+
+#include <array>
+
+#include "designers/wire/wire_figure_tables.h"
+
+namespace {
+
+const std::array<std::span<const ScreenFigure>, 1> kLengthPanelTables = {kLengthPanelFigures};
+const std::array<std::span<const ScreenFigure>, 2> kLoopTables = {kLengthPanelFigures, kDeltaLoopFigures};
+const std::array<std::span<const ScreenFigure>, 1> kWireBeamTables = {kWireBeamFigures};
+
+}  // namespace
+
+std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id) {
+    switch (id) {
+        case EntryId::half_wave_dipole:
+        case EntryId::double_zepp:
+        case EntryId::extended_double_zepp: return kLengthPanelTables;
+        case EntryId::loop: return kLoopTables;
+        case EntryId::wire_beam: return kWireBeamTables;
+        default: return {};
+    }
+}
+
+void show_figures(const Entry& entry, FigureReport& report) {
+    const auto tables = entry_figure_tables(entry.id);
+    for (Figure& figure : report.figures) {
+        if (figure.id.empty()) continue;
+        for (const std::span<const ScreenFigure> table : tables) {
+            if (const ScreenFigure* row = find_screen_figure(table, figure.id)) {
+                show_through(*row, figure);
+                break;
+            }
+        }
+    }
+}
