@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "model/arithmetic.h"
-#include "model/number_text.h"
 #include "model/vertical/feed_point_coil.h"
 #include "model/vertical/vertical_wires.h"
 
@@ -35,14 +34,6 @@ const KindFacts& facts_of(VerticalKind kind) {
 
 constexpr const Argument* kArguments[] = {&kVerticalKind, &kVerticalFrequency};
 constexpr ArgumentForm kForms[] = {{kArguments}};
-
-std::string feet_inches_text(const FeetInches& length) {
-    return number_text(length.feet) + " ft " + number_text(length.inches) + " in";
-}
-
-Figure panel_figure(std::size_t line, float value, Unit unit, std::string text) {
-    return {figure_label(kVerticalPanel[line].caption), value, unit, {{0, 0, std::move(text), Ending::line_break}}};
-}
 
 // The command-line answer: the kind and the frequency in the order the
 // input screen asks them, the panel's figures, and for a five-eighths wave
@@ -93,13 +84,10 @@ VerticalDesign vertical_design(VerticalKind kind, float frequency) {
 }
 
 std::vector<Figure> vertical_panel_figures(const VerticalDesign& design) {
-    std::vector<Figure> figures(kVerticalPanel.size());
-    figures[kVerticalHeightFigure] = panel_figure(kVerticalHeightFigure, design.height_feet, Unit::feet_inches,
-                                                  feet_inches_text(design.height));
-    figures[kVerticalRadialFigure] = panel_figure(kVerticalRadialFigure, design.radial_feet, Unit::feet_inches,
-                                                  feet_inches_text(design.radial));
-    figures[kVerticalFrequencyFigure] = panel_figure(kVerticalFrequencyFigure, design.frequency, Unit::mhz,
-                                                     number_text(design.frequency) + " mhz");
+    std::vector<Figure> figures(3);
+    figures[kVerticalHeightFigure] = valued_figure(vertical_figure::height, design.height_feet, Unit::feet_inches);
+    figures[kVerticalRadialFigure] = valued_figure(vertical_figure::radial, design.radial_feet, Unit::feet_inches);
+    figures[kVerticalFrequencyFigure] = valued_figure(vertical_figure::frequency, design.frequency, Unit::mhz);
     return figures;
 }
 
