@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "designers/beam/yagi_figure_table.h"
 #include "designers/vertical/vertical_figure_tables.h"
 #include "designers/wire/wire_figure_tables.h"
 
@@ -11,6 +12,7 @@ namespace {
 const std::array<std::span<const ScreenFigure>, 1> kLengthPanelTables = {kLengthPanelFigures};
 const std::array<std::span<const ScreenFigure>, 2> kLoopTables = {kLengthPanelFigures, kDeltaLoopFigures};
 const std::array<std::span<const ScreenFigure>, 1> kWireBeamTables = {kWireBeamFigures};
+const std::array<std::span<const ScreenFigure>, 1> kYagiTables = {kYagiLengthFigures};
 const std::array<std::span<const ScreenFigure>, 2> kVerticalTables = {kVerticalPanelFigures, kFeedPointCoilFigures};
 
 }  // namespace
@@ -22,6 +24,7 @@ std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id) {
         case EntryId::extended_double_zepp: return kLengthPanelTables;
         case EntryId::loop: return kLoopTables;
         case EntryId::wire_beam: return kWireBeamTables;
+        case EntryId::yagi: return kYagiTables;
         case EntryId::vertical: return kVerticalTables;
         default: return {};
     }

@@ -17,6 +17,8 @@ std::string piece_text(const TextPiece& piece, const Figure& figure) {
         case Piece::inches: number = split_feet_inches(value).inches; break;
         case Piece::whole_feet: number = split_feet_whole_inches(value).feet; break;
         case Piece::whole_inches: number = split_feet_whole_inches(value).inches; break;
+        case Piece::inch_feet: number = split_inches(value).feet; break;
+        case Piece::inch_inches: number = split_inches(value).inches; break;
         default: break;
     }
     if (piece.style == Style::templated) return format_number(piece.pattern, number);
@@ -43,7 +45,7 @@ std::vector<std::string> spot_texts(const ScreenFigure& row, const Figure& figur
 }
 
 void show_through(const ScreenFigure& row, Figure& figure) {
-    figure.label = figure_label(row.caption);
+    figure.label = row.label.empty() ? figure_label(row.caption) : std::string(row.label);
     figure.shown.clear();
     for (const std::string& text : spot_texts(row, figure)) {
         if (!figure.shown.empty()) figure.shown += ' ';

@@ -22,6 +22,8 @@ enum class Piece {
     inches,        // the inches after them, to a tenth
     whole_feet,    // whole feet of a length in feet (split_feet_whole_inches)
     whole_inches,  // the whole inches after them
+    inch_feet,     // whole feet of a length in inches (split_inches)
+    inch_inches,   // the inches after them, to a tenth
     word,          // the figure's word
 };
 
@@ -49,11 +51,17 @@ struct FigureSpot {
 
 // A figure the screen shows: its code name, the caption the screen writes
 // beside it (its label is made from it) and its texts, in the order they are
-// written; a spot with no first piece is none.
+// written; a spot with no first piece is none. A label of its own stands
+// for the caption's words where the command line names the figure
+// otherwise ("REF (ft, in)": the screen gives the units in its column
+// heads). A screen that writes each caption with its figure writes it at
+// caption_column of the first spot's row.
 struct ScreenFigure {
     std::string_view id;
     std::string_view caption;
     std::array<FigureSpot, 2> spots;
+    std::string_view label{};
+    int caption_column = 0;
 };
 
 // The row of the table for a code name, or nullptr.
@@ -62,8 +70,9 @@ const ScreenFigure* find_screen_figure(std::span<const ScreenFigure> table, std:
 // The texts of the figure at each spot.
 std::vector<std::string> spot_texts(const ScreenFigure& row, const Figure& figure);
 
-// The figure's label and shown text from its row: the caption without its
-// arrows, dashes and blanks; the spots' texts joined by one blank.
+// The figure's label and shown text from its row: its own label, or the
+// caption without its arrows, dashes and blanks; the spots' texts joined by
+// one blank.
 void show_through(const ScreenFigure& row, Figure& figure);
 
 // Draws each figure through its row of the table, in the order given: each

@@ -87,11 +87,8 @@ YagiFigures yagi_figures(float frequency) {
 
 std::vector<Figure> yagi_length_figures(const YagiFigures& figures) {
     std::vector<Figure> lengths;
-    for (const YagiLengthRow& row : kYagiLengthRows) {
-        const float inches = figures.*row.length;
-        // The screen gives the units in its column heads; the label names them.
-        lengths.push_back(length_figure(figure_label(row.caption) + " (ft, in)", inches, Unit::inch_length,
-                                        row.place, split_inches(inches)));
+    for (const YagiLength& row : kYagiLengths) {
+        lengths.push_back(valued_figure(row.id, figures.*row.length, Unit::inch_length));
     }
     return lengths;
 }
