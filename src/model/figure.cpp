@@ -34,6 +34,10 @@ Figure valued_figure(std::string_view id, float value, Unit unit) {
     return {.value = value, .unit = unit, .id = id};
 }
 
+Figure word_figure(std::string_view id, std::string_view word) {
+    return {.id = id, .word = std::string(word)};
+}
+
 std::string figure_label(std::string_view screen_label) {
     // Arrows are runs of "-" or "=" ending in ">", and some captions open
     // with dashes: blanks, "-", "=" and ">" at either end are decoration.

@@ -92,6 +92,8 @@ std::string figure_label(std::string_view screen_label);
 // The figure with a code name, a value and a unit, to be shown through its
 // screen's table.
 Figure valued_figure(std::string_view id, float value, Unit unit);
+// The figure with a code name that is a word.
+Figure word_figure(std::string_view id, std::string_view word);
 
 // The figures as label and text, as the default line prints them.
 struct FigureLine {

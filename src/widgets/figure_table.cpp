@@ -13,6 +13,7 @@ std::string piece_text(const TextPiece& piece, const Figure& figure) {
     const auto value = static_cast<float>(figure.value.value_or(0));
     float number = value;
     switch (piece.piece) {
+        case Piece::whole: number = floor_int(value); break;
         case Piece::feet: number = split_feet_inches(value).feet; break;
         case Piece::inches: number = split_feet_inches(value).inches; break;
         case Piece::whole_feet: number = split_feet_whole_inches(value).feet; break;

@@ -20,6 +20,7 @@ enum class Piece {
     value,         // the value itself
     feet,          // whole feet of a length in feet (split_feet_inches)
     inches,        // the inches after them, to a tenth
+    whole,         // the value cut down to whole units (floor_int)
     whole_feet,    // whole feet of a length in feet (split_feet_whole_inches)
     whole_inches,  // the whole inches after them
     inch_feet,     // whole feet of a length in inches (split_inches)

@@ -8,7 +8,6 @@
 
 #include "model/arithmetic.h"
 #include "model/number_text.h"
-#include "model/power/result_line.h"
 
 namespace {
 
@@ -51,21 +50,12 @@ RfOutputFigures rf_output_figures(float volts, float amperes, const AmplifierCla
 
 std::vector<Figure> rf_output_result_figures(const RfOutputFigures& figures) {
     std::vector<Figure> lines{
-        {figure_label(kRfClassCaption),
-         std::nullopt,
-         Unit::none,
-         {{0, 0, std::string(figures.amplifier->class_text) + " OPERATION"}}},
-        result_line_figure(kRfDcInputCaption, figures.dc_input, figures.dc_input, Unit::watts, " WATTS"),
-        result_line_figure(kRfRmsCaption, figures.rms_exact, figures.rms_shown, Unit::watts, " WATTS"),
+        word_figure(rf_output_figure::amplifier_class, figures.amplifier->class_text),
+        valued_figure(rf_output_figure::dc_input, figures.dc_input, Unit::watts),
+        valued_figure(rf_output_figure::rms, figures.rms_exact, Unit::watts),
     };
     // A class without a peak envelope power shows no figure for it.
-    if (figures.amplifier->has_pep) {
-        constexpr int pep_column = kRfPepCaptionColumn + static_cast<int>(kRfPepCaption.size());
-        lines.push_back({figure_label(kRfPepCaption),
-                         figures.pep,
-                         Unit::watts,
-                         {{kRfPepRow, pep_column, number_text(figures.pep) + " WATTS"}}});
-    }
+    if (figures.amplifier->has_pep) lines.push_back(valued_figure(rf_output_figure::pep, figures.pep, Unit::watts));
     return lines;
 }
 
