@@ -6,6 +6,7 @@
 #include "designers/beam/yagi_figure_table.h"
 #include "designers/vertical/vertical_figure_tables.h"
 #include "designers/wire/wire_figure_tables.h"
+#include "tools/feedline/feedline_figure_tables.h"
 #include "tools/power/power_figure_tables.h"
 
 namespace {
@@ -14,6 +15,8 @@ const std::array<std::span<const ScreenFigure>, 1> kLengthPanelTables = {kLength
 const std::array<std::span<const ScreenFigure>, 2> kLoopTables = {kLengthPanelFigures, kDeltaLoopFigures};
 const std::array<std::span<const ScreenFigure>, 1> kWireBeamTables = {kWireBeamFigures};
 const std::array<std::span<const ScreenFigure>, 1> kYagiTables = {kYagiLengthFigures};
+const std::array<std::span<const ScreenFigure>, 1> kQMatchTables = {kQMatchFigures};
+const std::array<std::span<const ScreenFigure>, 1> kCoaxTransformerTables = {kCoaxTransformerFigures};
 const std::array<std::span<const ScreenFigure>, 1> kFilterCapsTables = {kFilterCapsFigures};
 const std::array<std::span<const ScreenFigure>, 1> kRfOutputTables = {kRfOutputFigures};
 const std::array<std::span<const ScreenFigure>, 2> kVerticalTables = {kVerticalPanelFigures, kFeedPointCoilFigures};
@@ -29,6 +32,8 @@ std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id) {
         case EntryId::wire_beam: return kWireBeamTables;
         case EntryId::yagi: return kYagiTables;
         case EntryId::vertical: return kVerticalTables;
+        case EntryId::q_match: return kQMatchTables;
+        case EntryId::coax_transformer: return kCoaxTransformerTables;
         case EntryId::filter_caps: return kFilterCapsTables;
         case EntryId::rf_output: return kRfOutputTables;
         default: return {};

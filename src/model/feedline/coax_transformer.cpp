@@ -13,14 +13,6 @@
 
 namespace {
 
-// Where the result screen shows each figure: the name, the factor and the
-// feet from one column, the inches further right.
-constexpr int kCableRow = 10;
-constexpr int kFactorRow = 12;
-constexpr int kLengthRow = 14;
-constexpr int kFigureColumn = 40;
-constexpr int kInchesColumn = 51;
-
 // The cable types as the command takes them: the first word of each result
 // name ("RG8/U", "RG11/U-foam").
 constexpr std::string_view cable_type(const CoaxCable& cable) {
@@ -95,21 +87,9 @@ std::vector<Figure> coax_transformer_result_figures(const CoaxCable* cable, floa
                                                     float frequency_mhz) {
     const QuarterWaveFigures quarter_wave = quarter_wave_figures(velocity_factor, frequency_mhz);
     std::vector<Figure> figures;
-    if (cable != nullptr) {
-        figures.push_back({figure_label(kCoaxCableCaption),
-                           std::nullopt,
-                           Unit::none,
-                           {{kCableRow, kFigureColumn, std::string(cable->result_name)}}});
-    }
-    figures.push_back({figure_label(kCoaxFactorCaption),
-                       velocity_factor,
-                       Unit::velocity_factor,
-                       {{kFactorRow, kFigureColumn, number_text(velocity_factor)}}});
-    figures.push_back({figure_label(kCoaxLengthCaption),
-                       quarter_wave.length_feet,
-                       Unit::feet_inches,
-                       {templated_part(kLengthRow, kFigureColumn, "### ft.", quarter_wave.feet),
-                        templated_part(kLengthRow, kInchesColumn, "##.# in.", quarter_wave.inches)}});
+    if (cable != nullptr) figures.push_back(word_figure(coax_figure::cable, cable->result_name));
+    figures.push_back(valued_figure(coax_figure::velocity_factor, velocity_factor, Unit::velocity_factor));
+    figures.push_back(valued_figure(coax_figure::quarter_wave, quarter_wave.length_feet, Unit::feet_inches));
     return figures;
 }
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-// Where the result screen shows the figure.
-constexpr int kSectionRow = 19;
-constexpr int kSectionColumn = 54;
-
 FigureReport answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
     const float antenna_impedance = arguments[0].number_as(kQMatchAntennaImpedance);
@@ -32,10 +28,7 @@ QMatchFigures q_match_figures(float antenna_impedance, float line_impedance) {
 
 std::vector<Figure> q_match_result_figures(float antenna_impedance, float line_impedance) {
     const QMatchFigures figures = q_match_figures(antenna_impedance, line_impedance);
-    return {{figure_label(kQMatchSectionCaption),
-             figures.section_impedance,
-             Unit::ohms,
-             {templated_part(kSectionRow, kSectionColumn, "####.# OHMS", figures.section_impedance)}}};
+    return {valued_figure(kQMatchSectionImpedance, figures.section_impedance, Unit::ohms)};
 }
 
 namespace {
