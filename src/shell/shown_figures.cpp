@@ -16,6 +16,7 @@ const std::array<std::span<const ScreenFigure>, 2> kLoopTables = {kLengthPanelFi
 const std::array<std::span<const ScreenFigure>, 1> kWireBeamTables = {kWireBeamFigures};
 const std::array<std::span<const ScreenFigure>, 1> kYagiTables = {kYagiLengthFigures};
 const std::array<std::span<const ScreenFigure>, 1> kQMatchTables = {kQMatchFigures};
+const std::array<std::span<const ScreenFigure>, 1> kLineLossTables = {kLineLossFigures};
 const std::array<std::span<const ScreenFigure>, 1> kCoaxTransformerTables = {kCoaxTransformerFigures};
 const std::array<std::span<const ScreenFigure>, 1> kFilterCapsTables = {kFilterCapsFigures};
 const std::array<std::span<const ScreenFigure>, 1> kRfOutputTables = {kRfOutputFigures};
@@ -33,6 +34,7 @@ std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id) {
         case EntryId::yagi: return kYagiTables;
         case EntryId::vertical: return kVerticalTables;
         case EntryId::q_match: return kQMatchTables;
+        case EntryId::line_loss: return kLineLossTables;
         case EntryId::coax_transformer: return kCoaxTransformerTables;
         case EntryId::filter_caps: return kFilterCapsTables;
         case EntryId::rf_output: return kRfOutputTables;

@@ -166,9 +166,7 @@ LineLossAnswers line_loss_answers(float operating_frequency, float loss_per_100_
 std::vector<Figure> line_loss_result_figures(const LineLossAnswers& answers) {
     std::vector<Figure> figures;
     for (const LineLossAnswerLine& line : kLineLossAnswerLines) {
-        const float value = answers.*(line.value);
-        figures.push_back(
-            {figure_label(line.caption), value, line.unit, {templated_part(0, 0, line.template_text, value)}});
+        figures.push_back(valued_figure(line.id, answers.*(line.value), line.unit));
     }
     return figures;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/feedline/coax_transformer.h"
+#include "model/feedline/line_loss.h"
 #include "model/feedline/q_match.h"
 
 namespace {
@@ -19,6 +20,23 @@ constexpr std::array kCoaxTransformer = {
                    {14, 51, {Piece::inches, Style::templated, "##.# in."}}}}},
 };
 
+constexpr ScreenFigure line_loss_line(std::size_t line, std::string_view caption, std::string_view pattern) {
+    return {kLineLossAnswerLines[line].id, caption, {{{0, 0, {Piece::value, Style::templated, pattern}}}}};
+}
+
+constexpr std::array kLineLoss = {
+    line_loss_line(0, "OPERATING FREQ.   ->", "###.# MHZ"),
+    line_loss_line(1, "TRANSMITTER OUTPUT->", "#### WATTS"),
+    line_loss_line(2, "FEEDLINE LENGTH   ->", "#### FEET"),
+    line_loss_line(3, "LOSS PER 100 FT.  ->", " ##.#  DB"),
+    line_loss_line(4, "TOTAL LINE LOSS   ->", "##.#  DB"),
+    line_loss_line(5, "TOTAL POWER LOSS  ->", "#### WATTS"),
+    line_loss_line(6, "POWER TO ANTENNA  ->", "#### WATTS"),
+    line_loss_line(7, "ANTENNA GAIN IS   ->", "   ## DB"),
+    line_loss_line(8, "-- ERP -------->", "####  WATTS"),
+};
+static_assert(kLineLoss.size() == kLineLossAnswerLines.size(), "a row for every line of the answer");
+
 constexpr std::array kQMatch = {
     ScreenFigure{kQMatchSectionImpedance,
                  kQMatchSectionCaption,
@@ -29,3 +47,4 @@ constexpr std::array kQMatch = {
 
 const std::span<const ScreenFigure> kCoaxTransformerFigures = kCoaxTransformer;
 const std::span<const ScreenFigure> kQMatchFigures = kQMatch;
+const std::span<const ScreenFigure> kLineLossFigures = kLineLoss;

@@ -19,5 +19,8 @@ inline constexpr std::string_view kCoaxLengthCaption = "1/4 WAVE TRANSFORMER   -
 // The cable's name, the factor in bare number text and the quarter wave in
 // whole feet through "### ft." and inches through "##.# in.".
 extern const std::span<const ScreenFigure> kCoaxTransformerFigures;
+// The line-loss answer screen's lines, in the order it writes them: each
+// value through its template at the cursor, where its caption ends.
+extern const std::span<const ScreenFigure> kLineLossFigures;
 // The section's impedance through "####.# OHMS" at row 19, column 54.
 extern const std::span<const ScreenFigure> kQMatchFigures;
