@@ -18,6 +18,10 @@ std::string piece_text(const TextPiece& piece, const Figure& figure) {
         case Piece::inches: number = split_feet_inches(value).inches; break;
         case Piece::whole_feet: number = split_feet_whole_inches(value).feet; break;
         case Piece::whole_inches: number = split_feet_whole_inches(value).inches; break;
+        case Piece::hundredths: number = round_hundredths(value); break;
+        case Piece::hundredths_whole: number = floor_int(round_hundredths(value)); break;
+        case Piece::hundredths_whole_feet: number = split_feet_whole_inches(round_hundredths(value)).feet; break;
+        case Piece::hundredths_whole_inches: number = split_feet_whole_inches(round_hundredths(value)).inches; break;
         case Piece::inch_feet: number = split_inches(value).feet; break;
         case Piece::inch_inches: number = split_inches(value).inches; break;
         default: break;

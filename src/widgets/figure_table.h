@@ -23,6 +23,10 @@ enum class Piece {
     whole,         // the value cut down to whole units (floor_int)
     whole_feet,    // whole feet of a length in feet (split_feet_whole_inches)
     whole_inches,  // the whole inches after them
+    hundredths,    // the value rounded to two decimals (round_hundredths)
+    hundredths_whole,         // that rounded value cut down to whole units
+    hundredths_whole_feet,    // whole feet of the rounded length in feet
+    hundredths_whole_inches,  // the whole inches after them
     inch_feet,     // whole feet of a length in inches (split_inches)
     inch_inches,   // the inches after them, to a tenth
     word,          // the figure's word
@@ -56,13 +60,15 @@ struct FigureSpot {
 // for the caption's words where the command line names the figure
 // otherwise ("REF (ft, in)": the screen gives the units in its column
 // heads). A screen that writes each caption with its figure writes it at
-// caption_column of the first spot's row.
+// caption_column of the first spot's row, or at (caption_row,
+// caption_column) for a figure written at the cursor after it.
 struct ScreenFigure {
     std::string_view id;
     std::string_view caption;
     std::array<FigureSpot, 2> spots;
     std::string_view label{};
     int caption_column = 0;
+    int caption_row = 0;
 };
 
 // The row of the table for a code name, or nullptr.
