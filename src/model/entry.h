@@ -10,6 +10,7 @@
 
 #include "model/arguments.h"
 #include "model/figure.h"
+#include "model/given_arguments.h"
 
 enum class MenuName { main, wire, tools };
 
@@ -59,14 +60,14 @@ struct Entry {
     std::string_view command;
     std::string_view summary;
     std::span<const ArgumentForm> forms;
-    // The answer for arguments that match one of the forms by their count;
-    // throws BadArgument, WrongArgumentCount or ArithmeticFault.
-    FigureReport (*answer)(std::span<const std::string_view> arguments);
+    // The answer for arguments read once (read_arguments) by the form that
+    // fits them; throws BadArgument, WrongArgumentCount or ArithmeticFault.
+    FigureReport (*answer)(std::span<const GivenArgument> arguments);
     EntryKind kind = EntryKind::antenna;
     // An antenna's NEC-2 model for the same arguments, made from its typed
     // design (model/antenna/antenna_model.h completes it with what every
     // model shares); none for a tool. Throws as `answer` does.
-    AntennaModel (*model)(std::span<const std::string_view> arguments, const ModelSettings& settings) = nullptr;
+    AntennaModel (*model)(std::span<const GivenArgument> arguments, const ModelSettings& settings) = nullptr;
 };
 
 // The form the arguments are given in: the one with as many arguments

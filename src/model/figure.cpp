@@ -15,6 +15,7 @@ std::string_view without_outer_blanks(std::string_view text) {
 }  // namespace
 
 std::string Figure::text() const {
+    if (parts.empty()) return shown;
     std::string joined;
     for (std::size_t part = 0; part < parts.size(); ++part) {
         if (part > 0) joined += ' ';
@@ -27,6 +28,14 @@ std::string Figure::line_text() const { return std::string(without_outer_blanks(
 
 FigurePart templated_part(int row, int column, std::string_view template_text, float x, Ending ending) {
     return {row, column, format_number(template_text, x), ending};
+}
+
+Figure valued_figure(std::string_view id, float value, Unit unit) {
+    return {.value = value, .unit = unit, .id = id};
+}
+
+Figure word_figure(std::string_view id, std::string_view word) {
+    return {.id = id, .word = std::string(word)};
 }
 
 std::string figure_label(std::string_view screen_label) {

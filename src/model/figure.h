@@ -1,8 +1,9 @@
-// A figure of a result screen, as one value for every front end: its label,
-// the stored number and its unit, and the text the screen writes for it at
-// its places (made through the screen's numeric template). The screens draw
-// the parts; the command line prints the same text, or makes metric and
-// JSON forms from the number. Also the report an entry answers with.
+// A figure of an answer, as one value for every front end: its code name
+// (the screens' tables key on it), the stored number and its unit, or the
+// word it is. Where a screen shows it, its caption, places and numeric
+// templates are that screen's table's (widgets/figure_table.h), and the
+// command line's label and text are made from the same table. Also the
+// report an entry answers with.
 #pragma once
 
 #include <optional>
@@ -17,8 +18,10 @@
 // (write_text).
 enum class Ending { line_break, none };
 
-// One text of a figure where the screen writes it. Row 0 writes it at the
-// cursor, where the text before it ended.
+// One text of a figure where the screen writes it, for the entries whose
+// figures still carry their screen's texts (the old form, until their
+// screens have figure tables). Row 0 writes it at the cursor, where the
+// text before it ended.
 struct FigurePart {
     int row = 0;
     int column = 0;
@@ -33,13 +36,25 @@ struct FigurePart {
 enum class StoredAs { float_value, double_value };
 
 struct Figure {
-    std::string label;            // as the command line names it
-    std::optional<double> value;  // the stored number; none for a word
+    // As the command line names it: from the caption of its screen's table
+    // (filled in by the front end that shows it), or its own.
+    std::string label{};
+    std::optional<double> value{};  // the stored number; none for a word
     Unit unit = Unit::none;
-    std::vector<FigurePart> parts;  // in the order the screen writes them
+    // The old form's texts at their places, in the order the screen writes
+    // them; empty for a figure whose screen has a figure table.
+    std::vector<FigurePart> parts{};
     StoredAs stored_as = StoredAs::float_value;
+    // The code name its screen's table knows it by ("a_leg"); empty on the
+    // old form.
+    std::string_view id{};
+    std::string word{};  // a figure that is a word (a cable's name), else empty
+    // The texts its screen shows for it, joined by one blank: filled in from
+    // the screen's table by the front end, or the figure's own text (a
+    // length cut to).
+    std::string shown{};
 
-    // The parts' texts joined by one blank, as the screen shows them.
+    // The texts joined by one blank, as the screen shows them.
     std::string text() const;
     // The same without the blanks at either end: the command line's text.
     std::string line_text() const;
@@ -73,6 +88,12 @@ struct FigureReport {
 // at either end. " The Full Length is --------->" gives "The Full Length
 // is", "REF =>" gives "REF", "-- ERP -------->" gives "ERP".
 std::string figure_label(std::string_view screen_label);
+
+// The figure with a code name, a value and a unit, to be shown through its
+// screen's table.
+Figure valued_figure(std::string_view id, float value, Unit unit);
+// The figure with a code name that is a word.
+Figure word_figure(std::string_view id, std::string_view word);
 
 // The figures as label and text, as the default line prints them.
 struct FigureLine {

@@ -20,22 +20,13 @@ struct AnswerForm {
     OutputFormat format = OutputFormat::text;
 };
 
-// The arguments as the entry's answer reads them: a band name given for a
-// design frequency becomes its frequency, a length given with its unit
-// ("30m", "2.5in") the number in the argument's own unit. What was given
-// is kept for the title (" (20m band)"). Throws BadArgument for a band or
-// length out of the argument's range, naming what was given.
-struct ReadArguments {
-    std::vector<std::string> texts;
-    std::string title_note;
-};
-ReadArguments read_arguments(const Entry& command, std::span<const std::string> arguments);
-
 // The answer, or the status of a refusal already written on `err` (a bad
 // argument as one line, status 2; an arithmetic fault, status 1).
+// With the answer, the arguments as it read them, for the model.
 struct Answered {
     std::optional<FigureReport> report;
     int status = 0;
+    std::vector<GivenArgument> arguments{};
 };
 Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err);
 

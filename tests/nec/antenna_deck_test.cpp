@@ -18,6 +18,7 @@
 #include "model/antenna/model_settings.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_test_files.h"
+#include "shell/shown_figures.h"
 
 namespace {
 
@@ -123,9 +124,14 @@ struct ModelledDeck {
     }
 };
 
-std::vector<std::string_view> views(const std::vector<std::string>& texts) {
-    return std::vector<std::string_view>(texts.begin(), texts.end());
+// The entry's answer, its figures labelled as the command line labels them.
+FigureReport shown_answer(const Entry& entry, std::span<const GivenArgument> arguments) {
+    FigureReport report = entry.answer(arguments);
+    show_figures(entry, report);
+    return report;
 }
+
+FigureReport shown_answer(const Entry& entry, const GivenArguments& given) { return shown_answer(entry, given.arguments); }
 
 std::optional<ModelledDeck> modelled(const std::string& command, const std::vector<std::string>& arguments,
                                      const ModelSettings& settings = default_model_settings()) {
@@ -135,9 +141,9 @@ std::optional<ModelledDeck> modelled(const std::string& command, const std::vect
         return std::nullopt;
     }
     ModelledDeck deck;
-    const std::vector<std::string_view> texts = views(arguments);
-    deck.report = entry->answer(texts);
-    const std::optional<AntennaModel> model = antenna_model(*entry, texts, deck.report, settings);
+    const GivenArguments texts = read_arguments(*entry, arguments);
+    deck.report = shown_answer(*entry, texts);
+    const std::optional<AntennaModel> model = antenna_model(*entry, texts.arguments, deck.report, settings);
     if (!model) {
         ADD_FAILURE() << command << " has no model";
         return std::nullopt;
@@ -626,8 +632,8 @@ TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
         ModelSettings settings = default_model_settings();
         settings.coil_q = test.q;
         const Entry& entry = *find_entry("reduced-dipole");
-        const std::vector<std::string_view> texts = views(test.arguments);
-        const std::optional<AntennaModel> model = antenna_model(entry, texts, entry.answer(texts), settings);
+        const std::vector<GivenArgument> texts = read_arguments(entry, test.arguments).arguments;
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, shown_answer(entry, texts), settings);
         ASSERT_TRUE(model.has_value());
         ASSERT_TRUE(model->coil.has_value());
         EXPECT_NEAR(model->coil->designed_uh, test.designed_uh, 0.01 * test.designed_uh);
@@ -745,11 +751,11 @@ TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
         for (const Design& design : designs()) {
             SCOPED_TRACE(design.command + joined(design.arguments) + ", " + ground_text(settings.ground));
             const Entry& entry = *find_entry(design.command);
-            const std::vector<std::string_view> texts = views(design.arguments);
-            const FigureReport report = entry.answer(texts);
+            const GivenArguments texts = read_arguments(entry, design.arguments);
+            const FigureReport report = shown_answer(entry, texts);
             const FigureReport renamed_report = renamed(report);
-            const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
-            const std::optional<AntennaModel> again = antenna_model(entry, texts, renamed_report, settings);
+            const std::optional<AntennaModel> model = antenna_model(entry, texts.arguments, report, settings);
+            const std::optional<AntennaModel> again = antenna_model(entry, texts.arguments, renamed_report, settings);
             ASSERT_TRUE(model.has_value());
             ASSERT_TRUE(again.has_value());
             EXPECT_EQ(again->kind, model->kind);
@@ -805,9 +811,9 @@ TEST(AntennaDeck, TheLengthsToCutAreTheDesignsLengthFigures) {
         ModelSettings settings = default_model_settings();
         settings.ground = test.ground;
         const Entry& entry = *find_entry(test.command);
-        const std::vector<std::string_view> texts = views(test.arguments);
-        const FigureReport report = entry.answer(texts);
-        const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
+        const GivenArguments texts = read_arguments(entry, test.arguments);
+        const FigureReport report = shown_answer(entry, texts);
+        const std::optional<AntennaModel> model = antenna_model(entry, texts.arguments, report, settings);
         ASSERT_TRUE(model.has_value());
         std::vector<std::string> labels;
         for (const Figure& length : model->lengths) {
@@ -856,8 +862,8 @@ TEST(AntennaDeck, TheSwrLineFollowsTheDesignsFeedUnlessGiven) {
         ASSERT_EQ(error, "");
         EXPECT_EQ(given.z0_given, test.z0.has_value());
         const Entry& entry = *find_entry(test.command);
-        const std::vector<std::string_view> texts = views(test.arguments);
-        const std::optional<AntennaModel> model = antenna_model(entry, texts, entry.answer(texts), given);
+        const std::vector<GivenArgument> texts = read_arguments(entry, test.arguments).arguments;
+        const std::optional<AntennaModel> model = antenna_model(entry, texts, shown_answer(entry, texts), given);
         ASSERT_TRUE(model.has_value());
         EXPECT_DOUBLE_EQ(settings_for(*model, given).z0_ohm, test.z0_ohm);
     }
@@ -882,8 +888,8 @@ TEST(AntennaDeck, BeamsTrimTheirDrivenElementAlone) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.command + joined(test.arguments));
         const Entry& entry = *find_entry(test.command);
-        const std::vector<std::string_view> texts = views(test.arguments);
-        const FigureReport report = entry.answer(texts);
+        const std::vector<GivenArgument> texts = read_arguments(entry, test.arguments).arguments;
+        const FigureReport report = shown_answer(entry, texts);
         const std::optional<AntennaModel> model = antenna_model(entry, texts, report, default_model_settings());
         ASSERT_TRUE(model.has_value());
         const NecSweep sweep{model->design_mhz, 0, 1};
@@ -953,8 +959,8 @@ TEST(AntennaDeck, TheYagisMetalChangesOnlyWhenNamed) {
         EXPECT_EQ(deck->named("LD").at(0).number(4), test.conductivity);
         const Entry& entry = *find_entry("yagi");
         const std::vector<std::string> arguments{"14.2"};
-        const std::vector<std::string_view> texts = views(arguments);
-        EXPECT_EQ(antenna_model(entry, texts, entry.answer(texts), settings)->conductor, test.conductor_text);
+        const std::vector<GivenArgument> texts = read_arguments(entry, arguments).arguments;
+        EXPECT_EQ(antenna_model(entry, texts, shown_answer(entry, texts), settings)->conductor, test.conductor_text);
     }
 }
 
@@ -969,8 +975,8 @@ TEST(AntennaDeck, TheVerticalsRadialsAreAdvisedAQuarterWave) {
         settings.ground = ground;
         const Entry& entry = *find_entry("vertical");
         const std::vector<std::string> arguments{"quarter", "14.2"};
-        const std::vector<std::string_view> texts = views(arguments);
-        const FigureReport report = entry.answer(texts);
+        const std::vector<GivenArgument> texts = read_arguments(entry, arguments).arguments;
+        const FigureReport report = shown_answer(entry, texts);
         const std::optional<AntennaModel> model = antenna_model(entry, texts, report, settings);
         ASSERT_TRUE(model.has_value());
         if (ground == NecGround::perfect) {

@@ -36,6 +36,7 @@
 #include "model/wire/loop.h"
 #include "model/wire/wire_beam.h"
 #include "shell/line_mode.h"
+#include "shell/shown_figures.h"
 
 namespace {
 
@@ -319,6 +320,15 @@ void expect_json_number(const Json& value, float stored, const JsonUnit& unit) {
     EXPECT_EQ(number, std::stod(seven_digits)) << value << ": no more digits than a float holds";
 }
 
+// The case's figure function's figures, labelled and written through their
+// screens' tables as the command line shows them.
+std::vector<Figure> shown_figures(const AnswerCase& test) {
+    FigureReport report;
+    report.figures = test.figures();
+    show_figures(*find_entry(test.command), report);
+    return report.figures;
+}
+
 // `metres`: the label's note " (ft, in)" goes where a figure is in metres.
 std::string figure_lines_text(const std::string& title, const std::vector<Figure>& figures,
                               const std::function<std::string(const Figure&)>& text, bool metres = false) {
@@ -338,7 +348,7 @@ std::string figure_lines_text(const std::string& title, const std::vector<Figure
 TEST(EntryAnswers, MetricTextGivesEachLengthInMetricAndKeepsTheRest) {
     for (const AnswerCase& test : answer_cases()) {
         SCOPED_TRACE(traced(test));
-        const std::vector<Figure> figures = test.figures();
+        const std::vector<Figure> figures = shown_figures(test);
 
         const Ran imperial = ran(test.command, test.arguments, {OutputUnits::imperial, OutputFormat::text});
         EXPECT_EQ(imperial.status, 0) << imperial.err;
@@ -380,7 +390,7 @@ TEST(EntryAnswers, JsonCarriesTheFigureFunctionsNumbers) {
             EXPECT_EQ(json.at("command"), test.command);
             EXPECT_EQ(json.at("title"), test.title);
 
-            const std::vector<Figure> figures = test.figures();
+            const std::vector<Figure> figures = shown_figures(test);
             const Json& listed = json.at("figures");
             ASSERT_EQ(listed.size(), figures.size());
             for (std::size_t at = 0; at < figures.size(); ++at) {

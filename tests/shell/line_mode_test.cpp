@@ -22,15 +22,15 @@ constexpr Argument kDiameter{.usage = "DIAMETER_IN", .name = "diameter", .unit =
 // shown in feet and inches, half of the typed length in feet, the diameter
 // in inches, and a word. Above 29 MHz it divides by zero, as a figure whose
 // inputs were not guarded would.
-FigureReport sample_answer(std::span<const std::string_view> arguments) {
+FigureReport sample_answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 3);
-    const float frequency = number_argument(arguments[0], kFrequency);
-    const float length = number_argument(arguments[1], kLength);
-    const float diameter = number_argument(arguments[2], kDiameter);
+    const float frequency = arguments[0].number_as(kFrequency);
+    const float length = arguments[1].number_as(kLength);
+    const float diameter = arguments[2].number_as(kDiameter);
     const float wire = store(checked_divide(468.0f, frequency > 29 ? 0.0f : frequency));
     const float half = store(static_cast<Real>(length) / 2);
     FigureReport report;
-    report.title = "Sample: " + std::string(arguments[0]) + " MHz";
+    report.title = "Sample: " + arguments[0].text + " MHz";
     report.inputs = {{"frequency", frequency, Unit::mhz, ""}, {"length", length, Unit::feet, ""}};
     const auto figure = [](std::string label, std::optional<float> value, Unit unit, std::vector<FigurePart> parts) {
         Figure made;

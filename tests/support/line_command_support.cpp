@@ -1,6 +1,8 @@
 // The command tests' helpers.
 #include "support/line_command_support.h"
 
+#include "shell/shown_figures.h"
+
 bool operator==(const FigureLine& a, const FigureLine& b) { return a.label == b.label && a.text == b.text; }
 
 void PrintTo(const FigureLine& line, std::ostream* out) { *out << line.label << ": \"" << line.text << "\""; }
@@ -16,12 +18,14 @@ std::vector<FigureLine> lines_of(std::span<const std::string_view> labels,
 }
 
 FigureReport answer_of(const Entry& command, const std::vector<std::string_view>& arguments) {
-    return command.answer(arguments);
+    FigureReport report = command.answer(read_arguments(command, arguments).arguments);
+    show_figures(command, report);
+    return report;
 }
 
 std::string refusal_of(const Entry& command, const std::vector<std::string_view>& arguments) {
     try {
-        command.answer(arguments);
+        command.answer(read_arguments(command, arguments).arguments);
     } catch (const BadArgument& refusal) {
         return refusal.message;
     } catch (const WrongArgumentCount&) {

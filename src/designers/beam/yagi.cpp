@@ -3,12 +3,14 @@
 // tables, every length in whole feet and inches, and the again-question.
 #include "designers/beam/yagi.h"
 
+#include "designers/beam/yagi_figure_table.h"
+#include "model/beam/yagi.h"
+
 #include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "console/number_writing.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -127,10 +129,11 @@ void show_yagi_design(float frequency) {
     write_line(" MHZ.");
     draw_beam_sketch();
     draw_screen(kLengthTables);
-    for (std::size_t index = 0; index < kYagiLengthRows.size(); ++index) {
-        const YagiLengthRow& row = kYagiLengthRows[index];
-        write_line_at(row.place.row, row.caption_column, row.caption);
-        draw_figure(lengths[index]);
+    for (const ScreenFigure& row : kYagiLengthFigures) {
+        write_line_at(row.spots[0].row, row.caption_column, row.caption);
+        for (const Figure& length : lengths) {
+            if (length.id == row.id) draw_table_figures(kYagiLengthFigures, std::span(&length, 1));
+        }
     }
 }
 

@@ -10,10 +10,10 @@
 
 #include "console/console.h"
 #include "model/number_text.h"
+#include "designers/reduced_dipole/plan_figure_table.h"
 #include "model/reduced_dipole/plan_figures.h"
 #include "model/units.h"
 #include "widgets/field_editor.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
@@ -162,20 +162,23 @@ std::size_t read_size(const SizeList& list) {
     return read_selection(17, 35, '7');
 }
 
-// Each caption of the table, then its figure after it.
-void draw_plan_figures(std::span<const PlanFigure> table, const ReducedDipolePlan& plan) {
-    const std::vector<Figure> figures = plan_figures(table, plan);
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        write_text_at(table[index].row, table[index].column, table[index].caption);
-        draw_figure(figures[index]);
+// Each caption of the screen's table, then its figure after it.
+void draw_plan_figures(std::span<const PlanFigure> list, std::span<const ScreenFigure> table,
+                       const ReducedDipolePlan& plan) {
+    const std::vector<Figure> figures = plan_figures(list, plan);
+    for (const ScreenFigure& row : table) {
+        write_text_at(row.caption_row, row.caption_column, row.caption);
+        for (const Figure& figure : figures) {
+            if (figure.id == row.id) draw_table_figures(table, {&figure, 1});
+        }
     }
 }
 
 void show_plans(const ReducedDipolePlan& plan) {
     draw_screen(kPlansFrame);
-    draw_plan_figures(kPlansHeading, plan);
+    draw_plan_figures(kPlansHeading, kPlansHeadingFigures, plan);
     draw_screen(kPlansSketch);
-    draw_plan_figures(kPlanFigures, plan);
+    draw_plan_figures(kPlanFigures, kPlanScreenFigures, plan);
 }
 
 // One design, from the frequency screen to the plans screen.

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "console/number_writing.h"
-#include "widgets/figure_drawing.h"
+#include "designers/vertical/vertical_figure_tables.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/yes_no.h"
@@ -48,9 +48,9 @@ AfterCoil design_feed_point_coil(float frequency) {
     clear_screen();
     draw_screen(kCoilSketch);
 
-    const Figure turns = feed_point_coil_figure(frequency);
+    const Figure turns[] = {feed_point_coil_figure(frequency)};
     write_text_at(10, 32, "|<------");
-    draw_figure(turns);
+    draw_table_figures(kFeedPointCoilFigures, turns);
     write_line("----->|");
 
     draw_screen(kNotesStart);
@@ -58,7 +58,7 @@ AfterCoil design_feed_point_coil(float frequency) {
     write_number(frequency);
     write_line(" mhz.");
     write_text_at(18, 6, "The number of turns should be ");
-    draw_figure(turns);
+    draw_table_figures(kFeedPointCoilFigures, turns);
     write_line(" to start");
     draw_screen(kNotesEnd);
 

@@ -11,8 +11,8 @@
 
 #include "console/console.h"
 #include "designers/vertical/feed_point_coil.h"
+#include "designers/vertical/vertical_figure_tables.h"
 #include "widgets/field_editor.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -161,7 +161,7 @@ void show_result(const VerticalDesign& design) {
     const std::vector<Figure> figures = vertical_panel_figures(design);
     for (std::size_t line = 0; line < kVerticalPanel.size(); ++line) {
         write_text_at(kVerticalPanel[line].row, kVerticalPanelColumn, kVerticalPanel[line].caption);
-        draw_figure(figures[line]);
+        draw_table_figures(kVerticalPanelFigures, std::span(figures).subspan(line, 1));
     }
 }
 

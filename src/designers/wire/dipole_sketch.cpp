@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/console.h"
+#include "designers/wire/wire_figure_tables.h"
 #include "model/wire/length_panel.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 
@@ -81,5 +81,5 @@ void draw_dipole_diagram(int title_column, std::string_view title) {
 void show_length_panel(float total_feet, float leg_feet, float frequency_mhz) {
     const std::vector<Figure> figures = length_panel_figures({total_feet, leg_feet}, frequency_mhz);
     draw_screen(kLengthPanel);
-    draw_figures(figures);
+    draw_table_figures(kLengthPanelFigures, figures);
 }

@@ -9,11 +9,11 @@
 
 #include "console/console.h"
 #include "designers/wire/dipole_sketch.h"
+#include "designers/wire/wire_figure_tables.h"
 #include "model/arithmetic.h"
 #include "model/number_text.h"
 #include "model/wire/loop.h"
 #include "widgets/field_editor.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
@@ -139,7 +139,7 @@ void show_delta_loop(float frequency_mhz) {
     clear_screen();
     const std::vector<Figure> figures = delta_loop_figures(frequency_mhz);
     draw_screen(kDeltaScreen);
-    draw_figures(figures);
+    draw_table_figures(kDeltaLoopFigures, figures);
 }
 
 void draw_quad_diagram() {

@@ -8,8 +8,8 @@
 
 #include "console/console.h"
 #include "designers/wire/dipole_sketch.h"
+#include "designers/wire/wire_figure_tables.h"
 #include "model/wire/wire_beam.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -109,5 +109,5 @@ void show_wire_beam(float frequency_mhz, std::string_view title) {
     draw_leg_measures(kDrivenElement);
     draw_screen(kDirectorAndSpreaders);
     draw_screen(kFigureLabels);
-    draw_figures(figures);
+    draw_table_figures(kWireBeamFigures, figures);
 }

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const std::string_view> arguments,
+std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const GivenArgument> arguments,
                                           const FigureReport& report, const ModelSettings& settings) {
     if (entry.model == nullptr) return std::nullopt;
     AntennaModel model = entry.model(arguments, settings);

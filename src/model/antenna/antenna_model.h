@@ -97,5 +97,5 @@ ModelSettings settings_for(const AntennaModel& model, const ModelSettings& given
 // them), completed from its answer: the answer's title and the notes on the
 // model, and the length figures at the places the design names. None for a
 // tool, or when a named place holds no number.
-std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const std::string_view> arguments,
+std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const GivenArgument> arguments,
                                           const FigureReport& report, const ModelSettings& settings);

@@ -39,26 +39,26 @@ struct QuadArguments {
     float spacing;
 };
 
-QuadArguments quad_arguments(std::span<const std::string_view> arguments) {
+QuadArguments quad_arguments(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const float frequency = number_argument(arguments[0], kQuadFrequency);
-    return {frequency, number_argument(arguments[1], kQuadSpacing)};
+    const float frequency = arguments[0].number_as(kQuadFrequency);
+    return {frequency, arguments[1].number_as(kQuadSpacing)};
 }
 
-FigureReport answer_cubical_quad(std::span<const std::string_view> arguments) {
+FigureReport answer_cubical_quad(std::span<const GivenArgument> arguments) {
     const auto [frequency, spacing] = quad_arguments(arguments);
     const QuadFigures figures = two_element_quad_figures(frequency, spacing);
 
     FigureReport report;
-    report.title = "Two-element cubical quad: " + std::string(arguments[0]) + " MHz, " +
-                   std::string(arguments[1]) + " wavelength";
+    report.title = "Two-element cubical quad: " + arguments[0].text + " MHz, " +
+                   arguments[1].text + " wavelength";
     report.inputs = {number_input(kQuadFrequency, frequency), number_input(kQuadSpacing, spacing)};
     report.figures = two_element_quad_spreader_figures(figures);
     for (Figure& figure : two_element_quad_table_figures(figures)) report.figures.push_back(std::move(figure));
     return report;
 }
 
-AntennaModel model_cubical_quad(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_cubical_quad(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const auto [frequency, spacing] = quad_arguments(arguments);
     return two_element_quad_model(two_element_quad_figures(frequency, spacing), frequency, settings);
 }

@@ -40,22 +40,22 @@ float shortened(float base, float fraction) {
     return store(static_cast<Real>(base) - share);
 }
 
-float frequency_argument(std::span<const std::string_view> arguments) {
+float frequency_argument(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 1);
-    return number_argument(arguments[0], kYagiFrequency);
+    return arguments[0].number_as(kYagiFrequency);
 }
 
-FigureReport answer_yagi(std::span<const std::string_view> arguments) {
+FigureReport answer_yagi(std::span<const GivenArgument> arguments) {
     const float frequency = frequency_argument(arguments);
 
     FigureReport report;
-    report.title = "Five-element Yagi: " + std::string(arguments[0]) + " MHz";
+    report.title = "Five-element Yagi: " + arguments[0].text + " MHz";
     report.inputs = {number_input(kYagiFrequency, frequency)};
     report.figures = yagi_length_figures(yagi_figures(frequency));
     return report;
 }
 
-AntennaModel model_yagi(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_yagi(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const float frequency = frequency_argument(arguments);
     return yagi_model(yagi_figures(frequency), frequency, settings);
 }
@@ -87,11 +87,8 @@ YagiFigures yagi_figures(float frequency) {
 
 std::vector<Figure> yagi_length_figures(const YagiFigures& figures) {
     std::vector<Figure> lengths;
-    for (const YagiLengthRow& row : kYagiLengthRows) {
-        const float inches = figures.*row.length;
-        // The screen gives the units in its column heads; the label names them.
-        lengths.push_back(length_figure(figure_label(row.caption) + " (ft, in)", inches, Unit::inch_length,
-                                        row.place, split_inches(inches)));
+    for (const YagiLength& row : kYagiLengths) {
+        lengths.push_back(valued_figure(row.id, figures.*row.length, Unit::inch_length));
     }
     return lengths;
 }

@@ -13,14 +13,6 @@
 
 namespace {
 
-// Where the result screen shows each figure: the name, the factor and the
-// feet from one column, the inches further right.
-constexpr int kCableRow = 10;
-constexpr int kFactorRow = 12;
-constexpr int kLengthRow = 14;
-constexpr int kFigureColumn = 40;
-constexpr int kInchesColumn = 51;
-
 // The cable types as the command takes them: the first word of each result
 // name ("RG8/U", "RG11/U-foam").
 constexpr std::string_view cable_type(const CoaxCable& cable) {
@@ -55,25 +47,25 @@ const CoaxCable* cable_argument(std::string_view text) {
                       " nor a cable type (" + types + ")"};
 }
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     if (arguments.size() != 2 && arguments.size() != 3) throw WrongArgumentCount{};
-    const CoaxCable* cable = cable_argument(arguments[0]);
+    const CoaxCable* cable = cable_argument(arguments[0].text);
     expect_argument_count(arguments, cable != nullptr ? 2 : 3);
     FigureReport report;
-    report.title = "Quarter-wave coax transformer: cable " + std::string(arguments[0]);
+    report.title = "Quarter-wave coax transformer: cable " + arguments[0].text;
     // A cable is named by its type, whether given by number or type.
-    const std::string cable_word = cable != nullptr ? std::string(cable_type(*cable)) : std::string(arguments[0]);
+    const std::string cable_word = cable != nullptr ? std::string(cable_type(*cable)) : arguments[0].text;
     report.inputs.push_back(word_input(kCoaxSelection, cable_word));
     float velocity_factor = 0;
     if (cable != nullptr) {
         velocity_factor = cable->velocity_factor;
     } else {
-        velocity_factor = number_argument(arguments[1], kCoaxVelocityFactor);
-        report.title += ", velocity factor " + std::string(arguments[1]);
+        velocity_factor = arguments[1].number_as(kCoaxVelocityFactor);
+        report.title += ", velocity factor " + arguments[1].text;
         report.inputs.push_back(number_input(kCoaxVelocityFactor, velocity_factor));
     }
-    const float frequency = number_argument(arguments.back(), kCoaxFrequency);
-    report.title += ", " + std::string(arguments.back()) + " MHz";
+    const float frequency = arguments.back().number_as(kCoaxFrequency);
+    report.title += ", " + arguments.back().text + " MHz";
     report.inputs.push_back(number_input(kCoaxFrequency, frequency));
     report.figures = coax_transformer_result_figures(cable, velocity_factor, frequency);
     return report;
@@ -95,21 +87,9 @@ std::vector<Figure> coax_transformer_result_figures(const CoaxCable* cable, floa
                                                     float frequency_mhz) {
     const QuarterWaveFigures quarter_wave = quarter_wave_figures(velocity_factor, frequency_mhz);
     std::vector<Figure> figures;
-    if (cable != nullptr) {
-        figures.push_back({figure_label(kCoaxCableCaption),
-                           std::nullopt,
-                           Unit::none,
-                           {{kCableRow, kFigureColumn, std::string(cable->result_name)}}});
-    }
-    figures.push_back({figure_label(kCoaxFactorCaption),
-                       velocity_factor,
-                       Unit::velocity_factor,
-                       {{kFactorRow, kFigureColumn, number_text(velocity_factor)}}});
-    figures.push_back({figure_label(kCoaxLengthCaption),
-                       quarter_wave.length_feet,
-                       Unit::feet_inches,
-                       {templated_part(kLengthRow, kFigureColumn, "### ft.", quarter_wave.feet),
-                        templated_part(kLengthRow, kInchesColumn, "##.# in.", quarter_wave.inches)}});
+    if (cable != nullptr) figures.push_back(word_figure(coax_figure::cable, cable->result_name));
+    figures.push_back(valued_figure(coax_figure::velocity_factor, velocity_factor, Unit::velocity_factor));
+    figures.push_back(valued_figure(coax_figure::quarter_wave, quarter_wave.length_feet, Unit::feet_inches));
     return figures;
 }
 

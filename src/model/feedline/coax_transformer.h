@@ -36,16 +36,16 @@ struct QuarterWaveFigures {
 
 QuarterWaveFigures quarter_wave_figures(float velocity_factor, float frequency_mhz);
 
-// The captions the result screen writes before each figure; the figures
-// are named after them.
-inline constexpr std::string_view kCoaxCableCaption = "TYPE COAX              ->  ";
-inline constexpr std::string_view kCoaxFactorCaption = "VELOCITY FACTOR        ->  ";
-inline constexpr std::string_view kCoaxLengthCaption = "1/4 WAVE TRANSFORMER   ->  ";
+// The result screen's figures' code names.
+namespace coax_figure {
+inline constexpr std::string_view cable = "cable";
+inline constexpr std::string_view velocity_factor = "velocity_factor";
+inline constexpr std::string_view quarter_wave = "quarter_wave";
+}  // namespace coax_figure
 
 // The result screen's figures: the cable's result name (a word; none for
-// a typed factor, whose screen shows no name), the velocity factor in bare
-// number text and the quarter wave (feet, written as whole feet through
-// "### ft." and inches through "##.# in.").
+// a typed factor, whose screen shows no name), the velocity factor and the
+// quarter wave (feet and inches).
 std::vector<Figure> coax_transformer_result_figures(const CoaxCable* cable, float velocity_factor,
                                                     float frequency_mhz);
 

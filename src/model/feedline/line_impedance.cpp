@@ -92,18 +92,18 @@ void refuse_unless_a_line(LineKind kind, float outer, const InnerArgument& inner
                       " is not narrower than the shield (" + decimal_text(outer) + " in)"};
 }
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 3);
-    const LineKind kind = choice_argument(arguments[0], kLineKind) == 0 ? LineKind::ladder : LineKind::coax;
+    const LineKind kind = arguments[0].word_as(kLineKind) == 0 ? LineKind::ladder : LineKind::coax;
     const LineForm& form = form_of(kind);
-    const float outer = number_argument(arguments[1], form.outer);
-    const InnerArgument inner = inner_argument(kind, arguments[2]);
-    refuse_unless_a_line(kind, outer, inner, arguments[1], arguments[2]);
+    const float outer = arguments[1].number_as(form.outer);
+    const InnerArgument inner = inner_argument(kind, arguments[2].text);
+    refuse_unless_a_line(kind, outer, inner, arguments[1].text, arguments[2].text);
 
     FigureReport report;
     report.title = std::string(form.design_name) + ": " + std::string(form.outer.name) + " " +
-                   std::string(arguments[1]) + " in, ";
-    report.inputs.push_back(word_input(kLineKind, arguments[0]));
+                   arguments[1].text + " in, ";
+    report.inputs.push_back(word_input(kLineKind, arguments[0].text));
     report.inputs.push_back(number_input(form.outer, outer));
     if (inner.gauge) {
         report.title += "gauge " + std::string(inner.given);

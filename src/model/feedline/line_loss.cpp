@@ -35,17 +35,17 @@ float listed_frequency_argument(std::string_view text, const Argument& argument)
 
 // The decided refusals of the table form: equal listed frequencies, and a
 // reading the table screen would read again.
-float table_loss_argument(std::span<const std::string_view> arguments, TableReading& reading) {
-    reading.operating_frequency = number_argument(arguments[0], kTableOperatingFrequency);
-    reading.lower_frequency = listed_frequency_argument(arguments[1], kTableLowerFrequency);
-    reading.higher_frequency = listed_frequency_argument(arguments[2], kTableHigherFrequency);
+float table_loss_argument(std::span<const GivenArgument> arguments, TableReading& reading) {
+    reading.operating_frequency = arguments[0].number_as(kTableOperatingFrequency);
+    reading.lower_frequency = listed_frequency_argument(arguments[1].text, kTableLowerFrequency);
+    reading.higher_frequency = listed_frequency_argument(arguments[2].text, kTableHigherFrequency);
     if (reading.higher_frequency == reading.lower_frequency) {
-        throw BadArgument{std::string(kTableHigherFrequency.name) + ": " + quoted(arguments[2]) + " counts as " +
+        throw BadArgument{std::string(kTableHigherFrequency.name) + ": " + quoted(arguments[2].text) + " counts as " +
                           decimal_text(reading.higher_frequency) +
                           " MHz, the same as the lower one: there is nothing to interpolate between"};
     }
-    reading.lower_loss = number_argument(arguments[3], kTableLowerLoss);
-    reading.higher_loss = number_argument(arguments[4], kTableHigherLoss);
+    reading.lower_loss = arguments[3].number_as(kTableLowerLoss);
+    reading.higher_loss = arguments[4].number_as(kTableHigherLoss);
     const float loss = interpolated_loss(reading);
     if (!reading_is_kept(loss)) {
         throw BadArgument{"table reading: the loss comes to " + decimal_text(loss) + " dB per 100 ft, outside " +
@@ -55,14 +55,14 @@ float table_loss_argument(std::span<const std::string_view> arguments, TableRead
     return loss;
 }
 
-ErpInputs erp_arguments(std::span<const std::string_view> arguments) {
-    return {number_argument(arguments[0], kErpPower), number_argument(arguments[1], kErpFeedlineLength),
-            number_argument(arguments[2], kErpAntennaGain)};
+ErpInputs erp_arguments(std::span<const GivenArgument> arguments) {
+    return {arguments[0].number_as(kErpPower), arguments[1].number_as(kErpFeedlineLength),
+            arguments[2].number_as(kErpAntennaGain)};
 }
 
-std::string erp_title(std::span<const std::string_view> arguments) {
-    return std::string(arguments[0]) + " W, " + std::string(arguments[1]) + " ft, gain " +
-           std::string(arguments[2]) + " dB";
+std::string erp_title(std::span<const GivenArgument> arguments) {
+    return arguments[0].text + " W, " + arguments[1].text + " ft, gain " +
+           arguments[2].text + " dB";
 }
 
 // The printed table lists losses from its first to its last column's
@@ -81,7 +81,7 @@ std::optional<std::string> extrapolation_note(float operating_frequency) {
 }
 
 // A typed loss asks no operating frequency: its figure is left out.
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     const bool from_table = arguments.size() == 8;
     if (!from_table) expect_argument_count(arguments, 4);
     TableReading reading;
@@ -90,9 +90,9 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     report.title = "Line loss and ERP: ";
     if (from_table) {
         loss = table_loss_argument(arguments, reading);
-        report.title += std::string(arguments[0]) + " MHz, listed " + std::string(arguments[1]) + " and " +
-                        std::string(arguments[2]) + " MHz at " + std::string(arguments[3]) + " and " +
-                        std::string(arguments[4]) + " dB per 100 ft, ";
+        report.title += arguments[0].text + " MHz, listed " + arguments[1].text + " and " +
+                        arguments[2].text + " MHz at " + arguments[3].text + " and " +
+                        arguments[4].text + " dB per 100 ft, ";
         // The listed frequencies as they count: floored.
         report.inputs = {number_input(kTableOperatingFrequency, reading.operating_frequency),
                          number_input(kTableLowerFrequency, reading.lower_frequency),
@@ -100,8 +100,8 @@ FigureReport answer(std::span<const std::string_view> arguments) {
                          number_input(kTableLowerLoss, reading.lower_loss),
                          number_input(kTableHigherLoss, reading.higher_loss)};
     } else {
-        loss = number_argument(arguments[0], kTypedLoss);
-        report.title += "loss " + std::string(arguments[0]) + " dB per 100 ft, ";
+        loss = arguments[0].number_as(kTypedLoss);
+        report.title += "loss " + arguments[0].text + " dB per 100 ft, ";
         report.inputs = {number_input(kTypedLoss, loss)};
     }
     const auto erp_part = arguments.last(3);
@@ -166,9 +166,7 @@ LineLossAnswers line_loss_answers(float operating_frequency, float loss_per_100_
 std::vector<Figure> line_loss_result_figures(const LineLossAnswers& answers) {
     std::vector<Figure> figures;
     for (const LineLossAnswerLine& line : kLineLossAnswerLines) {
-        const float value = answers.*(line.value);
-        figures.push_back(
-            {figure_label(line.caption), value, line.unit, {templated_part(0, 0, line.template_text, value)}});
+        figures.push_back(valued_figure(line.id, answers.*(line.value), line.unit));
     }
     return figures;
 }

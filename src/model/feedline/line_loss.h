@@ -90,31 +90,28 @@ struct LineLossAnswers {
 LineLossAnswers line_loss_answers(float operating_frequency, float loss_per_100_feet, const ErpInputs& inputs,
                                   const LineLossFigures& figures);
 
-// A line of the answer screen: its caption (the figure is named after it),
-// then the value through its template at the cursor, where the caption
-// ends.
+// A line of the answer screen: its figure's code name, value and unit.
 struct LineLossAnswerLine {
-    std::string_view caption;
-    std::string_view template_text;
+    std::string_view id;
     float LineLossAnswers::*value;
     Unit unit;
 };
 
 // In the order the answer screen writes them.
 inline constexpr std::array<LineLossAnswerLine, 9> kLineLossAnswerLines{{
-    {"OPERATING FREQ.   ->", "###.# MHZ", &LineLossAnswers::operating_frequency, Unit::mhz},
-    {"TRANSMITTER OUTPUT->", "#### WATTS", &LineLossAnswers::transmitter_power, Unit::watts},
-    {"FEEDLINE LENGTH   ->", "#### FEET", &LineLossAnswers::feedline_feet, Unit::feet},
-    {"LOSS PER 100 FT.  ->", " ##.#  DB", &LineLossAnswers::loss_per_100_feet, Unit::db_per_100_feet},
-    {"TOTAL LINE LOSS   ->", "##.#  DB", &LineLossAnswers::total_line_loss, Unit::db},
-    {"TOTAL POWER LOSS  ->", "#### WATTS", &LineLossAnswers::power_lost, Unit::watts},
-    {"POWER TO ANTENNA  ->", "#### WATTS", &LineLossAnswers::power_to_antenna, Unit::watts},
-    {"ANTENNA GAIN IS   ->", "   ## DB", &LineLossAnswers::antenna_gain, Unit::db},
-    {"-- ERP -------->", "####  WATTS", &LineLossAnswers::effective_radiated_power, Unit::watts},
+    {"operating_frequency", &LineLossAnswers::operating_frequency, Unit::mhz},
+    {"transmitter_output", &LineLossAnswers::transmitter_power, Unit::watts},
+    {"feedline_length", &LineLossAnswers::feedline_feet, Unit::feet},
+    {"loss_per_100_feet", &LineLossAnswers::loss_per_100_feet, Unit::db_per_100_feet},
+    {"total_line_loss", &LineLossAnswers::total_line_loss, Unit::db},
+    {"total_power_loss", &LineLossAnswers::power_lost, Unit::watts},
+    {"power_to_antenna", &LineLossAnswers::power_to_antenna, Unit::watts},
+    {"antenna_gain", &LineLossAnswers::antenna_gain, Unit::db},
+    {"erp", &LineLossAnswers::effective_radiated_power, Unit::watts},
 }};
 
 // The answer screen's figures, one for each of kLineLossAnswerLines in its
-// order, written at the cursor.
+// order.
 std::vector<Figure> line_loss_result_figures(const LineLossAnswers& answers);
 
 extern const Entry kLineLossEntry;

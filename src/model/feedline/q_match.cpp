@@ -8,16 +8,12 @@
 
 namespace {
 
-// Where the result screen shows the figure.
-constexpr int kSectionRow = 19;
-constexpr int kSectionColumn = 54;
-
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const float antenna_impedance = number_argument(arguments[0], kQMatchAntennaImpedance);
-    const float line_impedance = number_argument(arguments[1], kQMatchLineImpedance);
-    return {"Quarter-wave matching section: antenna " + std::string(arguments[0]) + " ohms, line " +
-                std::string(arguments[1]) + " ohms",
+    const float antenna_impedance = arguments[0].number_as(kQMatchAntennaImpedance);
+    const float line_impedance = arguments[1].number_as(kQMatchLineImpedance);
+    return {"Quarter-wave matching section: antenna " + arguments[0].text + " ohms, line " +
+                arguments[1].text + " ohms",
             {number_input(kQMatchAntennaImpedance, antenna_impedance),
              number_input(kQMatchLineImpedance, line_impedance)},
             q_match_result_figures(antenna_impedance, line_impedance)};
@@ -32,10 +28,7 @@ QMatchFigures q_match_figures(float antenna_impedance, float line_impedance) {
 
 std::vector<Figure> q_match_result_figures(float antenna_impedance, float line_impedance) {
     const QMatchFigures figures = q_match_figures(antenna_impedance, line_impedance);
-    return {{figure_label(kQMatchSectionCaption),
-             figures.section_impedance,
-             Unit::ohms,
-             {templated_part(kSectionRow, kSectionColumn, "####.# OHMS", figures.section_impedance)}}};
+    return {valued_figure(kQMatchSectionImpedance, figures.section_impedance, Unit::ohms)};
 }
 
 namespace {

@@ -23,12 +23,10 @@ struct QMatchFigures {
 
 QMatchFigures q_match_figures(float antenna_impedance, float line_impedance);
 
-// The caption the screen writes before the figure; the figure is named
-// after it.
-inline constexpr std::string_view kQMatchSectionCaption = "MATCHING SECTION IMPEDANCE IN OHMS ->  ";
+// The result line's one figure's code name.
+inline constexpr std::string_view kQMatchSectionImpedance = "section_impedance";
 
-// The result line's one figure: the section's impedance (ohms) through
-// "####.# OHMS".
+// The result line's one figure: the section's impedance (ohms).
 std::vector<Figure> q_match_result_figures(float antenna_impedance, float line_impedance);
 
 extern const Entry kQMatchEntry;

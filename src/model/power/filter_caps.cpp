@@ -6,15 +6,14 @@
 
 #include "model/arithmetic.h"
 #include "model/number_text.h"
-#include "model/power/result_line.h"
 
 namespace {
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const float output_volts = number_argument(arguments[0], kFilterVoltage);
-    const float amperes = number_argument(arguments[1], kFilterCurrent);
-    return {"Filter capacitors: " + std::string(arguments[0]) + " V, " + std::string(arguments[1]) + " A",
+    const float output_volts = arguments[0].number_as(kFilterVoltage);
+    const float amperes = arguments[1].number_as(kFilterCurrent);
+    return {"Filter capacitors: " + arguments[0].text + " V, " + arguments[1].text + " A",
             {number_input(kFilterVoltage, output_volts), number_input(kFilterCurrent, amperes)},
             filter_caps_result_figures(filter_caps_figures(output_volts, amperes))};
 }
@@ -39,15 +38,11 @@ FilterCapsFigures filter_caps_figures(float output_volts, float amperes) {
 
 std::vector<Figure> filter_caps_result_figures(const FilterCapsFigures& figures) {
     return {
-        result_line_figure(kFilterVoltageCaption, figures.output_volts, figures.output_volts, Unit::volts,
-                           " volts"),
-        result_line_figure(kFilterCurrentCaption, figures.amperes, figures.amperes, Unit::amperes, " amps"),
-        result_line_figure(kFilterLoadCaption, figures.load_resistance, figures.load_resistance, Unit::ohms,
-                           " ohms"),
-        result_line_figure(kFilterLowValueCaption, figures.capacitance, figures.low_value, Unit::microfarads,
-                           " mfd"),
-        result_line_figure(kFilterHighValueCaption, figures.double_capacitance, figures.high_value,
-                           Unit::microfarads, " mfd"),
+        valued_figure(filter_caps_figure::voltage, figures.output_volts, Unit::volts),
+        valued_figure(filter_caps_figure::current, figures.amperes, Unit::amperes),
+        valued_figure(filter_caps_figure::load, figures.load_resistance, Unit::ohms),
+        valued_figure(filter_caps_figure::low_value, figures.capacitance, Unit::microfarads),
+        valued_figure(filter_caps_figure::high_value, figures.double_capacitance, Unit::microfarads),
     };
 }
 

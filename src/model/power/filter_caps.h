@@ -28,18 +28,19 @@ struct FilterCapsFigures {
 
 FilterCapsFigures filter_caps_figures(float output_volts, float amperes);
 
-// The captions the result screen writes before each figure, top to bottom;
-// the figures are named after them.
-inline constexpr std::string_view kFilterVoltageCaption = "Transformer output voltage is ----> ";
-inline constexpr std::string_view kFilterCurrentCaption = "The amperage to be drawn is   ----> ";
-inline constexpr std::string_view kFilterLoadCaption = "The  Rl for this supply will be --> ";
-inline constexpr std::string_view kFilterLowValueCaption = "The low value for this cap is ----> ";
-inline constexpr std::string_view kFilterHighValueCaption = "The high value for this cap is ---> ";
+// The result screen's figures' code names.
+namespace filter_caps_figure {
+inline constexpr std::string_view voltage = "voltage";
+inline constexpr std::string_view current = "current";
+inline constexpr std::string_view load = "load_resistance";
+inline constexpr std::string_view low_value = "low_value";
+inline constexpr std::string_view high_value = "high_value";
+}  // namespace filter_caps_figure
 
-// The result screen's figures, top to bottom, each at the cursor after its
-// caption: the voltage, the current, the load resistance (ohms), and the
-// low and high values (microfarads: the capacitance and its double, shown
-// cut to whole microfarads).
+// The result screen's figures, top to bottom: the voltage, the current, the
+// load resistance (ohms), and the low and high values (microfarads: the
+// capacitance and its double; the screen shows them cut to whole
+// microfarads).
 std::vector<Figure> filter_caps_result_figures(const FilterCapsFigures& figures);
 
 extern const Entry kFilterCapsEntry;

@@ -8,7 +8,6 @@
 
 #include "model/arithmetic.h"
 #include "model/number_text.h"
-#include "model/power/result_line.h"
 
 namespace {
 
@@ -21,13 +20,13 @@ constexpr auto kClassNames = [] {
 }();
 constexpr Argument kRfClass{.usage = "AB|B|C", .name = "class", .kind = ArgumentKind::word, .words = kClassNames};
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 3);
-    const float volts = number_argument(arguments[0], kRfVoltage);
-    const float amperes = number_argument(arguments[1], kRfCurrent);
-    const AmplifierClassRow& amplifier = AmplifierClass[choice_argument(arguments[2], kRfClass)];
-    return {"RF output of an amplifier: " + std::string(arguments[0]) + " V, " + std::string(arguments[1]) +
-                " A, class " + std::string(arguments[2]),
+    const float volts = arguments[0].number_as(kRfVoltage);
+    const float amperes = arguments[1].number_as(kRfCurrent);
+    const AmplifierClassRow& amplifier = AmplifierClass[arguments[2].word_as(kRfClass)];
+    return {"RF output of an amplifier: " + arguments[0].text + " V, " + arguments[1].text +
+                " A, class " + arguments[2].text,
             {number_input(kRfVoltage, volts), number_input(kRfCurrent, amperes),
              word_input(kRfClass, amplifier.name)},
             rf_output_result_figures(rf_output_figures(volts, amperes, amplifier))};
@@ -51,21 +50,12 @@ RfOutputFigures rf_output_figures(float volts, float amperes, const AmplifierCla
 
 std::vector<Figure> rf_output_result_figures(const RfOutputFigures& figures) {
     std::vector<Figure> lines{
-        {figure_label(kRfClassCaption),
-         std::nullopt,
-         Unit::none,
-         {{0, 0, std::string(figures.amplifier->class_text) + " OPERATION"}}},
-        result_line_figure(kRfDcInputCaption, figures.dc_input, figures.dc_input, Unit::watts, " WATTS"),
-        result_line_figure(kRfRmsCaption, figures.rms_exact, figures.rms_shown, Unit::watts, " WATTS"),
+        word_figure(rf_output_figure::amplifier_class, figures.amplifier->class_text),
+        valued_figure(rf_output_figure::dc_input, figures.dc_input, Unit::watts),
+        valued_figure(rf_output_figure::rms, figures.rms_exact, Unit::watts),
     };
     // A class without a peak envelope power shows no figure for it.
-    if (figures.amplifier->has_pep) {
-        constexpr int pep_column = kRfPepCaptionColumn + static_cast<int>(kRfPepCaption.size());
-        lines.push_back({figure_label(kRfPepCaption),
-                         figures.pep,
-                         Unit::watts,
-                         {{kRfPepRow, pep_column, number_text(figures.pep) + " WATTS"}}});
-    }
+    if (figures.amplifier->has_pep) lines.push_back(valued_figure(rf_output_figure::pep, figures.pep, Unit::watts));
     return lines;
 }
 

@@ -30,22 +30,17 @@ struct RfOutputFigures {
 // The figures for any voltage and current (0 included) and a class.
 RfOutputFigures rf_output_figures(float volts, float amperes, const AmplifierClassRow& amplifier);
 
-// The captions the results write before each figure; the figures are named
-// after them.
-inline constexpr std::string_view kRfClassCaption = "THESE FIGURES ARE FOR CLASS ";
-inline constexpr std::string_view kRfDcInputCaption = "YOUR DC-INPUT WILL BE        -------> ";
-inline constexpr std::string_view kRfRmsCaption = "YOUR EXPECTED 'RMS' RF-OUTPUT ------> ";
-inline constexpr std::string_view kRfPepCaption = "YOUR EXPECTED 'PEP' RF-OUTPUT ------> ";
+// The results' figures' code names.
+namespace rf_output_figure {
+inline constexpr std::string_view amplifier_class = "class";
+inline constexpr std::string_view dc_input = "dc_input";
+inline constexpr std::string_view rms = "rms_output";
+inline constexpr std::string_view pep = "pep_output";
+}  // namespace rf_output_figure
 
-// The PEP line: its caption's place. Its figure stands where the caption
-// ends and is written before it.
-inline constexpr int kRfPepRow = 18;
-inline constexpr int kRfPepCaptionColumn = 15;
-
-// The results' figures: the class heading (a word: the class text and
-// " OPERATION"), the DC input and the RMS output (watts, the RMS shown cut
-// to whole watts), each at the cursor after its caption, and for a class
-// with one the PEP (watts) at its place on the PEP line.
+// The results' figures: the class (a word, its class text), the DC input
+// and the RMS output (watts; the screen shows the RMS cut to whole watts),
+// and for a class with one the PEP (watts).
 std::vector<Figure> rf_output_result_figures(const RfOutputFigures& figures);
 
 extern const Entry kRfOutputEntry;

@@ -1,14 +1,13 @@
-// The figures of the reduced dipole's plans screen as one table: where each
-// caption stands, the caption (which names the figure), the text the figure
-// shows after it, the stored value behind that text and its unit. The screen
-// draws from it and the command-line report reads it, so the two show the
-// same texts.
+// The figures of the reduced dipole's plans screen: each figure's code name,
+// the plan's stored value behind it and its unit, in the screen's order. The
+// screen's figure table (designers/reduced_dipole) gives the captions and
+// texts; the screen and the command-line report both make their figures
+// from these lists.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,18 +15,13 @@
 #include "model/reduced_dipole/reduced_dipole.h"
 
 struct PlanFigure {
-    int row;
-    int column;
-    std::string_view caption;  // written at (row, column); the figure follows it at the cursor
-    std::string (*text)(const ReducedDipolePlan& plan);
+    std::string_view id;
     float ReducedDipolePlan::*value;  // before any rounding for the text
     Unit unit;
-    Ending ending;
 };
 
 // The heading line with the frequency, drawn before the sketch.
 extern const std::array<PlanFigure, 1> kPlansHeading;
-
 // The figure lines below the sketch, top to bottom.
 extern const std::array<PlanFigure, 10> kPlanFigures;
 
@@ -35,5 +29,5 @@ extern const std::array<PlanFigure, 10> kPlanFigures;
 // heading's figures first.
 std::size_t plan_figure_place(float ReducedDipolePlan::*value);
 
-// The table's figures for a plan, in the table's order.
+// The list's figures for a plan, in the list's order.
 std::vector<Figure> plan_figures(std::span<const PlanFigure> table, const ReducedDipolePlan& plan);

@@ -91,24 +91,24 @@ struct PlanArguments {
     float turns_per_inch;
 };
 
-PlanArguments plan_arguments(std::span<const std::string_view> arguments) {
+PlanArguments plan_arguments(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 4);
-    const float frequency = number_argument(arguments[0], kReducedDipoleFrequency);
-    const std::string_view size_text = without_percent_sign(arguments[1]);
+    const float frequency = arguments[0].number_as(kReducedDipoleFrequency);
+    const std::string_view size_text = without_percent_sign(arguments[1].text);
     const std::size_t size_index = size_argument(size_text);
-    const float coil_diameter = kCoilDiameters[offered_argument(arguments[2], kCoilDiameter, kCoilDiameters)];
-    const float turns_per_inch = kTurnsPerInch[offered_argument(arguments[3], kPitch, kTurnsPerInch)];
+    const float coil_diameter = kCoilDiameters[offered_argument(arguments[2].text, kCoilDiameter, kCoilDiameters)];
+    const float turns_per_inch = kTurnsPerInch[offered_argument(arguments[3].text, kPitch, kTurnsPerInch)];
     return {frequency, size_text, size_index, coil_diameter, turns_per_inch};
 }
 
-FigureReport answer(std::span<const std::string_view> arguments) {
+FigureReport answer(std::span<const GivenArgument> arguments) {
     const auto [frequency, size_text, size_index, coil_diameter, turns_per_inch] = plan_arguments(arguments);
     const ReducedDipolePlan plan =
         plan_reduced_dipole(frequency, size_index, coil_diameter, turns_per_inch);
     FigureReport report;
-    report.title = "Reduced-size dipole: " + std::string(arguments[0]) + " MHz, " +
+    report.title = "Reduced-size dipole: " + arguments[0].text + " MHz, " +
                    std::string(size_text) + "%, " +
-                   title_text(arguments[2], kCoilDiameter) + " in coil, " + std::string(arguments[3]) +
+                   title_text(arguments[2].text, kCoilDiameter) + " in coil, " + arguments[3].text +
                    " turns per inch";
     report.inputs = {
         number_input(kReducedDipoleFrequency, frequency),
@@ -121,7 +121,7 @@ FigureReport answer(std::span<const std::string_view> arguments) {
     return report;
 }
 
-AntennaModel model(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const PlanArguments read = plan_arguments(arguments);
     return reduced_dipole_model(
         plan_reduced_dipole(read.frequency, read.size_index, read.coil_diameter, read.turns_per_inch), settings);

@@ -2,9 +2,6 @@
 // frequency.
 #include "model/vertical/feed_point_coil.h"
 
-#include <string>
-
-#include "model/number_text.h"
 
 // A long coil for the low bands, a short one above. At exactly 8 MHz the
 // long coil is given: turns are easily taken out of use by moving the tap
@@ -19,5 +16,5 @@ float feed_point_coil_turns(float frequency) {
 
 Figure feed_point_coil_figure(float frequency) {
     const float turns = feed_point_coil_turns(frequency);
-    return {std::string(kFeedPointCoilHeading), turns, Unit::turns, {{0, 0, number_text(turns), Ending::none}}};
+    return valued_figure(kFeedPointCoilTurns, turns, Unit::turns);
 }

@@ -6,13 +6,12 @@
 
 #include "model/figure.h"
 
-// The coil screen's heading over its measure, which names the turns.
-inline constexpr std::string_view kFeedPointCoilHeading = "START WITH THIS # TURNS";
+// The turns' code name.
+inline constexpr std::string_view kFeedPointCoilTurns = "feed_point_coil_turns";
 
 // Turns to start the coil with at the design frequency (MHz).
 float feed_point_coil_turns(float frequency);
 
-// The turns as a figure: the bare number, written at the cursor without a
-// line break (the coil screen writes it inside its measure and in its
-// notes).
+// The turns as a figure (the coil screen writes it inside its measure and
+// in its notes).
 Figure feed_point_coil_figure(float frequency);

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "model/arithmetic.h"
-#include "model/number_text.h"
 #include "model/vertical/feed_point_coil.h"
 #include "model/vertical/vertical_wires.h"
 
@@ -36,14 +35,6 @@ const KindFacts& facts_of(VerticalKind kind) {
 constexpr const Argument* kArguments[] = {&kVerticalKind, &kVerticalFrequency};
 constexpr ArgumentForm kForms[] = {{kArguments}};
 
-std::string feet_inches_text(const FeetInches& length) {
-    return number_text(length.feet) + " ft " + number_text(length.inches) + " in";
-}
-
-Figure panel_figure(std::size_t line, float value, Unit unit, std::string text) {
-    return {figure_label(kVerticalPanel[line].caption), value, unit, {{0, 0, std::move(text), Ending::line_break}}};
-}
-
 // The command-line answer: the kind and the frequency in the order the
 // input screen asks them, the panel's figures, and for a five-eighths wave
 // the coil's.
@@ -52,19 +43,19 @@ struct VerticalArguments {
     float frequency;
 };
 
-VerticalArguments vertical_arguments(std::span<const std::string_view> arguments) {
+VerticalArguments vertical_arguments(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const std::size_t kind_index = choice_argument(arguments[0], kVerticalKind);
-    return {kind_index, number_argument(arguments[1], kVerticalFrequency)};
+    const std::size_t kind_index = arguments[0].word_as(kVerticalKind);
+    return {kind_index, arguments[1].number_as(kVerticalFrequency)};
 }
 
-FigureReport answer_vertical(std::span<const std::string_view> arguments) {
+FigureReport answer_vertical(std::span<const GivenArgument> arguments) {
     const auto [kind_index, frequency] = vertical_arguments(arguments);
     const auto kind = static_cast<VerticalKind>(kind_index);
     const VerticalDesign design = vertical_design(kind, frequency);
 
     FigureReport report;
-    report.title = std::string(facts_of(kind).design_name) + ": " + std::string(arguments[1]) + " MHz";
+    report.title = std::string(facts_of(kind).design_name) + ": " + arguments[1].text + " MHz";
     report.inputs = {word_input(kVerticalKind, kVerticalKindWords[kind_index]),
                      number_input(kVerticalFrequency, frequency)};
     report.figures = vertical_panel_figures(design);
@@ -72,7 +63,7 @@ FigureReport answer_vertical(std::span<const std::string_view> arguments) {
     return report;
 }
 
-AntennaModel model_vertical(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_vertical(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const auto [kind_index, frequency] = vertical_arguments(arguments);
     return vertical_model(vertical_design(static_cast<VerticalKind>(kind_index), frequency), settings);
 }
@@ -93,13 +84,10 @@ VerticalDesign vertical_design(VerticalKind kind, float frequency) {
 }
 
 std::vector<Figure> vertical_panel_figures(const VerticalDesign& design) {
-    std::vector<Figure> figures(kVerticalPanel.size());
-    figures[kVerticalHeightFigure] = panel_figure(kVerticalHeightFigure, design.height_feet, Unit::feet_inches,
-                                                  feet_inches_text(design.height));
-    figures[kVerticalRadialFigure] = panel_figure(kVerticalRadialFigure, design.radial_feet, Unit::feet_inches,
-                                                  feet_inches_text(design.radial));
-    figures[kVerticalFrequencyFigure] = panel_figure(kVerticalFrequencyFigure, design.frequency, Unit::mhz,
-                                                     number_text(design.frequency) + " mhz");
+    std::vector<Figure> figures(3);
+    figures[kVerticalHeightFigure] = valued_figure(vertical_figure::height, design.height_feet, Unit::feet_inches);
+    figures[kVerticalRadialFigure] = valued_figure(vertical_figure::radial, design.radial_feet, Unit::feet_inches);
+    figures[kVerticalFrequencyFigure] = valued_figure(vertical_figure::frequency, design.frequency, Unit::mhz);
     return figures;
 }
 

@@ -1,6 +1,6 @@
 // Quarter- and five-eighths-wave vertical: its kind and frequency arguments,
-// the figures of a design, the result panel's figures with their captions,
-// and the command-line answer.
+// the figures of a design, the result panel's figures by their code names
+// (designers/vertical shows them), and the command-line answer.
 #pragma once
 
 #include <array>
@@ -39,27 +39,20 @@ struct VerticalDesign {
 // kVerticalFrequency's range.
 VerticalDesign vertical_design(VerticalKind kind, float frequency);
 
-// The result panel: each line's caption at (row, kVerticalPanelColumn),
-// which names its figure; the figure follows it at the cursor.
-struct VerticalPanelLine {
-    int row;
-    std::string_view caption;
-};
-
-inline constexpr int kVerticalPanelColumn = 30;
-inline constexpr std::array<VerticalPanelLine, 3> kVerticalPanel{{
-    {6, "VERTICAL ANTENNA HEIGHT --> "},
-    {8, "LENGTH OF RADIAL ---------> "},
-    {10, "DESIGN FREQUENCY ---------> "},
-}};
+// The result panel's figures' code names.
+namespace vertical_figure {
+inline constexpr std::string_view height = "height";
+inline constexpr std::string_view radial = "radial";
+inline constexpr std::string_view frequency = "design_frequency";
+}  // namespace vertical_figure
 
 // Where the height's and the radial's figures stand: their lines' places.
 inline constexpr std::size_t kVerticalHeightFigure = 0;
 inline constexpr std::size_t kVerticalRadialFigure = 1;
 inline constexpr std::size_t kVerticalFrequencyFigure = 2;
 
-// The panel's figures in the order of kVerticalPanel: the height and the
-// radial in feet (shown in whole feet and inches), the frequency in MHz.
+// The panel's figures: the height and the radial in feet (shown in whole
+// feet and inches), the frequency in MHz.
 std::vector<Figure> vertical_panel_figures(const VerticalDesign& design);
 
 // `vertical quarter|five-eighths FREQUENCY_MHZ`; a five-eighths wave also

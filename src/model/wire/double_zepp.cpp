@@ -10,23 +10,23 @@ namespace {
 constexpr const Argument* kArguments[] = {&kZeppFrequency};
 constexpr ArgumentForm kForms[] = {{kArguments}};
 
-FigureReport answer_double_zepp(std::span<const std::string_view> arguments) {
+FigureReport answer_double_zepp(std::span<const GivenArgument> arguments) {
     return frequency_answer(arguments, kZeppFrequency, "Double zepp", double_zepp_figures);
 }
 
-FigureReport answer_extended_double_zepp(std::span<const std::string_view> arguments) {
+FigureReport answer_extended_double_zepp(std::span<const GivenArgument> arguments) {
     return frequency_answer(arguments, kZeppFrequency, "Extended double zepp", extended_double_zepp_figures);
 }
 
 // Both zepps are one straight wire fed at its centre with open line and a
 // tuner: the model gives the impedance there only.
-AntennaModel model_double_zepp(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_double_zepp(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const float frequency_mhz = frequency_argument(arguments, kZeppFrequency);
     return centre_fed_wire_model(double_zepp_lengths(frequency_mhz), frequency_mhz, ModelKind::impedance_only,
                                  settings);
 }
 
-AntennaModel model_extended_double_zepp(std::span<const std::string_view> arguments,
+AntennaModel model_extended_double_zepp(std::span<const GivenArgument> arguments,
                                         const ModelSettings& settings) {
     const float frequency_mhz = frequency_argument(arguments, kZeppFrequency);
     return centre_fed_wire_model(extended_double_zepp_lengths(frequency_mhz), frequency_mhz,

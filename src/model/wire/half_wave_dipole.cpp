@@ -10,12 +10,12 @@ namespace {
 constexpr const Argument* kArguments[] = {&kDipoleFrequency};
 constexpr ArgumentForm kForms[] = {{kArguments}};
 
-FigureReport answer_half_wave_dipole(std::span<const std::string_view> arguments) {
+FigureReport answer_half_wave_dipole(std::span<const GivenArgument> arguments) {
     return frequency_answer(arguments, kDipoleFrequency, "Half-wave dipole", half_wave_dipole_figures);
 }
 
 // One straight wire, fed at its centre, cut to resonate.
-AntennaModel model_half_wave_dipole(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_half_wave_dipole(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const float frequency_mhz = frequency_argument(arguments, kDipoleFrequency);
     return centre_fed_wire_model(half_wave_dipole_lengths(frequency_mhz), frequency_mhz, ModelKind::resonant,
                                  settings);

@@ -1,6 +1,6 @@
 // The length panel of the dipole, both zepps and the quad: the design
-// frequency, the A-leg, the B-leg and the total length, each leg and the
-// total in whole feet and inches, as figures at the panel's places.
+// frequency, the A-leg, the B-leg and the total length, as figures by their
+// code names (the panel's table in designers/wire shows them).
 #pragma once
 
 #include <cstddef>
@@ -16,12 +16,13 @@ struct PanelLengths {
     float leg_feet;
 };
 
-// The captions the screen writes before each figure (above the total's);
-// the figures are named after them.
-inline constexpr std::string_view kPanelFrequencyCaption = "- DESIGN FREQUENCY ->   ";
-inline constexpr std::string_view kPanelALegCaption = "A-LEG ->  ";
-inline constexpr std::string_view kPanelBLegCaption = "B-LEG ->  ";
-inline constexpr std::string_view kPanelTotalCaption = "- TOTAL LENGTH -";
+// The figures' code names.
+namespace panel_figure {
+inline constexpr std::string_view frequency = "design_frequency";
+inline constexpr std::string_view a_leg = "a_leg";
+inline constexpr std::string_view b_leg = "b_leg";
+inline constexpr std::string_view total = "total_length";
+}  // namespace panel_figure
 
 // Where each figure stands in the panel's figures.
 inline constexpr std::size_t kPanelFrequencyFigure = 0;
@@ -30,6 +31,5 @@ inline constexpr std::size_t kPanelBLegFigure = 2;
 inline constexpr std::size_t kPanelTotalFigure = 3;
 
 // The frequency (MHz), the A-leg and the B-leg (both the leg) and the total
-// (feet, written as whole feet and inches), in that order. The leg is split
-// into feet and inches before the total.
+// (feet and inches), in that order.
 std::vector<Figure> length_panel_figures(const PanelLengths& lengths, float frequency_mhz);

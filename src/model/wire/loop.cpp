@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/arithmetic.h"
-#include "model/number_text.h"
 #include "model/units.h"
 #include "model/wire/frequency_answer.h"
 #include "model/wire/length_panel_wires.h"
@@ -16,16 +15,6 @@ namespace {
 constexpr const Argument* kArguments[] = {&kLoopShape, &kLoopFrequency};
 constexpr ArgumentForm kForms[] = {{kArguments}};
 
-// Whole feet in bare form, then the inches through their template.
-std::string delta_length_text(const FeetInches& length) {
-    return number_text(length.feet) + " ft. " + format_number("##.# in.", length.inches);
-}
-
-Figure delta_length_figure(std::string_view caption, float length_feet, const FeetInches& split, int row,
-                           int column) {
-    return {figure_label(caption), length_feet, Unit::feet_inches, {{row, column, delta_length_text(split)}}};
-}
-
 // The shape's word and the frequency. The screen asks for the frequency
 // before the shape, so a command with both wrong names the frequency.
 struct LoopArguments {
@@ -33,24 +22,24 @@ struct LoopArguments {
     float frequency;
 };
 
-LoopArguments loop_arguments(std::span<const std::string_view> arguments) {
+LoopArguments loop_arguments(std::span<const GivenArgument> arguments) {
     expect_argument_count(arguments, 2);
-    const float frequency = number_argument(arguments[1], kLoopFrequency);
-    return {choice_argument(arguments[0], kLoopShape), frequency};
+    const float frequency = arguments[1].number_as(kLoopFrequency);
+    return {arguments[0].word_as(kLoopShape), frequency};
 }
 
-FigureReport answer_loop(std::span<const std::string_view> arguments) {
+FigureReport answer_loop(std::span<const GivenArgument> arguments) {
     const auto [shape_word, frequency] = loop_arguments(arguments);
     FigureReport report;
     report.title =
-        "Quad or delta loop: " + std::string(arguments[0]) + ", " + std::string(arguments[1]) + " MHz";
+        "Quad or delta loop: " + arguments[0].text + ", " + arguments[1].text + " MHz";
     report.inputs = {word_input(kLoopShape, kLoopShapeWords[shape_word]), number_input(kLoopFrequency, frequency)};
     report.figures = kLoopShapesByWord[shape_word] == LoopShape::quad ? quad_loop_figures(frequency)
                                                                       : delta_loop_figures(frequency);
     return report;
 }
 
-AntennaModel model_loop(std::span<const std::string_view> arguments, const ModelSettings& settings) {
+AntennaModel model_loop(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const auto [shape_word, frequency] = loop_arguments(arguments);
     return kLoopShapesByWord[shape_word] == LoopShape::quad
                ? quad_loop_model(quad_loop_lengths(frequency), frequency, settings)
@@ -77,15 +66,10 @@ std::vector<Figure> quad_loop_figures(float frequency_mhz) {
 
 std::vector<Figure> delta_loop_figures(float frequency_mhz) {
     const DeltaLoopLengths lengths = delta_loop_lengths(frequency_mhz);
-    const FeetInches leg = split_feet_inches(lengths.leg_feet);
-    const FeetInches wire = split_feet_inches(lengths.wire_feet);
     std::vector<Figure> figures(3);
-    figures[kDeltaFrequencyFigure] = {figure_label(kDeltaFrequencyCaption),
-                                      frequency_mhz,
-                                      Unit::mhz,
-                                      {templated_part(16, 46, "##.### mhz.", frequency_mhz)}};
-    figures[kDeltaLegFigure] = delta_length_figure(kDeltaLegCaption, lengths.leg_feet, leg, 18, 44);
-    figures[kDeltaWireFigure] = delta_length_figure(kDeltaWireCaption, lengths.wire_feet, wire, 20, 52);
+    figures[kDeltaFrequencyFigure] = valued_figure(delta_figure::frequency, frequency_mhz, Unit::mhz);
+    figures[kDeltaLegFigure] = valued_figure(delta_figure::leg, lengths.leg_feet, Unit::feet_inches);
+    figures[kDeltaWireFigure] = valued_figure(delta_figure::wire, lengths.wire_feet, Unit::feet_inches);
     return figures;
 }
 

@@ -37,11 +37,12 @@ struct DeltaLoopLengths {
 
 DeltaLoopLengths delta_loop_lengths(float frequency_mhz);
 
-// The captions the delta screen writes before each figure; the figures are
-// named after them.
-inline constexpr std::string_view kDeltaFrequencyCaption = "DESIGN FREQUENCY -->  ";
-inline constexpr std::string_view kDeltaLegCaption = "LENGTH OF LEGS 1,2,3 -> ";
-inline constexpr std::string_view kDeltaWireCaption = "THE LENGTH OF THE WIRE NEEDED IS -> ";
+// The delta screen's figures' code names (apart from the quad's panel's).
+namespace delta_figure {
+inline constexpr std::string_view frequency = "delta_frequency";
+inline constexpr std::string_view leg = "delta_leg";
+inline constexpr std::string_view wire = "delta_wire";
+}  // namespace delta_figure
 
 // Where each figure stands in the delta screen's figures.
 inline constexpr std::size_t kDeltaFrequencyFigure = 0;
@@ -52,8 +53,7 @@ inline constexpr std::size_t kDeltaWireFigure = 2;
 std::vector<Figure> quad_loop_figures(float frequency_mhz);
 
 // The delta screen's figures for a frequency in MHz: the frequency, the leg
-// and the whole wire (feet, written as bare whole feet and inches; the leg
-// is split before the wire).
+// and the whole wire (feet and inches).
 std::vector<Figure> delta_loop_figures(float frequency_mhz);
 
 extern const Entry kLoopEntry;

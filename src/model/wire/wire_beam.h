@@ -25,13 +25,14 @@ struct WireBeamLengths {
 
 WireBeamLengths wire_beam_lengths(float frequency_mhz);
 
-// The captions the result screen writes before each figure; the figures
-// are named after them.
-inline constexpr std::string_view kBeamFrequencyCaption = "DESIGN FREQUENCY IS ";
-inline constexpr std::string_view kBeamLegACaption = "THE LENGTH OF LEG-A IS ------------------> ";
-inline constexpr std::string_view kBeamLegBCaption = "THE LENGTH OF LEG-B IS ------------------> ";
-inline constexpr std::string_view kBeamSpacingCaption = "THE SPACEING BETWEEN ELEMENTS IS --------> ";
-inline constexpr std::string_view kBeamDirectorCaption = "THE LENGTH OF THE DIRECTOR IS -----------> ";
+// The result screen's figures' code names.
+namespace wire_beam_figure {
+inline constexpr std::string_view frequency = "design_frequency";
+inline constexpr std::string_view leg_a = "leg_a";
+inline constexpr std::string_view leg_b = "leg_b";
+inline constexpr std::string_view spacing = "spacing";
+inline constexpr std::string_view director = "director";
+}  // namespace wire_beam_figure
 
 // Where each figure stands in the result screen's figures.
 inline constexpr std::size_t kBeamFrequencyFigure = 0;
@@ -42,7 +43,7 @@ inline constexpr std::size_t kBeamDirectorFigure = 4;
 
 // The result screen's figures for a frequency in MHz: the frequency, the
 // legs A and B (both the leg), the spacing and the director, the lengths in
-// feet written as bare whole feet and bare whole inches.
+// feet and inches.
 std::vector<Figure> wire_beam_figures(float frequency_mhz);
 
 extern const Entry kWireBeamEntry;

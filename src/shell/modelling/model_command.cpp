@@ -66,11 +66,8 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
     const Answered answered = answer_command(command, arguments, err);
     if (!answered.report) return answered.status;
     const FigureReport& report = *answered.report;
-    // The arguments as the answer read them (a band or a length with its
-    // unit made a number); they were read once already, so they read again.
-    const ReadArguments read = read_arguments(command, arguments);
-    const std::vector<std::string_view> texts(read.texts.begin(), read.texts.end());
-    const std::optional<AntennaModel> model = antenna_model(command, texts, report, settings);
+    // The model is made from the arguments as the answer read them.
+    const std::optional<AntennaModel> model = antenna_model(command, answered.arguments, report, settings);
     if (!model) {
         err << prefix(command) << "no model of this design\n";
         return 2;

@@ -11,6 +11,7 @@
 #include "model/arithmetic.h"
 #include "model/feedline/coax_transformer.h"
 #include "model/number_text.h"
+#include "tools/feedline/feedline_figure_tables.h"
 #include "tools/feedline/result_text.h"
 #include "widgets/field_editor.h"
 #include "widgets/marked_field.h"
@@ -80,7 +81,7 @@ constexpr PlacedText kResultCaptions[] = {
 // A typed velocity factor names no cable: its caption stands alone.
 void draw_result(std::span<const Figure> figures) {
     draw_text(kResultTitle);
-    draw_captioned_figures(kResultCaptions, figures);
+    draw_captioned_figures(kResultCaptions, kCoaxTransformerFigures, figures);
 }
 
 void show_help_page() {

@@ -12,7 +12,7 @@
 #include "model/number_text.h"
 #include "tools/feedline/loss_table.h"
 #include "tools/feedline/result_text.h"
-#include "widgets/figure_drawing.h"
+#include "tools/feedline/feedline_figure_tables.h"
 #include "widgets/marked_field.h"
 #include "widgets/screen_table.h"
 #include "widgets/yes_no.h"
@@ -75,24 +75,27 @@ constexpr ScreenItem kAnswerScreen[] = {
     Frame{20, 60, 17, 21},
 };
 
-// Where the answer screen writes the caption of each of
-// kLineLossAnswerLines, in its order; the figure follows at the cursor.
+// Where the answer screen writes the caption of each of kLineLossFigures,
+// in its order; the figure follows at the cursor.
 struct CaptionPlace {
     int row;
     int column;
 };
 
-constexpr std::array<CaptionPlace, kLineLossAnswerLines.size()> kAnswerCaptionPlaces{{
+constexpr std::array<CaptionPlace, 9> kAnswerCaptionPlaces{{
     {8, 6}, {10, 6}, {12, 6}, {14, 6}, {8, 46}, {10, 46}, {12, 46}, {14, 46}, {19, 25}}};
 
 void draw_answers(const LineLossAnswers& answers) {
     clear_screen();
     draw_screen(kAnswerScreen);
     const std::vector<Figure> figures = line_loss_result_figures(answers);
-    for (std::size_t line = 0; line < kLineLossAnswerLines.size(); ++line) {
+    for (std::size_t line = 0; line < kAnswerCaptionPlaces.size(); ++line) {
         const CaptionPlace& place = kAnswerCaptionPlaces[line];
-        draw_text({place.row, place.column, kLineLossAnswerLines[line].caption, Ending::none});
-        draw_figure(figures[line]);
+        const ScreenFigure& row = kLineLossFigures[line];
+        draw_text({place.row, place.column, row.caption, Ending::none});
+        for (const Figure& figure : figures) {
+            if (figure.id == row.id) draw_table_figures(kLineLossFigures, {&figure, 1});
+        }
     }
 }
 

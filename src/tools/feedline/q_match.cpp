@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "model/feedline/q_match.h"
 #include "tools/feedline/result_text.h"
-#include "widgets/figure_drawing.h"
+#include "tools/feedline/feedline_figure_tables.h"
 #include "widgets/marked_field.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
@@ -54,7 +54,7 @@ void q_match_tool(ProgramVariables& /*variables*/) {
             read_marked_value(kLineField, kQMatchLineImpedance.range.low, kQMatchLineImpedance.range.high);
 
         draw_text(kSectionResultCaption);
-        draw_figures(q_match_result_figures(antenna_impedance, line_impedance));
+        draw_table_figures(kQMatchFigures, q_match_result_figures(antenna_impedance, line_impedance));
 
         set_colours(Colour::light_grey, Colour::black);
         if (!ask_yes_no(" AGAIN  Y  OR  N  >>>>> ", 22, 29)) return;

@@ -9,6 +9,7 @@
 #include "model/arithmetic.h"
 #include "model/number_text.h"
 #include "model/power/filter_caps.h"
+#include "tools/power/power_figure_tables.h"
 #include "tools/power/result_line.h"
 #include "widgets/field_editor.h"
 #include "widgets/screen_table.h"
@@ -72,7 +73,7 @@ float read_in_range(int row, int max_length, const Argument& argument) {
 void show_results(const FilterCapsFigures& figures) {
     clear_screen();
     draw_screen(kResultFrames);
-    draw_result_lines(kResultCaptions, filter_caps_result_figures(figures));
+    draw_result_lines(kResultCaptions, kFilterCapsFigures, filter_caps_result_figures(figures));
     draw_screen(kQuestionFrames);
 }
 

@@ -1,17 +1,16 @@
 // Drawing the power tools' result lines.
 #include "tools/power/result_line.h"
 
-#include <string>
-
-#include "widgets/figure_drawing.h"
-
-void draw_result_lines(std::span<const PlacedText> captions, std::span<const Figure> figures) {
+void draw_result_lines(std::span<const PlacedText> captions, std::span<const ScreenFigure> table,
+                       std::span<const Figure> figures) {
     for (const PlacedText& caption : captions) {
         const ScreenItem item = caption;
         draw_screen({&item, 1});
-        const std::string label = figure_label(caption.text);
-        for (const Figure& figure : figures) {
-            if (figure.label == label) draw_figure(figure);
+        for (const ScreenFigure& row : table) {
+            if (row.caption != caption.text) continue;
+            for (const Figure& figure : figures) {
+                if (figure.id == row.id) draw_table_figures(table, {&figure, 1});
+            }
         }
     }
 }

@@ -11,9 +11,9 @@
 #include "model/arithmetic.h"
 #include "model/number_text.h"
 #include "model/power/rf_output.h"
+#include "tools/power/power_figure_tables.h"
 #include "tools/power/result_line.h"
 #include "widgets/field_editor.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
@@ -94,11 +94,11 @@ const AmplifierClassRow& read_amplifier_class() {
 void show_results(const RfOutputFigures& figures) {
     draw_screen(kResultFrame);
     const std::vector<Figure> results = rf_output_result_figures(figures);
-    draw_result_lines(kResultCaptions, results);
+    draw_result_lines(kResultCaptions, kRfOutputFigures, results);
     // The PEP's figure goes first, where its caption ends; the caption
     // after it. A class without a peak envelope power has no figure, and
     // its longer line covers the place of one.
-    if (figures.amplifier->has_pep) draw_figure(results.back());
+    if (figures.amplifier->has_pep) draw_table_figures(kRfOutputFigures, std::span(results).last(1));
     write_line_at(kRfPepRow, kRfPepCaptionColumn, figures.amplifier->has_pep ? kRfPepCaption : kNoPepLine);
 }
 

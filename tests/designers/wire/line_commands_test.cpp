@@ -80,7 +80,7 @@ protected:
 
 TEST_P(WireCommandTest, AnswersWithTheTitleAndTheScreensFigures) {
     const CommandCase& expected = GetParam();
-    const FigureReport report = expected.command->answer(expected.arguments);
+    const FigureReport report = answer_of(*expected.command, expected.arguments);
     EXPECT_EQ(report.title, expected.title);
     EXPECT_EQ(figure_lines(report), expected.lines);
     EXPECT_EQ(dump(), std::string(TextScreen::scroll_rows, '\n')) << "the screen is left alone";
@@ -89,7 +89,7 @@ TEST_P(WireCommandTest, AnswersWithTheTitleAndTheScreensFigures) {
 
 TEST_P(WireCommandTest, EveryFigureStandsOnTheScreenWhereTheScreenShowsIt) {
     const CommandCase& expected = GetParam();
-    const FigureReport report = expected.command->answer(expected.arguments);
+    const FigureReport report = answer_of(*expected.command, expected.arguments);
     backend.type(expected.keys);
     ASSERT_EQ(run([&] { expected.entry(variables); }), Outcome::script_ended)
         << "waits at the again-question";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/beam/yagi.h"
+#include "shell/shown_figures.h"
 #include "support/line_command_support.h"
 
 namespace {
@@ -77,7 +78,10 @@ TEST(YagiFigureValues, EveryLengthIsTheStoredInches) {
         &YagiFigures::spacing3,  &YagiFigures::spacing4};
     for (const float frequency : {14.2f, 2.38f, 1300.0f}) {
         const YagiFigures lengths = yagi_figures(frequency);
-        const std::vector<Figure> figures = yagi_length_figures(lengths);
+        FigureReport shown;
+        shown.figures = yagi_length_figures(lengths);
+        show_figures(kYagiEntry, shown);
+        const std::vector<Figure>& figures = shown.figures;
         ASSERT_EQ(figures.size(), kLengths.size());
         for (std::size_t index = 0; index < kLengths.size(); ++index) {
             const Figure& figure = figures[index];

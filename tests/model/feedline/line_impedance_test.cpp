@@ -132,7 +132,7 @@ TEST(LineImpedanceAnswer, Refusals) {
         {{"coax", "6.01", "1"}, "shield: \"6.01\" is out of range (0.01 to 6 in)"},
         {{"coax", "6", ".0009"},
          "inner conductor: \".0009\" is out of range (0.001 to 1 in, or gauge:8 to gauge:30)"},
-        {{"coax", "6in", ".1"}, "shield: \"6in\" is not a number (0.01 to 6 in)"},
+        {{"coax", "7in", ".1"}, "shield: \"7in\" is out of range (0.01 to 6 in)"},
         {{"ladder", "6", "gauge:31"}, "gauge: \"31\" is out of range (8 to 30)"},
         {{"ladder", "6", "gauge:7"}, "gauge: \"7\" is out of range (8 to 30)"},
         {{"ladder", "6", "gauge:14.5"}, "gauge: \"14.5\" is not a whole gauge (8 to 30)"},

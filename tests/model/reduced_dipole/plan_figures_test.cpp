@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "designers/reduced_dipole/plan_figure_table.h"
 #include "model/reduced_dipole/plan_figures.h"
+#include "shell/shown_figures.h"
 
 namespace {
 
@@ -32,10 +34,20 @@ const FigureValue kExpected[] = {
     {"Antenna legs -B- are", &ReducedDipolePlan::leg_b_feet, Unit::feet_inches},
 };
 
+// The heading's and the lines' figures, labelled and written through the
+// screen's tables as the command line shows them.
 std::vector<Figure> all_figures(const ReducedDipolePlan& plan) {
-    std::vector<Figure> figures = plan_figures(kPlansHeading, plan);
-    for (Figure& figure : plan_figures(kPlanFigures, plan)) figures.push_back(std::move(figure));
-    return figures;
+    FigureReport report;
+    report.figures = plan_figures(kPlansHeading, plan);
+    for (Figure& figure : plan_figures(kPlanFigures, plan)) report.figures.push_back(std::move(figure));
+    show_figures(kReducedDipoleEntry, report);
+    return report.figures;
+}
+
+// The row of the screen's tables that shows a figure.
+const ScreenFigure* row_of(const Figure& figure) {
+    if (const ScreenFigure* row = find_screen_figure(kPlansHeadingFigures, figure.id)) return row;
+    return find_screen_figure(kPlanScreenFigures, figure.id);
 }
 
 TEST(PlanFigures, ValuesAreThePlansStoredNumbers) {
@@ -51,8 +63,10 @@ TEST(PlanFigures, ValuesAreThePlansStoredNumbers) {
             EXPECT_EQ(figure.value, plan.*kExpected[index].value);
             EXPECT_EQ(figure.unit, kExpected[index].unit);
             // The caption is the screen's; the figure's one text follows it.
-            ASSERT_EQ(figure.parts.size(), 1u);
-            EXPECT_EQ(figure.parts[0].row, 0);
+            const ScreenFigure* row = row_of(figure);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->spots[0].row, 0);
+            EXPECT_EQ(row->spots[1].first.piece, Piece::none);
         }
     }
 }
@@ -69,8 +83,8 @@ TEST(PlanFigures, TextsRoundButValuesDoNot) {
     // The turns are used to two decimals: the value is that stored number.
     EXPECT_EQ(figures[8].text(), " 23  turns");
     EXPECT_EQ(*figures[8].value, 23.0f);
-    EXPECT_EQ(figures[0].parts[0].ending, Ending::none);
-    EXPECT_EQ(figures[1].parts[0].ending, Ending::line_break);
+    EXPECT_EQ(row_of(figures[0])->spots[0].ending, Ending::none);
+    EXPECT_EQ(row_of(figures[1])->spots[0].ending, Ending::line_break);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/vertical/vertical.h"
+#include "shell/shown_figures.h"
 #include "support/line_command_support.h"
 
 namespace {
@@ -137,7 +138,10 @@ TEST(VerticalFigureValues, StoredNumbersAndUnits) {
         const FigureValue expected[] = {{"VERTICAL ANTENNA HEIGHT", stored.height_feet, Unit::feet_inches},
                                         {"LENGTH OF RADIAL", stored.radial_feet, Unit::feet_inches},
                                         {"DESIGN FREQUENCY", design.frequency, Unit::mhz}};
-        const std::vector<Figure> figures = vertical_panel_figures(stored);
+        FigureReport shown;
+        shown.figures = vertical_panel_figures(stored);
+        show_figures(kVerticalEntry, shown);
+        const std::vector<Figure>& figures = shown.figures;
         ASSERT_EQ(figures.size(), std::size(expected));
         for (std::size_t index = 0; index < figures.size(); ++index) {
             SCOPED_TRACE(testing::Message() << design.frequency << " MHz, " << expected[index].label);

@@ -12,6 +12,7 @@
 #include "model/wire/half_wave_dipole.h"
 #include "model/wire/loop.h"
 #include "model/wire/wire_beam.h"
+#include "support/line_command_support.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class WireFigureValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(WireFigureValueTest, EachFigureCarriesItsStoredValueAndUnit) {
     const ValueCase& expected = GetParam();
-    const FigureReport report = expected.command->answer(expected.arguments);
+    const FigureReport report = answer_of(*expected.command, expected.arguments);
     ASSERT_EQ(report.figures.size(), expected.figures.size());
     for (std::size_t index = 0; index < expected.figures.size(); ++index) {
         const Figure& figure = report.figures[index];

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "model/entries.h"
+#include "model/given_arguments.h"
 #include "nec/modelling.h"
 #include "nec2c/nec2c_engine.h"
 #include "shell/modelling/model_command.h"
+#include "shell/shown_figures.h"
 #include "support/runner_fixture.h"
 
 namespace {
@@ -34,8 +36,10 @@ protected:
     static std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments,
                                                 const ModelSettings& settings) {
         const Entry& entry = *find_entry(command);
-        const std::vector<std::string_view> texts(arguments.begin(), arguments.end());
-        return antenna_model(entry, texts, entry.answer(texts), settings);
+        const GivenArguments given = read_arguments(entry, arguments);
+        FigureReport report = entry.answer(given.arguments);
+        show_figures(entry, report);
+        return antenna_model(entry, given.arguments, report, settings);
     }
 
     Nec2cEngine& engine() {

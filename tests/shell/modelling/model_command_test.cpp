@@ -65,9 +65,8 @@ protected:
         const Answered answered = answer_command(entry, arguments, err);
         EXPECT_TRUE(answered.report.has_value()) << err.str();
         if (!answered.report) return std::nullopt;
-        const std::vector<std::string_view> texts(arguments.begin(), arguments.end());
         std::optional<AntennaModel> model =
-            antenna_model(entry, texts, *answered.report, settings);
+            antenna_model(entry, answered.arguments, *answered.report, settings);
         EXPECT_TRUE(model.has_value());
         if (report_out != nullptr) *report_out = *answered.report;
         return model;

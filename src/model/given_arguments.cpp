@@ -1,0 +1,102 @@
+// Reading the command line's arguments once.
+#include "model/given_arguments.h"
+
+#include "model/bands.h"
+#include "model/entry.h"
+#include "model/number_text.h"
+
+namespace {
+
+// A band name for a design frequency, as its frequency, or nullopt.
+std::optional<float> band_frequency(const Argument& argument, std::string_view text, std::string& note) {
+    if (!argument.takes_band) return std::nullopt;
+    const std::optional<Band> band = find_band(text);
+    if (!band) return std::nullopt;
+    if (!argument.range.contains(band->design_mhz)) {
+        throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " (" + decimal_text(band->design_mhz) +
+                          " MHz) is out of range " + range_text(argument)};
+    }
+    note += " (" + std::string(band->name) + " band)";
+    return band->design_mhz;
+}
+
+// A length with its unit, as the number in the argument's unit, or nullopt.
+std::optional<float> length_in_unit(const Argument& argument, std::string_view text) {
+    // An argument offering its values reads its own length, to quote it as typed.
+    if (argument.kind != ArgumentKind::number || !is_length(argument.unit) || !argument.words.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<UnitSuffix> suffix = length_suffix(text);
+    if (!suffix || !is_number_text(suffix->number)) return std::nullopt;
+    const long double value = convert_length(parse_number(suffix->number), suffix->unit, argument.unit);
+    const float stored = static_cast<float>(value);
+    if (!(stored >= argument.range.low && stored <= argument.range.high)) {
+        throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is out of range " +
+                          range_text(argument)};
+    }
+    return stored;
+}
+
+GivenArgument read_one(const Argument& argument, std::string_view text, std::string& note) {
+    GivenArgument given{.text = std::string(text), .read_as = &argument};
+    if (auto frequency = band_frequency(argument, text, note)) {
+        given.text = decimal_text(*frequency);
+        given.number = *frequency;
+    } else if (auto length = length_in_unit(argument, text)) {
+        given.text = decimal_text(*length);
+        given.number = *length;
+    } else if (argument.kind == ArgumentKind::number) {
+        try {
+            given.number = number_argument(text, argument);
+        } catch (const BadArgument& bad) {
+            given.refusal = bad;
+        }
+    } else if (argument.kind == ArgumentKind::word) {
+        // A word in any case, in its own spelling for the answer.
+        if (auto word = canonical_word(text, argument)) given.text = *word;
+        try {
+            given.word = choice_argument(text, argument);
+        } catch (const BadArgument& bad) {
+            given.refusal = bad;
+        }
+    }
+    return given;
+}
+
+}  // namespace
+
+float GivenArgument::number_as(const Argument& argument) const {
+    if (&argument != read_as) return number_argument(text, argument);
+    if (refusal) throw *refusal;
+    if (!number) return number_argument(text, argument);
+    return *number;
+}
+
+std::size_t GivenArgument::word_as(const Argument& argument) const {
+    if (&argument != read_as) return choice_argument(text, argument);
+    if (refusal) throw *refusal;
+    if (!word) return choice_argument(text, argument);
+    return *word;
+}
+
+GivenArguments read_arguments(const Entry& entry, std::span<const std::string> arguments) {
+    GivenArguments read;
+    const ArgumentForm* form = form_with(entry, arguments);
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        if (form == nullptr) {
+            read.arguments.push_back({.text = arguments[at]});
+        } else {
+            read.arguments.push_back(read_one(*form->arguments[at], arguments[at], read.title_note));
+        }
+    }
+    return read;
+}
+
+GivenArguments read_arguments(const Entry& entry, std::span<const std::string_view> arguments) {
+    const std::vector<std::string> texts(arguments.begin(), arguments.end());
+    return read_arguments(entry, texts);
+}
+
+void expect_argument_count(std::span<const GivenArgument> arguments, std::size_t count) {
+    if (arguments.size() != count) throw WrongArgumentCount{};
+}
