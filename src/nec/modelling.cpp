@@ -60,6 +60,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     figures.frequency_mhz = model.design_mhz;
     figures.z0_ohm = settings.z0_ohm;
     figures.z0_from_design = model.feed_ohm && !given.z0_given;
+    figures.insulation = settings.insulation;
     const double design = model.design_mhz;
     const bool beam = model.kind == ModelKind::beam;
 

@@ -40,6 +40,7 @@ struct ModelFigures {
     std::vector<ResonantLength> resonant_lengths;
     std::optional<ModelCoil> coil;              // a loaded design's coils: designed, as wound, their loss
     std::optional<double> efficiency_percent;   // of a loaded design, at the design frequency
+    std::optional<WireInsulation> insulation;   // the insulation modelled on the wire, if any
     std::vector<SweepPoint> sweep;
     int nec2c_runs = 0;
 };

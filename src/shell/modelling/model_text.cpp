@@ -116,6 +116,11 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
         {"frequency_mhz", figures.frequency_mhz},
         {"impedance_ohms", {{"r", figures.resistance_ohm}, {"x", figures.reactance_ohm}}},
     };
+    if (figures.insulation) {
+        model["insulation"] = {{"material", figures.insulation->material},
+                               {"relative_permittivity", figures.insulation->relative_permittivity},
+                               {"thickness_mm", figures.insulation->thickness_m * 1000}};
+    }
     if (figures.resonance_mhz) {
         model["resonance_mhz"] = *figures.resonance_mhz;
         model["offset_percent"] = *figures.offset_percent;
