@@ -613,7 +613,7 @@ TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
         {{"14.2", "50", "2", "8"}, 200, 8.97, 7.07, false},
         {{"14.2", "50", "2", "8"}, 50, 8.97, 7.07, false},
         {{"28.4", "50", "2", "8"}, 200, 4.49, 2.62, false},
-        {{"3.6", "30", "1.5", "4"}, 200, 66.4, 0, true},
+        {{"3.6", "30", "1.5", "4"}, 200, 66.4, 75.95, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(joined(test.arguments) + " Q " + std::to_string(test.q));
@@ -625,7 +625,7 @@ TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
         ASSERT_TRUE(model.has_value());
         ASSERT_TRUE(model->coil.has_value());
         EXPECT_NEAR(model->coil->designed_uh, test.designed_uh, 0.01 * test.designed_uh);
-        if (test.wound_uh > 0) EXPECT_NEAR(model->coil->wound_uh, test.wound_uh, 0.01);
+        EXPECT_NEAR(model->coil->wound_uh, test.wound_uh, 0.01);
         EXPECT_NEAR(model->coil->loss_ohm, 2 * std::acos(-1.0) * model->design_mhz * model->coil->wound_uh / test.q,
                     1e-9);
         EXPECT_EQ(model->notes.size(), test.long_coil ? 1U : 0U);
