@@ -144,6 +144,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     figures.z0_ohm = settings.z0_ohm;
     figures.notes = model.notes;
     figures.z0_from_design = model.feed_ohm && !given.z0_given;
+    figures.insulation = settings.insulation;
     const bool beam = model.kind == ModelKind::beam;
     const bool over_ground = settings.ground != NecGround::free_space;
     const bool impedance_at_design_only =

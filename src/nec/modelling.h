@@ -52,6 +52,7 @@ struct ModelFigures {
     std::vector<std::string> notes;
     std::optional<ModelCoil> coil;              // a loaded design's coils: designed, as wound, their loss
     std::optional<double> efficiency_percent;   // of a loaded design, at the design frequency
+    std::optional<WireInsulation> insulation;   // the insulation modelled on the wire, if any
     std::vector<SweepPoint> sweep;
     int nec2c_runs = 0;
     // Of those, the runs spent on the segmentation: the checks at finer

@@ -122,6 +122,14 @@ std::string nec_deck(const NecDesign& design, NecDeckReader reader) {
     if (design.conductivity_s_per_m) {
         add(deck, Card("LD") << 5 << 0 << 0 << 0 << *design.conductivity_s_per_m);
     }
+    if (design.insulation_h_per_m) {
+        // Series R, L and C per metre, the C left 0: no capacitor in
+        // series (NEC takes a series load's zero capacitance as none).
+        for (std::size_t wire = 0; wire < design.wires.size(); ++wire) {
+            if (!design.wires[wire].insulated) continue;
+            add(deck, Card("LD") << 2 << tag_of(wire) << 0 << 0 << 0.0 << *design.insulation_h_per_m << 0.0);
+        }
+    }
     for (const NecSeriesInductor& inductor : design.inductors) {
         const int segment = nec_segment_number(inductor.at, segments[inductor.at.wire]);
         add(deck, Card("LD") << 0 << tag_of(inductor.at.wire) << segment << segment << inductor.resistance_ohm

@@ -12,8 +12,9 @@
 //       average ground the approximation gives a dipole 30 ohms where
 //       Sommerfeld gives 49. It costs time, about 20 ms a frequency (a
 //       sweep of 9 takes 0.2 s against 4 ms in free space)
-//   LD  5 for the wire conductivity on all segments; 0 (series R, L) for
-//       each inductor in its segment
+//   LD  5 for the wire conductivity on all segments; 2 (series L per
+//       metre) on every segment of each insulated wire, for its
+//       insulation; 0 (series R, L) for each inductor in its segment
 //   EX  0: a 1 V source in the feed segment
 //   PT  -1: no currents printed, in the decks of the program's own runs
 //       only (a viewer of decks warns that it does not print to a file)

@@ -625,7 +625,7 @@ TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
         {{"14.2", "50", "2", "8"}, 200, 8.97, 7.07, false},
         {{"14.2", "50", "2", "8"}, 50, 8.97, 7.07, false},
         {{"28.4", "50", "2", "8"}, 200, 4.49, 2.62, false},
-        {{"3.6", "30", "1.5", "4"}, 200, 66.4, 0, true},
+        {{"3.6", "30", "1.5", "4"}, 200, 66.4, 75.95, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(joined(test.arguments) + " Q " + std::to_string(test.q));
@@ -637,7 +637,7 @@ TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
         ASSERT_TRUE(model.has_value());
         ASSERT_TRUE(model->coil.has_value());
         EXPECT_NEAR(model->coil->designed_uh, test.designed_uh, 0.01 * test.designed_uh);
-        if (test.wound_uh > 0) EXPECT_NEAR(model->coil->wound_uh, test.wound_uh, 0.01);
+        EXPECT_NEAR(model->coil->wound_uh, test.wound_uh, 0.01);
         EXPECT_NEAR(model->coil->loss_ohm, 2 * std::acos(-1.0) * model->design_mhz * model->coil->wound_uh / test.q,
                     1e-9);
         EXPECT_EQ(model->notes.size(), test.long_coil ? 1U : 0U);
@@ -1009,6 +1009,55 @@ TEST(AntennaDeck, TheVerticalsRadialsAreAdvisedAQuarterWave) {
             EXPECT_NEAR(length(designed.wires[at]), report.figures[1].value.value_or(0) * kMetresPerFoot, kMicrometre);
         }
     }
+}
+
+// Insulated wire: the inductance per metre its insulation adds, against
+// hand-worked values for #14 wire (radius 0.814 mm), on an LD 2 card on
+// every insulated wire (series R, L, C per metre: 0, L', 0) and on none of
+// the coils' own segments; bare wire has no such card.
+TEST(AntennaDeck, InsulatedWireCarriesItsInductancePerMetre) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> arguments;
+        std::optional<std::string> insulation;
+        double henrys_per_metre;  // worked by hand: 2e-7 (1 - 1/er) ln((a + t) / a)
+        std::vector<int> tags;    // the wires that carry it
+    };
+    const std::vector<Case> cases = {
+        {"dipole", {"14.2"}, std::nullopt, 0, {}},
+        {"dipole", {"14.2"}, "pvc", 9.77872e-8, {1}},
+        {"dipole", {"14.2"}, "PTFE", 2.80584e-8, {1}},
+        {"dipole", {"14.2"}, "thhn", 6.98893e-8, {1}},
+        {"dipole", {"14.2"}, "pe", 7.73794e-8, {1}},
+        {"loop", {"delta", "14.2"}, "pvc", 9.77872e-8, {1, 2, 3, 4}},
+        {"reduced-dipole", {"14.2", "50", "2", "8"}, "pvc", 9.77872e-8, {1, 3, 5}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.command + joined(test.arguments) + " " + test.insulation.value_or("bare"));
+        ModelOptionTexts options;
+        options.insulation = test.insulation;
+        std::string error;
+        const ModelSettings settings = read_model_settings(options, error);
+        ASSERT_EQ(error, "");
+        const std::optional<ModelledDeck> deck = modelled(test.command, test.arguments, settings);
+        ASSERT_TRUE(deck.has_value());
+        std::vector<int> tags;
+        for (const DeckCard& load : deck->named("LD")) {
+            if (load.fields.at(0) != "2") continue;
+            ASSERT_EQ(load.fields.size(), 7U);
+            tags.push_back(std::stoi(load.fields[1]));
+            EXPECT_EQ(load.fields[2], "0") << "every segment of the wire";
+            EXPECT_EQ(load.fields[3], "0");
+            EXPECT_EQ(load.fields[4], "0");
+            EXPECT_NEAR(load.number(5), test.henrys_per_metre, 1e-12);
+            EXPECT_EQ(load.fields[6], "0");
+        }
+        EXPECT_EQ(tags, test.tags);
+    }
+    // The Yagi's tubing is bare unless insulation is asked for it.
+    const std::optional<ModelledDeck> yagi = modelled("yagi", {"14.2"});
+    ASSERT_TRUE(yagi.has_value());
+    for (const DeckCard& load : yagi->named("LD")) EXPECT_NE(load.fields.at(0), "2");
 }
 
 }  // namespace

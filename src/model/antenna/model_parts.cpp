@@ -1,6 +1,8 @@
 // The pieces every antenna's model is built from.
 #include "model/antenna/model_parts.h"
 
+#include "model/arguments.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -29,8 +31,21 @@ double vertical_base(const ModelSettings& settings, double mhz) {
     return settings.height_given ? settings.height_m : std::min(wavelength_m(mhz) / 10, kHighestDefaultM);
 }
 
+double insulation_inductance_h_per_m(double conductor_radius_m, const WireInsulation& insulation) {
+    constexpr double kMu0Over2Pi = 2e-7;  // H/m
+    const double outer = conductor_radius_m + insulation.thickness_m;
+    return kMu0Over2Pi * (1 - 1 / insulation.relative_permittivity) * std::log(outer / conductor_radius_m);
+}
+
+std::string insulation_text(const ModelSettings& settings) {
+    if (!settings.insulation) return {};
+    const WireInsulation& insulation = *settings.insulation;
+    return " in " + decimal_text(static_cast<float>(insulation.thickness_m * 1000)) + " mm of " + insulation.material +
+           " (relative permittivity " + decimal_text(static_cast<float>(insulation.relative_permittivity)) + ")";
+}
+
 std::string wire_conductor(const ModelSettings& settings) {
-    return settings.wire_text + " " + settings.conductor_text + " wire";
+    return settings.wire_text + " " + settings.conductor_text + " wire" + insulation_text(settings);
 }
 
 AntennaModel horizontal_model(ModelKind kind, float design_mhz, const ModelSettings& settings) {
@@ -46,6 +61,9 @@ NecDesign begin_design(const ModelSettings& settings, const NecSweep& sweep) {
     NecDesign design;
     design.ground = settings.ground;
     design.conductivity_s_per_m = settings.conductivity;
+    if (settings.insulation) {
+        design.insulation_h_per_m = insulation_inductance_h_per_m(settings.wire_radius_m, *settings.insulation);
+    }
     design.sweep = sweep;
     return design;
 }

@@ -32,8 +32,21 @@ double horizontal_base(const ModelSettings& settings, double mhz);
 // given, or a tenth of a wave but no higher than 5 m.
 double vertical_base(const ModelSettings& settings, double mhz);
 
-// The settings' wire as the notes name it: "#14 copper wire".
+// The series inductance per metre that insulation adds to a thin wire, in
+// henrys per metre: L' = (mu0 / 2 pi) (1 - 1 / er) ln(b / a), with a the
+// conductor's radius and b the insulation's outer radius (the insulation's
+// field energy taken as that of the same wire in air, less its share in
+// the dielectric). It holds for insulation thin against the wavelength, of
+// moderate permittivity, on a wire away from other conductors.
+double insulation_inductance_h_per_m(double conductor_radius_m, const WireInsulation& insulation);
+
+// The settings' wire as the notes name it: "#14 copper wire", "#14 copper
+// wire in 0.8 mm of pvc (relative permittivity 3.5)".
 std::string wire_conductor(const ModelSettings& settings);
+
+// " in 0.8 mm of pvc (relative permittivity 3.5)" for insulated wire, empty
+// for bare wire.
+std::string insulation_text(const ModelSettings& settings);
 
 // A model begun for a design frequency: its kind, the settings' wire as its
 // conductor and the base of a horizontal antenna as its height.

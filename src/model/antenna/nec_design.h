@@ -26,6 +26,7 @@ struct NecWire {
     NecPoint from, to;
     double radius_m;
     int segments = 0;   // 0: chosen by the segmentation guideline
+    bool insulated = true;  // carries the design's insulation, if any (a coil's own segment does not)
 };
 
 // One segment of one wire. `wire` is the wire's place in NecDesign::wires
@@ -107,6 +108,9 @@ struct NecDesign {
     NecSegmentRef feed;              // the one voltage source (1 V)
     std::optional<double> conductivity_s_per_m;  // of every wire; none: perfect
     std::vector<NecSeriesInductor> inductors;
+    // Insulated wire: the series inductance per metre its insulation adds,
+    // on every insulated wire; none for bare wire.
+    std::optional<double> insulation_h_per_m;
     NecGround ground = NecGround::free_space;
     NecSweep sweep;
     std::optional<NecPatternCut> pattern;  // none: impedances only

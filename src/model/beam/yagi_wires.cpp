@@ -54,7 +54,8 @@ AntennaModel yagi_model(const YagiFigures& figures, float frequency_mhz, const M
     } else {
         tubing.wire_radius_m = tube_radius(model.design_mhz);
         model.conductor = tubing.conductor_text + " tubing " +
-                          std::to_string(static_cast<int>(std::lround(tubing.wire_radius_m * 2000))) + " mm across";
+                          std::to_string(static_cast<int>(std::lround(tubing.wire_radius_m * 2000))) + " mm across" +
+                          insulation_text(tubing);
     }
     const double z = model.height_m;
     model.design = [tubing, elements, spacings, z](double scale, const NecSweep& sweep) {

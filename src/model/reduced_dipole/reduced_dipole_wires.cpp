@@ -53,8 +53,11 @@ struct Build {
         design.wires.push_back(pitched_wire("inner legs", {0, -(b - half), z}, {0, b - half, z}, radius, pitch));
         design.wires.push_back(model_wire("right coil", {0, b - half, z}, {0, b + half, z}, radius));
         design.wires.push_back(pitched_wire("right outer leg", {0, b + half, z}, {0, a + b, z}, radius, pitch));
-        design.wires[1].segments = 1;
-        design.wires[3].segments = 1;
+        // The coils' own segments carry the coils, not the wire's insulation.
+        for (const std::size_t coil : {1U, 3U}) {
+            design.wires[coil].segments = 1;
+            design.wires[coil].insulated = false;
+        }
         design.feed = {2, 0};
         const double loss = omega * henrys / settings.coil_q;
         design.inductors.push_back({{1, 1}, henrys, loss});

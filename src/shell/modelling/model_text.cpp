@@ -154,6 +154,11 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
         {"frequency_mhz", nec_rounded(figures.frequency_mhz, kSinglePrecisionDigits)},
         {"impedance_ohms", {{"r", impedance_value(figures.resistance_ohm)}, {"x", impedance_value(figures.reactance_ohm)}}},
     };
+    if (figures.insulation) {
+        model["insulation"] = {{"material", figures.insulation->material},
+                               {"relative_permittivity", figures.insulation->relative_permittivity},
+                               {"thickness_mm", figures.insulation->thickness_m * 1000}};
+    }
     if (figures.resonance_mhz) {
         model["resonance_mhz"] = nec_rounded(*figures.resonance_mhz, kResonanceDigits);
         model["offset_percent"] = nec_rounded_places(*figures.offset_percent, kOffsetPlaces);

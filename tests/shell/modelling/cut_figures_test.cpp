@@ -131,4 +131,43 @@ TEST_F(CutFiguresTest, TheVerticalsRadiatorResonatesOverQuarterWaveRadials) {
     }
 }
 
+// Insulated wire is electrically longer: a #14 dipole in PVC resonates
+// lower than bare wire by what the added inductance gives, a few percent
+// (its share of the wire's own inductance per metre, about 2e-7
+// ln(wavelength / radius), halved: 2 to 3.5 % for PVC), and the lengths
+// cut for the insulated wire resonate with it.
+TEST_F(CutFiguresTest, AnInsulatedDipoleResonatesLowerThanABareOne) {
+    for (const char* frequency : {"7.1", "14.2"}) {
+        SCOPED_TRACE(frequency);
+        ModelSettings insulated = default_model_settings();
+        insulated.insulation = WireInsulation{"pvc", 3.5, 0.8e-3};
+        const ModelSettings bare = default_model_settings();
+        const std::optional<AntennaModel> bare_model = model_of("dipole", {frequency}, bare);
+        const std::optional<AntennaModel> insulated_model = model_of("dipole", {frequency}, insulated);
+        ASSERT_TRUE(bare_model && insulated_model);
+        const ModelOutcome bare_outcome = model_antenna(*bare_model, bare, false, engine());
+        const ModelOutcome insulated_outcome = model_antenna(*insulated_model, insulated, false, engine());
+        ASSERT_TRUE(bare_outcome.figures && insulated_outcome.figures);
+        ASSERT_TRUE(bare_outcome.figures->resonance_mhz && insulated_outcome.figures->resonance_mhz);
+        const double lower = 1 - *insulated_outcome.figures->resonance_mhz / *bare_outcome.figures->resonance_mhz;
+        EXPECT_GT(lower, 0.02);
+        EXPECT_LT(lower, 0.035);
+        ASSERT_TRUE(insulated_outcome.figures->insulation.has_value());
+        EXPECT_EQ(insulated_outcome.figures->insulation->material, "pvc");
+
+        // The insulated wire's cut lengths, modelled again insulated.
+        const std::vector<Figure>& cut = insulated_outcome.figures->resonant_lengths;
+        ASSERT_FALSE(cut.empty());
+        const double scale = *cut[0].value / *insulated_model->lengths[0].value;
+        AntennaModel again = *insulated_model;
+        again.design = [design = insulated_model->design, scale](double more, const NecSweep& sweep) {
+            return design(scale * more, sweep);
+        };
+        const ModelOutcome cut_outcome = model_antenna(again, insulated, false, engine());
+        ASSERT_TRUE(cut_outcome.figures && cut_outcome.figures->offset_percent);
+        EXPECT_LE(std::abs(*cut_outcome.figures->offset_percent), 0.2);
+        EXPECT_LT(*cut[0].value, *bare_outcome.figures->resonant_lengths[0].value) << "insulated wire is cut shorter";
+    }
+}
+
 }  // namespace
