@@ -15,23 +15,12 @@
 #include "nec2c/nec2c_engine.h"
 #include "shell/modelling/model_command.h"
 #include "shell/shown_figures.h"
-#include "support/runner_fixture.h"
+#include "shell/modelling/real_nec2c_fixture.h"
 
 namespace {
 
-class CutFiguresTest : public RunnerFixture {
+class CutFiguresTest : public RealNec2cFixture {
 protected:
-    void SetUp() override {
-        RunnerFixture::SetUp();
-        if (!is_executable_file("/usr/bin/nec2c")) GTEST_SKIP() << "nec2c is not installed (apt install nec2c)";
-        environment_.run = options_for("/usr/bin/nec2c");
-    }
-
-    void TearDown() override {
-        engine_.reset();
-        RunnerFixture::TearDown();
-    }
-
     // The design's model as the command makes it, with the settings.
     static std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments,
                                                 const ModelSettings& settings) {
@@ -42,13 +31,6 @@ protected:
         return antenna_model(entry, given.arguments, report, settings);
     }
 
-    Nec2cEngine& engine() {
-        if (!engine_) engine_.emplace(environment_.run);
-        return *engine_;
-    }
-
-    ModelEnvironment environment_;
-    std::optional<Nec2cEngine> engine_;
 };
 
 // The model at one value of a variable, the rest as designed, and nothing

@@ -16,24 +16,12 @@
 #include "nec2c/nec2c_engine.h"
 #include "shell/modelling/model_command.h"
 #include "nec/modelling.h"
-#include "support/runner_fixture.h"
+#include "shell/modelling/real_nec2c_fixture.h"
 
 namespace {
 
-class ModelCommandTest : public RunnerFixture {
+class ModelCommandTest : public RealNec2cFixture {
 protected:
-    void SetUp() override {
-        RunnerFixture::SetUp();
-        if (!is_executable_file("/usr/bin/nec2c")) GTEST_SKIP() << "nec2c is not installed (apt install nec2c)";
-        environment_.run = options_for("/usr/bin/nec2c");
-    }
-
-    // The engine's directory goes before the fixture looks for leftovers.
-    void TearDown() override {
-        engine_.reset();
-        RunnerFixture::TearDown();
-    }
-
     struct Ran {
         int status;
         std::string out;
@@ -83,14 +71,6 @@ protected:
         return outcome.figures.value_or(ModelFigures{});
     }
 
-    // The real nec2c, as the command runs it.
-    Nec2cEngine& engine() {
-        if (!engine_) engine_.emplace(environment_.run);
-        return *engine_;
-    }
-
-    ModelEnvironment environment_;
-    std::optional<Nec2cEngine> engine_;
 };
 
 // A half-wave dipole cut to 468 / F feet resonates a few percent above its
