@@ -49,6 +49,10 @@ struct Figure {
     // old form.
     std::string_view id{};
     std::string word{};  // a figure that is a word (a cable's name), else empty
+    // A second number its screen writes with the value, where the value
+    // alone does not give the text: a spreader shows its arm's feet and
+    // inches doubled apart.
+    std::optional<float> companion{};
     // The texts its screen shows for it, joined by one blank: filled in from
     // the screen's table by the front end, or the figure's own text (a
     // length cut to).

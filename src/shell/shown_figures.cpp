@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "designers/beam/quad_figure_tables.h"
 #include "designers/beam/yagi_figure_table.h"
 #include "designers/reduced_dipole/plan_figure_table.h"
 #include "designers/vertical/vertical_figure_tables.h"
@@ -16,6 +17,7 @@ const std::array<std::span<const ScreenFigure>, 1> kLengthPanelTables = {kLength
 const std::array<std::span<const ScreenFigure>, 2> kLoopTables = {kLengthPanelFigures, kDeltaLoopFigures};
 const std::array<std::span<const ScreenFigure>, 1> kWireBeamTables = {kWireBeamFigures};
 const std::array<std::span<const ScreenFigure>, 1> kYagiTables = {kYagiLengthFigures};
+const std::array<std::span<const ScreenFigure>, 2> kQuadTables = {kQuadSpreaderFigures, kQuadTableFigures};
 const std::array<std::span<const ScreenFigure>, 2> kReducedDipoleTables = {kPlansHeadingFigures, kPlanScreenFigures};
 const std::array<std::span<const ScreenFigure>, 1> kQMatchTables = {kQMatchFigures};
 const std::array<std::span<const ScreenFigure>, 1> kLineLossTables = {kLineLossFigures};
@@ -34,6 +36,7 @@ std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id) {
         case EntryId::loop: return kLoopTables;
         case EntryId::wire_beam: return kWireBeamTables;
         case EntryId::yagi: return kYagiTables;
+        case EntryId::cubical_quad: return kQuadTables;
         case EntryId::vertical: return kVerticalTables;
         case EntryId::reduced_dipole: return kReducedDipoleTables;
         case EntryId::q_match: return kQMatchTables;
