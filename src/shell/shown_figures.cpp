@@ -21,6 +21,7 @@ const std::array<std::span<const ScreenFigure>, 2> kQuadTables = {kQuadSpreaderF
 const std::array<std::span<const ScreenFigure>, 2> kReducedDipoleTables = {kPlansHeadingFigures, kPlanScreenFigures};
 const std::array<std::span<const ScreenFigure>, 1> kQMatchTables = {kQMatchFigures};
 const std::array<std::span<const ScreenFigure>, 1> kLineLossTables = {kLineLossFigures};
+const std::array<std::span<const ScreenFigure>, 1> kLineImpedanceTables = {kLineImpedanceFigures};
 const std::array<std::span<const ScreenFigure>, 1> kCoaxTransformerTables = {kCoaxTransformerFigures};
 const std::array<std::span<const ScreenFigure>, 1> kFilterCapsTables = {kFilterCapsFigures};
 const std::array<std::span<const ScreenFigure>, 1> kRfOutputTables = {kRfOutputFigures};
@@ -41,6 +42,7 @@ std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id) {
         case EntryId::reduced_dipole: return kReducedDipoleTables;
         case EntryId::q_match: return kQMatchTables;
         case EntryId::line_loss: return kLineLossTables;
+        case EntryId::line_impedance: return kLineImpedanceTables;
         case EntryId::coax_transformer: return kCoaxTransformerTables;
         case EntryId::filter_caps: return kFilterCapsTables;
         case EntryId::rf_output: return kRfOutputTables;
