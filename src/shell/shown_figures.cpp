@@ -46,8 +46,8 @@ std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id) {
         case EntryId::coax_transformer: return kCoaxTransformerTables;
         case EntryId::filter_caps: return kFilterCapsTables;
         case EntryId::rf_output: return kRfOutputTables;
-        default: return {};
     }
+    return {};
 }
 
 void show_figures(const Entry& entry, FigureReport& report) {

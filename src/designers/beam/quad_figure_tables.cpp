@@ -43,5 +43,5 @@ constexpr std::array kTable = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kQuadSpreaderFigures = kSpreaders;
-const std::span<const ScreenFigure> kQuadTableFigures = kTable;
+constinit const std::span<const ScreenFigure> kQuadSpreaderFigures = kSpreaders;
+constinit const std::span<const ScreenFigure> kQuadTableFigures = kTable;

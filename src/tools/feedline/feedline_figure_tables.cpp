@@ -63,7 +63,7 @@ constexpr std::array kQMatch = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kCoaxTransformerFigures = kCoaxTransformer;
-const std::span<const ScreenFigure> kQMatchFigures = kQMatch;
-const std::span<const ScreenFigure> kLineLossFigures = kLineLoss;
-const std::span<const ScreenFigure> kLineImpedanceFigures = kLineImpedance;
+constinit const std::span<const ScreenFigure> kCoaxTransformerFigures = kCoaxTransformer;
+constinit const std::span<const ScreenFigure> kQMatchFigures = kQMatch;
+constinit const std::span<const ScreenFigure> kLineLossFigures = kLineLoss;
+constinit const std::span<const ScreenFigure> kLineImpedanceFigures = kLineImpedance;

@@ -1,6 +1,5 @@
 // The feed-line tools' figure tables: captions, places and templates of the
-// result figures, by the figures' code names. Tools still on the old form
-// (their figures carry their own texts) have none here yet.
+// result figures, by the figures' code names.
 #pragma once
 
 #include <span>
