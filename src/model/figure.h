@@ -18,10 +18,9 @@
 // (write_text).
 enum class Ending { line_break, none };
 
-// One text of a figure where the screen writes it, for the entries whose
-// figures still carry their screen's texts (the old form, until their
-// screens have figure tables). Row 0 writes it at the cursor, where the
-// text before it ended.
+// One text of a figure with texts of its own, made where no screen's table
+// shows it (a length the modelling cuts to): its place (row 0: at the
+// cursor) and its text.
 struct FigurePart {
     int row = 0;
     int column = 0;
@@ -41,14 +40,18 @@ struct Figure {
     std::string label{};
     std::optional<double> value{};  // the stored number; none for a word
     Unit unit = Unit::none;
-    // The old form's texts at their places, in the order the screen writes
-    // them; empty for a figure whose screen has a figure table.
+    // Texts of its own, for a figure no screen's table shows (a length cut
+    // to); empty for a figure of an answer.
     std::vector<FigurePart> parts{};
     StoredAs stored_as = StoredAs::float_value;
-    // The code name its screen's table knows it by ("a_leg"); empty on the
-    // old form.
+    // The code name its screen's table knows it by ("a_leg"); empty for a
+    // figure with texts of its own.
     std::string_view id{};
     std::string word{};  // a figure that is a word (a cable's name), else empty
+    // A second number its screen writes with the value, where the value
+    // alone does not give the text: a spreader shows its arm's feet and
+    // inches doubled apart.
+    std::optional<float> companion{};
     // The texts its screen shows for it, joined by one blank: filled in from
     // the screen's table by the front end, or the figure's own text (a
     // length cut to).
@@ -60,7 +63,7 @@ struct Figure {
     std::string line_text() const;
 };
 
-// A figure part through a numeric template ("##.### mhz.") at a place.
+// A figure part of its own through a numeric template ("##.### mhz.").
 FigurePart templated_part(int row, int column, std::string_view template_text, float x,
                           Ending ending = Ending::line_break);
 

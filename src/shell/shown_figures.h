@@ -8,8 +8,7 @@
 #include "model/entry.h"
 #include "widgets/figure_table.h"
 
-// The figure tables of the entry's result screens; none for an entry whose
-// figures still carry their screen's texts.
+// The figure tables of the entry's result screens.
 std::span<const std::span<const ScreenFigure>> entry_figure_tables(EntryId id);
 
 // Fills in each figure's label and text from its row in the entry's tables;

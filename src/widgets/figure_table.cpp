@@ -2,6 +2,7 @@
 #include "widgets/figure_table.h"
 
 #include "console/console.h"
+#include "model/arithmetic.h"
 #include "model/number_text.h"
 #include "model/units.h"
 
@@ -22,6 +23,13 @@ std::string piece_text(const TextPiece& piece, const Figure& figure) {
         case Piece::hundredths_whole: number = floor_int(round_hundredths(value)); break;
         case Piece::hundredths_whole_feet: number = split_feet_whole_inches(round_hundredths(value)).feet; break;
         case Piece::hundredths_whole_inches: number = split_feet_whole_inches(round_hundredths(value)).inches; break;
+        case Piece::companion: number = figure.companion.value_or(0); break;
+        case Piece::doubled_companion_feet:
+            number = store(static_cast<Real>(split_feet_inches(figure.companion.value_or(0)).feet) * 2.0f);
+            break;
+        case Piece::doubled_companion_inches:
+            number = store(static_cast<Real>(split_feet_inches(figure.companion.value_or(0)).inches) * 2.0f);
+            break;
         case Piece::inch_feet: number = split_inches(value).feet; break;
         case Piece::inch_inches: number = split_inches(value).inches; break;
         default: break;

@@ -27,6 +27,9 @@ enum class Piece {
     hundredths_whole,         // that rounded value cut down to whole units
     hundredths_whole_feet,    // whole feet of the rounded length in feet
     hundredths_whole_inches,  // the whole inches after them
+    companion,                 // the companion number itself
+    doubled_companion_feet,    // twice the whole feet of the companion length in feet
+    doubled_companion_inches,  // twice its inches, to a tenth
     inch_feet,     // whole feet of a length in inches (split_inches)
     inch_inches,   // the inches after them, to a tenth
     word,          // the figure's word

@@ -736,6 +736,7 @@ FigureReport renamed(const FigureReport& report) {
     for (std::size_t at = 0; at < copy.figures.size(); ++at) {
         copy.figures[at].label = "renamed figure " + std::to_string(at);
         for (FigurePart& part : copy.figures[at].parts) part.text = "renamed text";
+        copy.figures[at].shown = "renamed text";
     }
     return copy;
 }

@@ -5,12 +5,14 @@
 // again-question.
 #include "designers/beam/two_element_quad.h"
 
+#include "designers/beam/quad_figure_tables.h"
+#include "model/beam/two_element_quad.h"
+
 #include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "console/number_writing.h"
-#include "widgets/figure_drawing.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -79,18 +81,19 @@ constexpr ScreenItem kSpreaderCross[] = {
     PlacedGlyph{8, 75, Glyph::down_arrow},
 };
 
-// What one sketch writes beside its cross besides its caption and name: the
-// units in cyan; the sketches stand in the order of kQuadSpreaderRows.
+// What one sketch writes beside its cross besides its caption: the units in
+// cyan, and the loop's name above the cross; the sketches stand in the order
+// of kQuadSpreaderFigures.
 struct SpreaderSketch {
     Offset cross;
     PlacedText units;
+    PlacedText name;
 };
 
 constexpr SpreaderSketch kSpreaderSketches[] = {
-    {{0, 0}, {12, 42, "feet  -  inches"}},
-    {{0, -35}, {12, 7, "feet  -  inches"}},
+    {{0, 0}, {12, 42, "feet  -  inches"}, {3, 58, "DRIVEN ELEMENT"}},
+    {{0, -35}, {12, 7, "feet  -  inches"}, {3, 26, "REFLECTOR"}},
 };
-static_assert(std::size(kSpreaderSketches) == kQuadSpreaderRows.size());
 
 // The title block in light grey; the frequency and spacing are written
 // between its lines.
@@ -111,13 +114,13 @@ void draw_text(const PlacedText& text) {
     draw_screen({&item, 1});
 }
 
-void draw_spreader_sketch(const SpreaderSketch& sketch, const QuadSpreaderRow& row, const Figure& spreader) {
+void draw_spreader_sketch(const SpreaderSketch& sketch, const ScreenFigure& row, const Figure& spreader) {
     draw_screen(kSpreaderCross, sketch.cross);
     draw_text({row.caption_row, row.caption_column, row.caption, Ending::none});
     write_line(glyph(Glyph::right_arrow));
     draw_text(sketch.units);
-    draw_figure(spreader);
-    draw_text({row.name_row, row.name_column, row.name});
+    draw_table_figures(kQuadSpreaderFigures, {&spreader, 1});
+    draw_text(sketch.name);
 }
 
 void draw_title_block(float frequency, float spacing) {
@@ -139,15 +142,15 @@ void show_quad_design(float frequency, float spacing) {
     const std::vector<Figure> table = two_element_quad_table_figures(figures);
 
     draw_screen(kOuterFrame);
-    for (std::size_t index = 0; index < kQuadSpreaderRows.size(); ++index) {
-        draw_spreader_sketch(kSpreaderSketches[index], kQuadSpreaderRows[index], spreaders[index]);
+    for (std::size_t index = 0; index < std::size(kSpreaderSketches); ++index) {
+        draw_spreader_sketch(kSpreaderSketches[index], kQuadSpreaderFigures[index], spreaders[index]);
     }
     draw_title_block(frequency, spacing);
     draw_screen(kTableFrame);
-    for (std::size_t index = 0; index < kQuadTableRows.size(); ++index) {
-        const QuadTableRow& row = kQuadTableRows[index];
-        write_line_at(row.row, kQuadTableCaptionColumn, row.caption);
-        draw_figure(table[index]);
+    for (std::size_t index = 0; index < kQuadTableFigures.size(); ++index) {
+        const ScreenFigure& row = kQuadTableFigures[index];
+        write_line_at(row.spots[0].row, row.caption_column, row.caption);
+        draw_table_figures(kQuadTableFigures, std::span(table).subspan(index, 1));
     }
 }
 

@@ -71,4 +71,4 @@ constexpr std::array kLengths = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kYagiLengthFigures = kLengths;
+constinit const std::span<const ScreenFigure> kYagiLengthFigures = kLengths;

@@ -31,5 +31,5 @@ constexpr std::array kPlan = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kPlansHeadingFigures = kHeading;
-const std::span<const ScreenFigure> kPlanScreenFigures = kPlan;
+constinit const std::span<const ScreenFigure> kPlansHeadingFigures = kHeading;
+constinit const std::span<const ScreenFigure> kPlanScreenFigures = kPlan;

@@ -24,5 +24,5 @@ constexpr std::array kCoil = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kVerticalPanelFigures = kPanel;
-const std::span<const ScreenFigure> kFeedPointCoilFigures = kCoil;
+constinit const std::span<const ScreenFigure> kVerticalPanelFigures = kPanel;
+constinit const std::span<const ScreenFigure> kFeedPointCoilFigures = kCoil;

@@ -60,6 +60,6 @@ constexpr std::array kWireBeam = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kLengthPanelFigures = kLengthPanel;
-const std::span<const ScreenFigure> kDeltaLoopFigures = kDeltaLoop;
-const std::span<const ScreenFigure> kWireBeamFigures = kWireBeam;
+constinit const std::span<const ScreenFigure> kLengthPanelFigures = kLengthPanel;
+constinit const std::span<const ScreenFigure> kDeltaLoopFigures = kDeltaLoop;
+constinit const std::span<const ScreenFigure> kWireBeamFigures = kWireBeam;

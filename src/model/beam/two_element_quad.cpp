@@ -15,8 +15,6 @@ namespace {
 constexpr const Argument* kArguments[] = {&kQuadFrequency, &kQuadSpacing};
 constexpr ArgumentForm kForms[] = {{kArguments}};
 
-constexpr std::string_view kTableInchesTemplate = "  ##.# IN.";
-
 // Loop wire in feet x MHz: HF loops are cut to 984 / F, VHF loops (above
 // 50 MHz) to 1005 / F.
 float loop_constant(float frequency) { return frequency > 50 ? 1005.0f : 984.0f; }
@@ -26,12 +24,6 @@ float loop_constant(float frequency) { return frequency > 50 ? 1005.0f : 984.0f;
 float spreader_arm(float side) {
     const float half_square = store(checked_divide(static_cast<Real>(side) * side, 2.0f));
     return store(checked_sqrt(half_square));
-}
-
-// A spreader spans two arms; the screen doubles the arm's feet and inches
-// apart, so the inches are not carried and may reach 23.9.
-FeetInches doubled(const FeetInches& arm) {
-    return {store(static_cast<Real>(arm.feet) * 2.0f), store(static_cast<Real>(arm.inches) * 2.0f)};
 }
 
 struct QuadArguments {
@@ -87,27 +79,18 @@ QuadFigures two_element_quad_figures(float frequency, float spacing) {
 
 std::vector<Figure> two_element_quad_spreader_figures(const QuadFigures& figures) {
     std::vector<Figure> spreaders;
-    for (const QuadSpreaderRow& row : kQuadSpreaderRows) {
-        // The sketch gives the units in its heads; the label names them.
-        spreaders.push_back(length_figure(std::string(row.name) + " " + figure_label(row.caption) + " (ft, in)",
-                                          figures.*row.spreader, Unit::feet_inches, row.place,
-                                          doubled(split_feet_inches(figures.*row.arm))));
+    for (const QuadSpreader& row : kQuadSpreaders) {
+        Figure spreader = valued_figure(row.id, figures.*row.spreader, Unit::feet_inches);
+        spreader.companion = figures.*row.arm;
+        spreaders.push_back(std::move(spreader));
     }
     return spreaders;
 }
 
 std::vector<Figure> two_element_quad_table_figures(const QuadFigures& figures) {
     std::vector<Figure> table;
-    for (const QuadTableRow& row : kQuadTableRows) {
-        const float feet = figures.*row.length;
-        const FeetInches length = split_feet_inches(feet);
-        table.push_back({figure_label(row.caption),
-                         feet,
-                         Unit::feet_inches,
-                         {{row.row, kQuadTableFigureColumn,
-                           format_number(row.feet_template, length.feet) +
-                               format_number(kTableInchesTemplate, length.inches),
-                           Ending::line_break}}});
+    for (const QuadTableLength& row : kQuadTableLengths) {
+        table.push_back(valued_figure(row.id, figures.*row.length, Unit::feet_inches));
     }
     return table;
 }

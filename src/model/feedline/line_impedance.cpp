@@ -15,40 +15,26 @@ namespace {
 constexpr float kLadderOhmsPerNeper = 119.86528f;
 constexpr float kCoaxOhmsPerNeper = 59.93264f;
 
-// A gauge's conductor stands on the conductor's row, the impedance on the
-// result row.
-constexpr int kConductorRow = 14;
-constexpr int kImpedanceRow = 18;
-
 // What sets the two kinds of line apart on the result lines and on the
 // command line.
 struct LineForm {
     std::string_view design_name;  // for the command-line title
     const Argument& outer;
     const Argument& inner;
-    std::string_view conductor_caption;
-    int conductor_column;  // a gauge's conductor size; its gauge further right
-    int gauge_column;
-    std::string_view impedance_caption;
-    int impedance_column;
+    std::string_view conductor_figure;
+    std::string_view impedance_figure;
 };
 
 constexpr LineForm kLadderForm{.design_name = "Ladder-line impedance",
                                .outer = kLadderSpacing,
                                .inner = kLadderRadius,
-                               .conductor_caption = kLadderRadiusCaption,
-                               .conductor_column = 43,
-                               .gauge_column = 50,
-                               .impedance_caption = kLadderImpedanceCaption,
-                               .impedance_column = 52};
+                               .conductor_figure = line_figure::ladder_conductor,
+                               .impedance_figure = line_figure::ladder_impedance};
 constexpr LineForm kCoaxForm{.design_name = "Coax impedance",
                              .outer = kCoaxShield,
                              .inner = kCoaxInnerConductor,
-                             .conductor_caption = kCoaxInnerConductorCaption,
-                             .conductor_column = 51,
-                             .gauge_column = 58,
-                             .impedance_caption = kCoaxImpedanceCaption,
-                             .impedance_column = 57};
+                             .conductor_figure = line_figure::coax_conductor,
+                             .impedance_figure = line_figure::coax_impedance};
 
 const LineForm& form_of(LineKind kind) { return kind == LineKind::ladder ? kLadderForm : kCoaxForm; }
 
@@ -134,20 +120,13 @@ LineFigures line_figures(LineKind kind, float outer_inches, float inner_inches) 
 }
 
 Figure gauge_conductor_figure(LineKind kind, float conductor_inches, float gauge) {
-    const LineForm& form = form_of(kind);
-    return {figure_label(form.conductor_caption),
-            conductor_inches,
-            Unit::inches,
-            {templated_part(kConductorRow, form.conductor_column, ".### -", conductor_inches),
-             {kConductorRow, form.gauge_column, number_text(gauge) + "- GAUGE WIRE"}}};
+    Figure conductor = valued_figure(form_of(kind).conductor_figure, conductor_inches, Unit::inches);
+    conductor.companion = gauge;
+    return conductor;
 }
 
 Figure impedance_figure(LineKind kind, const LineFigures& figures) {
-    const LineForm& form = form_of(kind);
-    return {figure_label(form.impedance_caption),
-            figures.impedance,
-            Unit::ohms,
-            {templated_part(kImpedanceRow, form.impedance_column, "####.# ohms.", figures.impedance)}};
+    return valued_figure(form_of(kind).impedance_figure, figures.impedance, Unit::ohms);
 }
 
 std::vector<Figure> line_impedance_result_figures(LineKind kind, float outer_inches, float inner_inches,

@@ -46,20 +46,18 @@ struct LineFigures {
 // into the logarithm unrounded.
 LineFigures line_figures(LineKind kind, float outer_inches, float inner_inches);
 
-// The captions the screens write before each figure: the conductor's
-// prompt (a gauge's conductor is shown in place of its field) and the
-// impedance's caption, for each kind of line. The figures are named after
-// them.
-inline constexpr std::string_view kLadderRadiusCaption = "ENTER RADIUS OF CONDUCTOR    ->";
-inline constexpr std::string_view kCoaxInnerConductorCaption = "ENTER DIAMETER OF INNER CONDUCTOR    ->";
-inline constexpr std::string_view kLadderImpedanceCaption = "THE IMPEDANCE FOR THIS LINE IS ->";
-inline constexpr std::string_view kCoaxImpedanceCaption = "THE IMPEDANCE FOR THIS COAX IS       ->";
+// The result figures' code names, for each kind of line.
+namespace line_figure {
+inline constexpr std::string_view ladder_conductor = "ladder_conductor";
+inline constexpr std::string_view coax_conductor = "coax_conductor";
+inline constexpr std::string_view ladder_impedance = "ladder_impedance";
+inline constexpr std::string_view coax_impedance = "coax_impedance";
+}  // namespace line_figure
 
-// A gauge's conductor (inches) in two parts: its size through ".### -",
-// then the gauge in bare number text and "- GAUGE WIRE".
+// A gauge's conductor (inches), with the gauge as its companion number.
 Figure gauge_conductor_figure(LineKind kind, float conductor_inches, float gauge);
 
-// The impedance (ohms) through "####.# ohms.".
+// The impedance (ohms).
 Figure impedance_figure(LineKind kind, const LineFigures& figures);
 
 // The result figures for a line: the gauge's conductor when the inner

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/feedline/coax_transformer.h"
+#include "model/feedline/line_impedance.h"
 #include "model/feedline/line_loss.h"
 #include "model/feedline/q_match.h"
 
@@ -37,6 +38,23 @@ constexpr std::array kLineLoss = {
 };
 static_assert(kLineLoss.size() == kLineLossAnswerLines.size(), "a row for every line of the answer");
 
+constexpr std::array kLineImpedance = {
+    ScreenFigure{line_figure::ladder_conductor,
+                 kLadderRadiusCaption,
+                 {{{14, 43, {Piece::value, Style::templated, ".### -"}},
+                   {14, 50, {Piece::companion, Style::bare, "- GAUGE WIRE"}}}}},
+    ScreenFigure{line_figure::coax_conductor,
+                 kCoaxInnerConductorCaption,
+                 {{{14, 51, {Piece::value, Style::templated, ".### -"}},
+                   {14, 58, {Piece::companion, Style::bare, "- GAUGE WIRE"}}}}},
+    ScreenFigure{line_figure::ladder_impedance,
+                 kLadderImpedanceCaption,
+                 {{{18, 52, {Piece::value, Style::templated, "####.# ohms."}}}}},
+    ScreenFigure{line_figure::coax_impedance,
+                 kCoaxImpedanceCaption,
+                 {{{18, 57, {Piece::value, Style::templated, "####.# ohms."}}}}},
+};
+
 constexpr std::array kQMatch = {
     ScreenFigure{kQMatchSectionImpedance,
                  kQMatchSectionCaption,
@@ -45,6 +63,7 @@ constexpr std::array kQMatch = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kCoaxTransformerFigures = kCoaxTransformer;
-const std::span<const ScreenFigure> kQMatchFigures = kQMatch;
-const std::span<const ScreenFigure> kLineLossFigures = kLineLoss;
+constinit const std::span<const ScreenFigure> kCoaxTransformerFigures = kCoaxTransformer;
+constinit const std::span<const ScreenFigure> kQMatchFigures = kQMatch;
+constinit const std::span<const ScreenFigure> kLineLossFigures = kLineLoss;
+constinit const std::span<const ScreenFigure> kLineImpedanceFigures = kLineImpedance;

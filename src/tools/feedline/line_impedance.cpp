@@ -13,7 +13,7 @@
 #include "model/feedline/line_impedance.h"
 #include "tools/feedline/result_text.h"
 #include "model/feedline/wire_gauge.h"
-#include "widgets/figure_drawing.h"
+#include "tools/feedline/feedline_figure_tables.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -134,7 +134,8 @@ float read_inner(const LineScreen& line, const std::optional<GaugeWire>& gauge) 
         draw_text(line.inner_prompt);
         if (gauge) {
             const float conductor = conductor_from_gauge(line.kind, gauge->radius_inches);
-            draw_figure(gauge_conductor_figure(line.kind, conductor, gauge->gauge));
+            const Figure shown[] = {gauge_conductor_figure(line.kind, conductor, gauge->gauge)};
+            draw_table_figures(kLineImpedanceFigures, shown);
             return conductor;
         }
         const float inner = read_inches(line.inner);
@@ -154,7 +155,8 @@ LineFigures run_line(const LineScreen& line, const std::optional<GaugeWire>& gau
 
     const LineFigures figures = line_figures(line.kind, outer, inner);
     draw_text(line.result_caption);
-    draw_figure(impedance_figure(line.kind, figures));
+    const Figure shown[] = {impedance_figure(line.kind, figures)};
+    draw_table_figures(kLineImpedanceFigures, shown);
     return figures;
 }
 

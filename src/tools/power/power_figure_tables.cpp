@@ -29,5 +29,5 @@ constexpr std::array kRfOutput = {
 
 }  // namespace
 
-const std::span<const ScreenFigure> kFilterCapsFigures = kFilterCaps;
-const std::span<const ScreenFigure> kRfOutputFigures = kRfOutput;
+constinit const std::span<const ScreenFigure> kFilterCapsFigures = kFilterCaps;
+constinit const std::span<const ScreenFigure> kRfOutputFigures = kRfOutput;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/beam/two_element_quad.h"
+#include "shell/shown_figures.h"
 #include "support/line_command_support.h"
 
 namespace {
@@ -91,8 +92,11 @@ TEST(QuadFigureValues, EveryLengthIsTheStoredFeet) {
     } designs[] = {{14.2f, 0.15f}, {0.5f, 1}, {500, 0.01f}};
     for (const auto& design : designs) {
         const QuadFigures lengths = two_element_quad_figures(design.frequency, design.spacing);
-        std::vector<Figure> figures = two_element_quad_spreader_figures(lengths);
-        for (Figure& figure : two_element_quad_table_figures(lengths)) figures.push_back(std::move(figure));
+        FigureReport shown;
+        shown.figures = two_element_quad_spreader_figures(lengths);
+        for (Figure& figure : two_element_quad_table_figures(lengths)) shown.figures.push_back(std::move(figure));
+        show_figures(kCubicalQuadEntry, shown);
+        const std::vector<Figure>& figures = shown.figures;
         ASSERT_EQ(figures.size(), kLengths.size());
         for (std::size_t index = 0; index < kLengths.size(); ++index) {
             const Figure& figure = figures[index];
