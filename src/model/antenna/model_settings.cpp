@@ -31,13 +31,6 @@ const OptionWord* find_word(std::string_view text, std::span<const OptionWord> w
     return nullptr;
 }
 
-// The value of the word among the option's words.
-std::optional<int> word_value(std::string_view text, std::span<const OptionWord> words) {
-    const OptionWord* word = find_word(text, words);
-    if (word == nullptr) return std::nullopt;
-    return word->value;
-}
-
 // The conductor --conductor names; "aluminum" is aluminium.
 const OptionWord* conductor_word(std::string_view text) {
     return find_word(same_word(text, "aluminum") ? std::string_view("aluminium") : text, kConductorWords);

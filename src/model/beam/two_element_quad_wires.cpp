@@ -6,10 +6,10 @@
 namespace {
 
 // The driven element's spreader among the answer's figures: the spreaders
-// come first, in the order of kQuadSpreaderRows.
+// come first, in the order of kQuadSpreaders.
 std::size_t driven_spreader_place() {
     std::size_t place = 0;
-    while (kQuadSpreaderRows[place].spreader != &QuadFigures::driven_spreader) ++place;
+    while (kQuadSpreaders[place].spreader != &QuadFigures::driven_spreader) ++place;
     return place;
 }
 
