@@ -120,14 +120,6 @@ CommandLine usage_error(std::string message) {
     return line;
 }
 
-std::string words_list(std::span<const OptionWord> words) {
-    std::string list;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
-        list += words[i].word;
-    }
-    return list;
-}
 
 // The word among the option's words, or null.
 const OptionWord* find_word(std::string_view value, std::span<const OptionWord> words) {
@@ -138,7 +130,7 @@ const OptionWord* find_word(std::string_view value, std::span<const OptionWord> 
 }
 
 std::string bad_value(std::string_view option, std::string_view value, std::span<const OptionWord> words) {
-    return std::string(option) + " takes " + words_list(words) + ", not " + quoted(value);
+    return std::string(option) + " takes " + option_words_text(words) + ", not " + quoted(value);
 }
 
 // The distance between two words in single-character edits.

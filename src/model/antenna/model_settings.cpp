@@ -36,15 +36,6 @@ const OptionWord* conductor_word(std::string_view text) {
     return find_word(same_word(text, "aluminum") ? std::string_view("aluminium") : text, kConductorWords);
 }
 
-// "copper, aluminium or perfect".
-std::string words_text(std::span<const OptionWord> words) {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
-        text += words[i].word;
-    }
-    return text;
-}
 
 // "1 to 1000 ohms".
 std::string range_words(const OptionRange& range) {
@@ -146,6 +137,15 @@ std::optional<WireInsulation> insulation_value(std::string_view text) {
 
 }  // namespace
 
+std::string option_words_text(std::span<const OptionWord> words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+        text += words[i].word;
+    }
+    return text;
+}
+
 ModelSettings default_model_settings() {
     ModelSettings settings;
     settings.wire_radius_m = *gauge_radius_m(14);
@@ -190,7 +190,8 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
         // In any case; "aluminum" is the same metal, named as the notes name it.
         const OptionWord* conductor = conductor_word(*texts.conductor);
         if (conductor == nullptr) {
-            error = "--conductor takes " + words_text(kConductorWords) + ", not " + quoted(*texts.conductor);
+            error = "--conductor takes " + option_words_text(kConductorWords) + ", not " +
+                    quoted(*texts.conductor);
             return settings;
         }
         switch (static_cast<Conductor>(conductor->value)) {
@@ -204,7 +205,7 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
     if (texts.ground) {
         const auto ground = ground_named(*texts.ground);
         if (!ground) {
-            error = "--ground takes " + words_text(kGroundWords) + ", not " + quoted(*texts.ground);
+            error = "--ground takes " + option_words_text(kGroundWords) + ", not " + quoted(*texts.ground);
             return settings;
         }
         settings.ground = *ground;
@@ -255,7 +256,7 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
     if (texts.insulation) {
         settings.insulation = insulation_value(*texts.insulation);
         if (!settings.insulation) {
-            error = "--insulation takes " + words_text(kInsulationWords) +
+            error = "--insulation takes " + option_words_text(kInsulationWords) +
                     ", with a thickness after a colon if not the usual (pvc:0.6mm, " +
                     range_words(kInsulationThicknessRange) + "), not " + quoted(*texts.insulation);
             return settings;

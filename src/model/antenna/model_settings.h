@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ struct OptionWord {
     std::string_view word;
     int value;
 };
+
+// The words as a message lists them: "copper, aluminium or perfect".
+std::string option_words_text(std::span<const OptionWord> words);
 struct OptionRange {
     float low;
     float high;
