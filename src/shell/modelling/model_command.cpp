@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "nec/modelling.h"
 #include "nec/nec_deck.h"
 #include "nec2c/nec2c_engine.h"

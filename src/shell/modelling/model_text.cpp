@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "model/units.h"
 #include "nec/nec_number_text.h"
 #include "shell/answer_text.h"

@@ -3,7 +3,7 @@
 // "model" object of the JSON answer.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "nec/modelling.h"
 #include "shell/options.h"
