@@ -10,6 +10,7 @@
 #include "model/arithmetic.h"
 #include "model/fault.h"
 #include "model/number_text.h"
+#include "model/same_letters.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ std::size_t printable_sequence(std::string_view text, std::size_t at) {
     const bool c1_control = code >= 0x80 && code <= 0x9f;
     if (overlong || surrogate || c1_control || code > 0x10ffff) return 0;
     return length;
-}
-
-// ASCII letters match in either case; every other byte only itself.
-bool same_letters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string hex_escape(unsigned char byte) {

@@ -2,8 +2,9 @@
 // rounded to the kilohertz where the middle falls between.
 #include "model/bands.h"
 
-#include <algorithm>
 #include <array>
+
+#include "model/same_letters.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ constexpr std::array<Band, 18> kBands{{
 std::span<const Band> bands() { return kBands; }
 
 std::optional<Band> find_band(std::string_view name) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (const Band& band : kBands) {
-        if (std::equal(name.begin(), name.end(), band.name.begin(), band.name.end(),
-                       [&](char a, char b) { return lower(a) == b; })) {
-            return band;
-        }
+        if (same_letters(name, band.name)) return band;
     }
     return std::nullopt;
 }

@@ -21,20 +21,12 @@ std::optional<float> band_frequency(const Argument& argument, std::string_view t
 }
 
 // A length with its unit, as the number in the argument's unit, or nullopt.
+// An argument offering its values reads its own length, to quote it as typed.
 std::optional<float> length_in_unit(const Argument& argument, std::string_view text) {
-    // An argument offering its values reads its own length, to quote it as typed.
-    if (argument.kind != ArgumentKind::number || !is_length(argument.unit) || !argument.words.empty()) {
-        return std::nullopt;
-    }
-    const std::optional<UnitSuffix> suffix = length_suffix(text);
-    if (!suffix || !is_number_text(suffix->number)) return std::nullopt;
-    const long double value = convert_length(parse_number(suffix->number), suffix->unit, argument.unit);
-    const float stored = static_cast<float>(value);
-    if (!(stored >= argument.range.low && stored <= argument.range.high)) {
-        throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is out of range " +
-                          range_text(argument)};
-    }
-    return stored;
+    if (!argument.words.empty()) return std::nullopt;
+    const std::optional<GivenLength> length = given_length(text, argument);
+    if (!length) return std::nullopt;
+    return length->value;
 }
 
 GivenArgument read_one(const Argument& argument, std::string_view text, std::string& note) {

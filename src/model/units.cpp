@@ -6,6 +6,7 @@
 
 #include "model/arithmetic.h"
 #include "model/number_text.h"
+#include "model/same_letters.h"
 
 FeetInches split_feet_inches(float length_feet) {
     FeetInches split;
@@ -129,11 +130,10 @@ std::optional<UnitSuffix> length_suffix(std::string_view text) {
                                                {"m", Unit::metres},
                                                {"ft", Unit::feet},
                                                {"in", Unit::inches}}};
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     for (const Suffix& suffix : kSuffixes) {
         if (text.size() <= suffix.text.size()) continue;
         const std::string_view end = text.substr(text.size() - suffix.text.size());
-        if (std::equal(end.begin(), end.end(), suffix.text.begin(), [&](char a, char b) { return lower(a) == b; })) {
+        if (same_letters(end, suffix.text)) {
             return UnitSuffix{text.substr(0, text.size() - suffix.text.size()), suffix.unit};
         }
     }

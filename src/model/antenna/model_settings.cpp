@@ -10,30 +10,21 @@
 #include "model/feedline/wire_gauge.h"
 #include "model/number_text.h"
 #include "model/units.h"
+#include "model/same_letters.h"
 
 namespace {
-
-// Whether two words are the same in any case (the option words are ASCII).
-bool same_word(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // The word among the option's words, in any case.
 const OptionWord* find_word(std::string_view text, std::span<const OptionWord> words) {
     for (const OptionWord& word : words) {
-        if (same_word(word.word, text)) return &word;
+        if (same_letters(word.word, text)) return &word;
     }
     return nullptr;
 }
 
 // The conductor --conductor names; "aluminum" is aluminium.
 const OptionWord* conductor_word(std::string_view text) {
-    return find_word(same_word(text, "aluminum") ? std::string_view("aluminium") : text, kConductorWords);
+    return find_word(same_letters(text, "aluminum") ? std::string_view("aluminium") : text, kConductorWords);
 }
 
 
