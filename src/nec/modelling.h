@@ -11,13 +11,57 @@
 #include <vector>
 
 #include "model/antenna/antenna_model.h"
+#include "nec/nec_bandwidth.h"
 #include "nec/nec_engine.h"
+#include "nec/nec_match.h"
+#include "nec/nec_pattern_figures.h"
 
 struct SweepPoint {
     double frequency_mhz;
     double resistance_ohm;
     double reactance_ohm;
     double swr;
+    // A beam's, when the pattern is asked for: its forward gain and front
+    // to back at this frequency.
+    std::optional<double> gain_dbi = std::nullopt;
+    std::optional<double> front_to_back_db = std::nullopt;
+};
+
+// The SWR bandwidth of the design as it stands (the design the SWR line
+// and the sweep table give), from a sweep that widens until it holds both
+// 2:1 edges or spans 25 % either side of the design frequency.
+struct ModelBandwidth {
+    NecBandwidth edges;
+    std::optional<NecBandEdgeSwr> band;  // the amateur band the design frequency lies in
+    std::vector<NecSwrPoint> sweep;      // the points the edges come from, ascending
+};
+
+// The radiation pattern asked for with --pattern: the azimuth cut at the
+// take-off angle (the horizon in free space) and the elevation cut through
+// the direction of greatest gain, with their figures.
+struct ModelPattern {
+    double azimuth_cut_elevation_deg = 0;
+    double elevation_cut_azimuth_deg = 0;
+    std::vector<NecCutPoint> azimuth;
+    std::vector<NecCutPoint> elevation;
+    NecPatternFigures figures{};
+};
+
+// An L network to the line, with the SWR across the bandwidth sweep after it.
+struct ModelLMatch {
+    NecLNetwork network;
+    std::vector<NecSwrPoint> swr_after;
+};
+
+// The match of the feed impedance at the design frequency (the trimmed
+// design's where it was trimmed) to the line of z0_ohm.
+struct ModelMatch {
+    NecImpedance load{};
+    bool load_trimmed = false;
+    std::optional<NecQuarterWaveMatch> quarter_wave;  // when the load is nearly resistive
+    std::vector<ModelLMatch> l_networks;              // low-pass first
+    std::optional<NecBalun> balun;                    // 1:1 or 4:1 where it brings the SWR under 1.5
+    std::optional<NecSeriesCoil> series_coil;         // a loaded radiator's coil to wind
 };
 
 // A length that makes the design resonate: the design's own figure, cut to
@@ -54,6 +98,9 @@ struct ModelFigures {
     std::optional<double> efficiency_percent;   // of a loaded design, at the design frequency
     std::optional<WireInsulation> insulation;   // the insulation modelled on the wire, if any
     std::vector<SweepPoint> sweep;
+    std::optional<ModelBandwidth> bandwidth;
+    std::optional<ModelPattern> pattern;  // with --pattern
+    std::optional<ModelMatch> match;
     int nec2c_runs = 0;
     // Of those, the runs spent on the segmentation: the checks at finer
     // segments and the runs at segments found too coarse.

@@ -40,6 +40,8 @@ struct ModelSettings {
     double sweep_percent = 5;
     double coil_q = kAirWoundCoilQ;        // of a design's loading coils
     std::optional<WireInsulation> insulation;  // none: bare wire
+    bool pattern = false;                  // --pattern: the azimuth and elevation cuts
+    double velocity_factor = 0.66;         // --vf: of the line a quarter-wave section is cut from
 };
 
 // The defaults: #14 bare copper wire in free space, 50 ohms, a 5 % sweep,
