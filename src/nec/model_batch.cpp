@@ -59,7 +59,7 @@ Batch::Batch(const AntennaModel& model, const ModelSettings& settings, const Nec
     : model_(model), parts_(real_ground(settings.ground) ? engine.runs_at_once() : 1) {}
 
 std::size_t Batch::add(double scale, const NecSweep& sweep, const std::optional<NecPatternCut>& pattern,
-                       int density) {
+                       int density, const std::string& more_cards) {
     const std::vector<NecSweep> pieces = split_sweep(sweep, parts_);
     Wanted wanted;
     for (const NecSweep& piece : pieces) {
@@ -68,7 +68,10 @@ std::size_t Batch::add(double scale, const NecSweep& sweep, const std::optional<
         design.pattern = pattern;
         wanted.pieces.push_back(piece);
         wanted.decks.push_back(decks_.size());
-        decks_.push_back(nec_deck(design));
+        std::string deck = nec_deck(design);
+        // Before the deck's last card, EN.
+        if (!more_cards.empty()) deck.insert(deck.size() - 3, more_cards);
+        decks_.push_back(std::move(deck));
     }
     wanted_.push_back(std::move(wanted));
     return wanted_.size() - 1;

@@ -50,9 +50,10 @@ public:
 
     // Adds a sweep of the design at a scale, with the pattern cut given (none:
     // impedances only) and its wires segmented `density` times as finely
-    // as the guideline (segment_for); returns its place.
+    // as the guideline (segment_for); returns its place. `more_cards`
+    // (whole lines, RP cards after the pattern's) go at the deck's end.
     std::size_t add(double scale, const NecSweep& sweep, const std::optional<NecPatternCut>& pattern = std::nullopt,
-                    int density = 1);
+                    int density = 1, const std::string& more_cards = {});
 
     // Runs every deck added and counts them in `runs`. False, with the
     // error in `error`, when a run failed or its output does not hold the

@@ -7,6 +7,7 @@
 
 #include "model/antenna/cut_length.h"
 #include "nec/model_batch.h"
+#include "nec/model_pattern.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_design_cautions.h"
 #include "nec/nec_figures.h"
@@ -178,6 +179,9 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     std::size_t search = 0;
     std::size_t pattern = 0;
     std::size_t table = 0;
+    std::size_t pattern_run = 0;  // --pattern's
+    // A beam's sweep table with --pattern carries its gain and front to back.
+    const std::optional<NecPatternCut> table_cut = beam && settings.pattern ? cut : std::nullopt;
     Batch batch(model, settings, engine);
     const Impedance* at_design = nullptr;
     int own_runs = 0;  // the last batch's runs but its check
@@ -185,7 +189,8 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
         search = batch.add(1.0, impedance_at_design_only ? at_design_sweep : centred_sweep(design, 0.25, 51),
                            std::nullopt, density);
         if (cut) pattern = batch.add(1.0, at_design_sweep, cut, density);
-        if (sweep) table = batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21), std::nullopt, density);
+        if (sweep) table = batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21), table_cut, density);
+        if (settings.pattern) pattern_run = add_pattern_run(batch, design, over_ground, density);
         const bool affordable = total_segments(model, design, density * kDensityStep) <= kMostCheckSegments;
         const bool checked_here = check && affordable;
         const std::size_t finer = checked_here ? batch.add(1.0, at_design_sweep, std::nullopt, density * kDensityStep) : 0;
@@ -249,6 +254,11 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
         if (over_ground) figures.take_off_deg = found.elevation_deg;
         if (over_ground && !beam) figures.azimuth_deg = found.azimuth_deg;
     }
+    if (settings.pattern) {
+        figures.pattern = model_pattern(batch.sweep(pattern_run), model, settings, design, density, engine,
+                                        outcome.error, figures.nec2c_runs);
+        if (!outcome.error.empty()) return outcome;
+    }
     if (beam && figures.gain_dbi && *figures.gain_dbi < 0) {
         figures.notes.push_back("the beam's forward gain is " + fixed(*figures.gain_dbi, 2) +
                                 " dBi, less than an isotropic antenna's: it does not work as designed");
@@ -266,9 +276,12 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
         if (at < searched.results.size()) figures.efficiency_percent = searched.results[at].efficiency_percent;
     }
     if (sweep) {
-        for (const Impedance& point : batch.sweep(table).points) {
+        const SweepRun& swept = batch.sweep(table);
+        for (std::size_t i = 0; i < swept.points.size(); ++i) {
+            const Impedance& point = swept.points[i];
             figures.sweep.push_back({point.frequency_mhz, point.resistance_ohm, point.reactance_ohm,
                                      nec_swr(point.resistance_ohm, point.reactance_ohm, settings.z0_ohm)});
+            if (table_cut) add_beam_pattern(figures.sweep.back(), swept.results[i], *table_cut);
         }
     }
     // The SWR warning, once the SWR the model reports is known.

@@ -32,7 +32,7 @@ struct ModellingRequest : ModelOptionTexts {
     // Whether modelling is asked for: --model, --sweep or --nec.
     bool acts() const { return model || sweep || deck_file; }
     // Whether any modelling option is given.
-    bool any() const { return acts() || wire || conductor || height || ground || z0 || coil_q || insulation; }
+    bool any() const { return acts() || wire || conductor || height || ground || z0 || coil_q || insulation || pattern; }
 };
 
 // What main() does with the command line: start the program with its tones

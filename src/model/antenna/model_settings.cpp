@@ -244,6 +244,7 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
         }
         settings.coil_q = *q;
     }
+    settings.pattern = texts.pattern.has_value();
     if (texts.insulation) {
         settings.insulation = insulation_value(*texts.insulation);
         if (!settings.insulation) {

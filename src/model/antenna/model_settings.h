@@ -122,6 +122,7 @@ inline constexpr std::array<OptionWord, 4> kInsulationWords{{
 // saying what it takes, as one line, in `error`.
 struct ModelOptionTexts {
     std::optional<std::string> wire, conductor, height, ground, z0, sweep, coil_q, insulation;
+    std::optional<std::string> pattern;  // --pattern, a flag: "" when given
 };
 ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& error);
 

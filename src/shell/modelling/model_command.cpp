@@ -65,6 +65,11 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         err << prefix(command) << first_setting(request) << " needs " << modelling_actions() << '\n';
         return 2;
     }
+    // The pattern is modelled, not written in the deck.
+    if (request.pattern && !request.model && !request.sweep) {
+        err << prefix(command) << "--pattern needs --model or --sweep\n";
+        return 2;
+    }
     const Answered answered = answer_command(command, arguments, err);
     if (!answered.report) return answered.status;
     const FigureReport& report = *answered.report;

@@ -14,6 +14,7 @@
 #include "model/units.h"
 #include "nec/nec_number_text.h"
 #include "shell/answer_text.h"
+#include "shell/modelling/pattern_text.h"
 
 namespace {
 
@@ -134,12 +135,15 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
         out << "Trimmed as cut, front to back: " << printed("%.2f", *figures.trimmed_front_to_back_db) << " dB\n";
     }
     for (const std::string& note : figures.notes) out << "note: " << note << '\n';
+    if (figures.pattern) write_pattern_text(*figures.pattern, unicode, out);
     if (figures.sweep.empty()) return;
-    out << "\n      MHz    R ohms    X ohms     SWR\n";
+    const bool pattern_columns = sweep_has_pattern(figures);
+    out << "\n      MHz    R ohms    X ohms     SWR" << (pattern_columns ? sweep_pattern_heading() : "") << '\n';
     for (const SweepPoint& point : figures.sweep) {
         out << printed("%9.4f", point.frequency_mhz) << printed("%10.1f", point.resistance_ohm)
             << printed("%10.1f", point.reactance_ohm)
-            << (std::isfinite(point.swr) ? printed("%8.2f", point.swr) : std::string("     inf")) << '\n';
+            << (std::isfinite(point.swr) ? printed("%8.2f", point.swr) : std::string("     inf"))
+            << (pattern_columns ? sweep_pattern_columns(point) : "") << '\n';
     }
     // The curve: one bar a frequency, SWR 1 to 10 over 50 columns.
     constexpr double kFullScale = 10;
@@ -199,6 +203,7 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
         if (figures.trimmed_front_to_back_db) trimmed["front_to_back_db"] = gain_value(*figures.trimmed_front_to_back_db);
         model["trimmed"] = std::move(trimmed);
     }
+    if (figures.pattern) model["pattern"] = pattern_json(*figures.pattern);
     if (!figures.sweep.empty()) {
         nlohmann::ordered_json points = nlohmann::ordered_json::array();
         for (const SweepPoint& point : figures.sweep) {
@@ -206,6 +211,7 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
                               {"r", impedance_value(point.resistance_ohm)},
                               {"x", impedance_value(point.reactance_ohm)},
                               {"swr", swr_value(point.swr)}});
+            add_sweep_pattern_json(point, points.back());
         }
         model["sweep"] = std::move(points);
     }
