@@ -93,8 +93,10 @@ TEST(OptionTableTest, TheParserTakesEachOptionAsTheTableSays) {
             }
         }
         if (option.setting != nullptr) {
-            const CommandLine line = read({"dipole", "14.2", name + "=given"});
-            EXPECT_EQ(line.modelling.*option.setting, "given");
+            // A setting without a value (--pattern) is kept as given, empty.
+            const bool flag = option.value == OptionValue::none;
+            const CommandLine line = read({"dipole", "14.2", flag ? name : name + "=given"});
+            EXPECT_EQ(line.modelling.*option.setting, flag ? "" : "given");
             EXPECT_TRUE(line.modelling.any());
         }
     }
