@@ -49,6 +49,7 @@ FakeDeck read_fake_deck(const std::string& text) {
             deck.step_mhz = card.number(5);
         } else if (card.mnemonic == "RP") {
             deck.pattern = card;
+            deck.patterns.push_back(card);
         }
     }
     return deck;
@@ -80,9 +81,9 @@ NecRun FakeEngine::answer(const FakeDeck& deck) const {
         NecFrequencyResult result{printed_frequency(mhz), {}, 90.0, {}};
         const std::complex<double> z = impedance_(deck, mhz);
         result.sources.push_back({deck.source_tag, segment, z.real(), z.imag()});
-        if (deck.pattern && gain) {
+        for (const DeckCard& rp : deck.patterns) {
+            if (!gain) break;
             // RP 0 thetas phis 1000 theta0 phi0 theta-step phi-step
-            const DeckCard& rp = *deck.pattern;
             const long thetas = std::lround(rp.number(1));
             const long phis = std::lround(rp.number(2));
             for (long p = 0; p < phis; ++p) {

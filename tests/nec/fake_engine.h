@@ -38,7 +38,8 @@ struct FakeDeck {
     std::vector<DeckCard> loads;     // LD
     int source_tag = 0;              // EX
     int source_segment = 0;
-    std::optional<DeckCard> pattern;  // RP
+    std::optional<DeckCard> pattern;  // RP, the last
+    std::vector<DeckCard> patterns;   // every RP card, each answered in turn
 
     // The total length of the wires, and the frequencies the FR card sweeps.
     double wire_length_m() const;
