@@ -31,14 +31,40 @@ std::vector<NecCutPoint> ascending_once(std::vector<NecCutPoint> points) {
     return once;
 }
 
-// The half sky over a ground: theta 0 to 90 every degree, all round every
-// 2 degrees of azimuth (16380 directions; the ground's reflection costs
-// little against its integrals).
-NecPatternCut half_sky() {
-    return NecPatternCut{.elevation_deg = 0,
-                         .azimuth_step_deg = kPatternStepDeg,
-                         .elevations = static_cast<int>(std::lround(90 / kGroundElevationStepDeg)) + 1,
-                         .elevation_step_deg = kGroundElevationStepDeg};
+// The half sky over a ground, elevations 0 to 90 every degree all round
+// every 2 degrees of azimuth (16380 directions), in `bands` bands of
+// neighbouring elevations, the lowest first, the first ones an elevation
+// wider where they do not divide.
+std::vector<NecPatternCut> half_sky(unsigned bands) {
+    const int elevations = static_cast<int>(std::lround(90 / kGroundElevationStepDeg)) + 1;
+    const int count = static_cast<int>(bands);
+    std::vector<NecPatternCut> cuts;
+    int lowest = 0;
+    for (int band = 0; band < count; ++band) {
+        const int wide = elevations / count + (band < elevations % count ? 1 : 0);
+        cuts.push_back(NecPatternCut{.elevation_deg = lowest * kGroundElevationStepDeg,
+                                     .azimuth_step_deg = kPatternStepDeg,
+                                     .elevations = wide,
+                                     .elevation_step_deg = kGroundElevationStepDeg});
+        lowest += wide;
+    }
+    return cuts;
+}
+
+// The pattern runs' first frequencies as one: every direction they hold.
+std::optional<NecFrequencyResult> joined_result(const Batch& batch, const std::vector<std::size_t>& places) {
+    std::optional<NecFrequencyResult> joined;
+    for (const std::size_t place : places) {
+        const SweepRun& run = batch.sweep(place);
+        if (run.results.empty()) continue;
+        if (!joined) {
+            joined = run.results.front();
+        } else {
+            const std::vector<NecGain>& more = run.results.front().pattern;
+            joined->pattern.insert(joined->pattern.end(), more.begin(), more.end());
+        }
+    }
+    return joined;
 }
 
 std::string free_space_elevation_card(double azimuth_deg) {
@@ -47,14 +73,22 @@ std::string free_space_elevation_card(double azimuth_deg) {
 
 }  // namespace
 
-PatternCards pattern_cards(bool over_ground) {
-    if (over_ground) return {half_sky(), {}};
-    return {nec_full_azimuth_cut(0, kPatternStepDeg), free_space_elevation_card(0) + free_space_elevation_card(90)};
+std::vector<PatternCards> pattern_cards(bool over_ground, unsigned runs_at_once) {
+    if (!over_ground) {
+        return {{nec_full_azimuth_cut(0, kPatternStepDeg), free_space_elevation_card(0) + free_space_elevation_card(90)}};
+    }
+    std::vector<PatternCards> cards;
+    for (const NecPatternCut& band : half_sky(std::clamp(runs_at_once, 1U, kMostSkyBands))) cards.push_back({band, {}});
+    return cards;
 }
 
-std::size_t add_pattern_run(Batch& batch, double design_mhz, bool over_ground, int density) {
-    const PatternCards cards = pattern_cards(over_ground);
-    return batch.add(1.0, NecSweep{design_mhz, 0, 1}, cards.grid, density, cards.more_cards);
+std::vector<std::size_t> add_pattern_runs(Batch& batch, double design_mhz, bool over_ground, int density,
+                                          unsigned runs_at_once) {
+    std::vector<std::size_t> places;
+    for (const PatternCards& cards : pattern_cards(over_ground, runs_at_once)) {
+        places.push_back(batch.add(1.0, NecSweep{design_mhz, 0, 1}, cards.grid, density, cards.more_cards));
+    }
+    return places;
 }
 
 std::vector<NecCutPoint> elevation_cut(const NecFrequencyResult& result, double azimuth_deg, bool over_ground) {
@@ -96,11 +130,12 @@ std::optional<ModelPattern> pattern_from_cuts(PatternCuts cuts) {
     return pattern;
 }
 
-std::optional<ModelPattern> model_pattern(const SweepRun& run, const AntennaModel& model, const ModelSettings& settings,
-                                          double design_mhz, int density, NecEngine& engine, std::string& error,
-                                          int& runs) {
-    if (run.results.empty()) return std::nullopt;
-    const NecFrequencyResult& result = run.results.front();
+std::optional<ModelPattern> model_pattern(const Batch& batch, const std::vector<std::size_t>& places,
+                                          const AntennaModel& model, const ModelSettings& settings, double design_mhz,
+                                          int density, NecEngine& engine, std::string& error, int& runs) {
+    const std::optional<NecFrequencyResult> joined = joined_result(batch, places);
+    if (!joined) return std::nullopt;
+    const NecFrequencyResult& result = *joined;
     PatternCuts cuts;
     if (settings.ground != NecGround::free_space) {
         const std::optional<NecGreatestGain> greatest = nec_greatest_gain(result);

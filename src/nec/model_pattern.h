@@ -7,15 +7,18 @@
 // through the axes, azimuth 0 and 90 (each also the cut through the
 // opposite azimuth, mirrored): the designs point along an axis. Where the
 // azimuth cut's peak lies off the axes, one more run gives the elevation
-// cut through it. Over a ground, where each run costs the ground's
-// integrals, the one pattern run holds the whole upper half of the sky,
-// every 2 degrees of azimuth and every degree of elevation: the direction
-// of greatest gain found in it gives the take-off angle of the azimuth cut
-// and the azimuth of the elevation cut.
+// cut through it. Over a ground the pattern runs hold the whole upper half
+// of the sky, every 2 degrees of azimuth and every degree of elevation, in
+// up to three bands of elevation run side by side with the first batch's
+// split sweep (each run pays the ground's integrals once, the directions
+// cost the rest): the direction of greatest gain found in it gives the
+// take-off angle of the azimuth cut and the azimuth of the elevation cut.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/antenna/antenna_model.h"
 #include "nec/model_batch.h"
@@ -26,25 +29,31 @@ inline constexpr double kPatternStepDeg = 2;
 // Over a ground, the elevations of the half sky: every degree.
 inline constexpr double kGroundElevationStepDeg = 1;
 
-// The pattern run's RP cards after its FR card, as its deck has them.
+// The most bands the half sky is split into.
+inline constexpr unsigned kMostSkyBands = 3;
+
+// A pattern run's RP cards after its FR card, as its deck has them.
 struct PatternCards {
-    NecPatternCut grid;      // the azimuth cut, or over a ground the half sky
+    NecPatternCut grid;      // the azimuth cut, or over a ground a band of the half sky
     std::string more_cards;  // in free space the elevation cuts' RP cards
 };
-PatternCards pattern_cards(bool over_ground);
+// The pattern runs' cards: in free space one run's; over a ground a run's
+// for each band, lowest first, as many as run at once up to kMostSkyBands.
+std::vector<PatternCards> pattern_cards(bool over_ground, unsigned runs_at_once);
 
-// Adds the pattern run of the design as it stands at `design_mhz` (one
+// Adds the pattern runs of the design as it stands at `design_mhz` (one
 // frequency) to a batch, its wires segmented `density` times as finely as
-// the guideline; returns its place.
-std::size_t add_pattern_run(Batch& batch, double design_mhz, bool over_ground, int density);
+// the guideline; returns their places.
+std::vector<std::size_t> add_pattern_runs(Batch& batch, double design_mhz, bool over_ground, int density,
+                                          unsigned runs_at_once);
 
-// The pattern from the pattern run, with one more run in free space where
-// the elevation cut it needs is not in the first (counted in `runs`). None
-// when the run holds no pattern; none, with `error` set, when the further
-// run fails.
-std::optional<ModelPattern> model_pattern(const SweepRun& run, const AntennaModel& model, const ModelSettings& settings,
-                                          double design_mhz, int density, NecEngine& engine, std::string& error,
-                                          int& runs);
+// The pattern from the pattern runs at `places` of the batch, with one
+// more run in free space where the elevation cut it needs is not in the
+// first (counted in `runs`). None when the runs hold no pattern; none, with
+// `error` set, when the further run fails.
+std::optional<ModelPattern> model_pattern(const Batch& batch, const std::vector<std::size_t>& places,
+                                          const AntennaModel& model, const ModelSettings& settings, double design_mhz,
+                                          int density, NecEngine& engine, std::string& error, int& runs);
 
 // The pattern as its cuts give it, or none when either is missing:
 // `run_result` holds the azimuth cut at `azimuth_cut_elevation_deg`, and

@@ -179,7 +179,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     std::size_t search = 0;
     std::size_t pattern = 0;
     std::size_t table = 0;
-    std::size_t pattern_run = 0;  // --pattern's
+    std::vector<std::size_t> pattern_runs;  // --pattern's
     // A beam's sweep table with --pattern carries its gain and front to back.
     const std::optional<NecPatternCut> table_cut = beam && settings.pattern ? cut : std::nullopt;
     Batch batch(model, settings, engine);
@@ -190,7 +190,9 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
                            std::nullopt, density);
         if (cut) pattern = batch.add(1.0, at_design_sweep, cut, density);
         if (sweep) table = batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21), table_cut, density);
-        if (settings.pattern) pattern_run = add_pattern_run(batch, design, over_ground, density);
+        if (settings.pattern) {
+            pattern_runs = add_pattern_runs(batch, design, over_ground, density, engine.runs_at_once());
+        }
         const bool affordable = total_segments(model, design, density * kDensityStep) <= kMostCheckSegments;
         const bool checked_here = check && affordable;
         const std::size_t finer = checked_here ? batch.add(1.0, at_design_sweep, std::nullopt, density * kDensityStep) : 0;
@@ -255,8 +257,8 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
         if (over_ground && !beam) figures.azimuth_deg = found.azimuth_deg;
     }
     if (settings.pattern) {
-        figures.pattern = model_pattern(batch.sweep(pattern_run), model, settings, design, density, engine,
-                                        outcome.error, figures.nec2c_runs);
+        figures.pattern = model_pattern(batch, pattern_runs, model, settings, design, density, engine, outcome.error,
+                                        figures.nec2c_runs);
         if (!outcome.error.empty()) return outcome;
     }
     if (beam && figures.gain_dbi && *figures.gain_dbi < 0) {

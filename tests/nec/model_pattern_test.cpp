@@ -142,22 +142,37 @@ TEST(ModelPattern, FreeSpaceLobeOffTheAxesGetsItsOwnElevationCut) {
     EXPECT_NEAR(pattern.figures.azimuth_deg, 30, 1e-9);
 }
 
-// Over a ground the one pattern run, in the first batch with the split
-// sweep, holds the half sky; the azimuth cut lies at the greatest gain's
-// elevation and the elevation cut runs through its azimuth, horizon to
-// horizon.
-TEST(ModelPattern, OverAGroundOneRunOfTheHalfSkyGivesBothCuts) {
-    for (const NecGround ground : {NecGround::perfect, NecGround::average}) {
-        SCOPED_TRACE(ground_text(ground));
-        const ModelSettings settings = pattern_settings(ground);
-        FakeEngine engine(kImpedance, 4);
+// Over a ground the pattern runs, in the first batch with the split sweep,
+// hold the half sky in bands of elevation, as many as run at once up to
+// three; the azimuth cut lies at the greatest gain's elevation and the
+// elevation cut runs through its azimuth, horizon to horizon.
+TEST(ModelPattern, OverAGroundTheHalfSkyInBandsGivesBothCuts) {
+    struct Case {
+        NecGround ground;
+        unsigned at_once;
+        std::vector<std::string> cards;  // each run's one RP card
+    };
+    const Case cases[] = {
+        {NecGround::perfect, 1, {"RP 0 91 180 1000 0 0 1 2"}},
+        // Elevations 0 to 30, 31 to 60, 61 to 90.
+        {NecGround::average, 4, {"RP 0 31 180 1000 60 0 1 2", "RP 0 30 180 1000 30 0 1 2", "RP 0 30 180 1000 0 0 1 2"}},
+        {NecGround::poor, 2, {"RP 0 46 180 1000 45 0 1 2", "RP 0 45 180 1000 0 0 1 2"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(ground_text(test.ground) + ", " + std::to_string(test.at_once) + " at once");
+        const ModelSettings settings = pattern_settings(test.ground);
+        FakeEngine engine(kImpedance, test.at_once);
         engine.gain = lobe(90, 20, 10, 5);
         const ModelOutcome outcome = model_antenna(test_dipole(settings), settings, false, engine);
         ASSERT_TRUE(outcome.figures) << outcome.error;
         const std::vector<FakeDeck> decks = pattern_decks(engine);
-        ASSERT_EQ(decks.size(), 1U);
-        EXPECT_EQ(rp_cards(decks[0]), std::vector<std::string>{"RP 0 91 180 1000 0 0 1 2"});
-        EXPECT_EQ(decks[0].text, read_fake_deck(engine.batches().front().back()).text);
+        ASSERT_EQ(decks.size(), test.cards.size());
+        const std::vector<std::string>& first_batch = engine.batches().front();
+        for (std::size_t i = 0; i < decks.size(); ++i) {
+            EXPECT_EQ(rp_cards(decks[i]), std::vector<std::string>{test.cards[i]});
+            // The last decks of the first batch: no run of their own.
+            EXPECT_EQ(decks[i].text, first_batch[first_batch.size() - decks.size() + i]);
+        }
 
         ASSERT_TRUE(outcome.figures->pattern);
         const ModelPattern& pattern = *outcome.figures->pattern;
