@@ -61,13 +61,15 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         err << prefix(command) << error << '\n';
         return 2;
     }
-    if (!request.acts()) {
-        err << prefix(command) << first_setting(request) << " needs " << modelling_actions() << '\n';
+    // The pattern is modelled, not written in the deck: it needs a model
+    // (another setting given first is refused as it was).
+    if (request.pattern && !request.model && !request.sweep &&
+        (request.acts() || first_setting(request) == "--pattern")) {
+        err << prefix(command) << "--pattern needs --model or --sweep\n";
         return 2;
     }
-    // The pattern is modelled, not written in the deck.
-    if (request.pattern && !request.model && !request.sweep) {
-        err << prefix(command) << "--pattern needs --model or --sweep\n";
+    if (!request.acts()) {
+        err << prefix(command) << first_setting(request) << " needs " << modelling_actions() << '\n';
         return 2;
     }
     const Answered answered = answer_command(command, arguments, err);

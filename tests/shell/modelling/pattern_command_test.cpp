@@ -75,13 +75,17 @@ TEST_F(PatternCommandTest, TheTextGivesTheFiguresAndBothPlots) {
     EXPECT_NE(answer.out.find("\nElevation cut through azimuth "), std::string::npos);
 }
 
-// A setting on its own needs an action; --pattern needs a model, not a deck.
+// --pattern needs a model, not a deck, alone or with --nec.
 TEST_F(PatternCommandTest, PatternNeedsTheModel) {
     ModellingRequest alone;
     alone.pattern = "";
     const Ran without = ran({"dipole", "14.2"}, alone);
     EXPECT_EQ(without.status, 2);
-    EXPECT_EQ(without.err, "antenna-calc dipole: --pattern needs --nec, --model or --sweep\n");
+    EXPECT_EQ(without.err, "antenna-calc dipole: --pattern needs --model or --sweep\n");
+    // Another setting without an action is refused first, as before.
+    ModellingRequest wire = alone;
+    wire.wire = "12awg";
+    EXPECT_EQ(ran({"dipole", "14.2"}, wire).err, "antenna-calc dipole: --wire needs --nec, --model or --sweep\n");
     ModellingRequest deck = alone;
     deck.deck_file = "";
     const Ran deck_only = ran({"dipole", "14.2"}, deck);
