@@ -138,6 +138,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     ModelFigures figures;
     const ModelSettings settings = settings_for(model, given);
     figures.setting = setting_text(model, settings);
+    figures.setting_parts = {settings.ground, model.height_m, model.conductor_parts};
     // The design frequency as typed: the float's 7 significant digits.
     const double design = nec_rounded(model.design_mhz, kSinglePrecisionDigits);
     figures.frequency_mhz = design;

@@ -2,6 +2,7 @@
 #include "model/antenna/model_parts.h"
 
 #include "model/arguments.h"
+#include "model/antenna/model_setting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,16 +45,15 @@ std::string insulation_text(const ModelSettings& settings) {
            " (relative permittivity " + decimal_text(static_cast<float>(insulation.relative_permittivity)) + ")";
 }
 
-std::string wire_conductor(const ModelSettings& settings) {
-    return settings.wire_text + " " + settings.conductor_text + " wire" + insulation_text(settings);
-}
+std::string wire_conductor(const ModelSettings& settings) { return metric_conductor_text(wire_of(settings)); }
 
 AntennaModel horizontal_model(ModelKind kind, float design_mhz, const ModelSettings& settings) {
     AntennaModel model;
     model.kind = kind;
     model.design_mhz = design_mhz;
     model.height_m = horizontal_base(settings, design_mhz);
-    model.conductor = wire_conductor(settings);
+    model.conductor_parts = wire_of(settings);
+    model.conductor = metric_conductor_text(model.conductor_parts);
     return model;
 }
 

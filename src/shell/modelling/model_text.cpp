@@ -14,6 +14,7 @@
 #include "model/units.h"
 #include "nec/nec_number_text.h"
 #include "shell/answer_text.h"
+#include "shell/modelling/setting_line.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ std::string swr_bar(double swr, double full_scale, int width, bool unicode) {
 }
 
 void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, TextOut& out) {
-    out << "Modelled with " << figures.engine << ": " << figures.setting << '\n';
+    out << "Modelled with " << figures.engine << ": " << setting_line(figures.setting_parts, units) << '\n';
     out << "Impedance at " << mhz_text(figures.frequency_mhz) << ": "
         << impedance_text(figures.resistance_ohm, figures.reactance_ohm) << '\n';
     if (figures.series_inductance_uh) {

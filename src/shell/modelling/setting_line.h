@@ -1,0 +1,15 @@
+// What the model line "Modelled with nec2c: ..." says it modelled over and
+// of, in the answer's units: the height in feet and inches and the tubing
+// and insulation in inches for an imperial answer, in metres and
+// millimetres for a metric one. The wire stays as --wire gave it.
+#pragma once
+
+#include <string>
+
+#include "model/antenna/model_setting.h"
+#include "shell/options.h"
+
+// "average ground, 34 ft 7.7 in up, aluminium tubing 1 in across" (imperial),
+// "average ground, 10.56 m up, aluminium tubing 25 mm across" (metric);
+// free space gives no height.
+std::string setting_line(const ModelSetting& setting, OutputUnits units);
