@@ -164,6 +164,22 @@ std::optional<std::string_view> canonical_word(std::string_view text, const Argu
     return std::nullopt;
 }
 
+namespace {
+
+// The range in the unit a length was typed in, so a refusal names it in the
+// user's own units: "64mm" for an argument in inches gives "(38.1 to 76.2
+// mm)". The argument's note is left out there: it speaks of its own unit.
+std::string range_text_in(const Argument& argument, Unit typed_unit) {
+    if (typed_unit == argument.unit) return range_text(argument);
+    const auto in_typed = [&](float value) {
+        return decimal_text(static_cast<float>(convert_length(parse_number(decimal_text(value)), argument.unit, typed_unit)));
+    };
+    return "(" + in_typed(argument.range.low) + " to " + in_typed(argument.range.high) + " " +
+           std::string(unit_words(typed_unit)) + ")";
+}
+
+}  // namespace
+
 std::optional<GivenLength> given_length(std::string_view text, const Argument& argument) {
     if (argument.kind != ArgumentKind::number || !is_length(argument.unit)) return std::nullopt;
     const std::optional<UnitSuffix> suffix = length_suffix(text);
@@ -172,7 +188,7 @@ std::optional<GivenLength> given_length(std::string_view text, const Argument& a
     const auto stored = static_cast<float>(value);
     if (!(stored >= argument.range.low && stored <= argument.range.high)) {
         throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is out of range " +
-                          range_text(argument)};
+                          range_text_in(argument, suffix->unit)};
     }
     return GivenLength{stored, suffix->unit};
 }

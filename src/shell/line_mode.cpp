@@ -11,7 +11,8 @@ void write_answer(const Entry& command, const FigureReport& report, const Answer
         out << answer_json(command, report, form.units) << '\n';
         return;
     }
-    out << report.title << '\n';
+    const bool metric_title = form.units == OutputUnits::metric && !report.metric_title.empty();
+    out << (metric_title ? report.metric_title : report.title) << '\n';
     for (const Figure& figure : report.figures) {
         out << figure_line_label(figure, form.units) << ": " << figure_line_text(figure, form.units) << '\n';
     }
@@ -24,6 +25,7 @@ Answered answer_command(const Entry& command, std::span<const std::string> argum
         FigureReport report = command.answer(read.arguments);
         show_figures(command, report);
         report.title += read.title_note;
+        if (!report.metric_title.empty()) report.metric_title += read.title_note;
         return {std::move(report), 0, std::move(read.arguments)};
     } catch (const BadArgument& bad) {
         err << "antenna-calc " << command.command << ": " << bad.message << '\n';

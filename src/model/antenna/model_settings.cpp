@@ -145,10 +145,10 @@ ModelSettings default_model_settings() {
 }
 
 std::optional<NecGround> ground_named(std::string_view word) {
-    for (const OptionWord& ground : kGroundWords) {
-        if (ground.word == word) return static_cast<NecGround>(ground.value);
-    }
-    return std::nullopt;
+    // In any case, as every other option word ("Average").
+    const OptionWord* ground = find_word(word, kGroundWords);
+    if (ground == nullptr) return std::nullopt;
+    return static_cast<NecGround>(ground->value);
 }
 
 std::string ground_text(NecGround ground) {
