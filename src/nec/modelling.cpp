@@ -144,6 +144,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     figures.frequency_mhz = design;
     figures.z0_ohm = settings.z0_ohm;
     figures.notes = model.notes;
+    figures.length_notes = model.length_notes;
     figures.z0_from_design = model.feed_ohm && !given.z0_given;
     figures.insulation = settings.insulation;
     const bool beam = model.kind == ModelKind::beam;

@@ -95,6 +95,7 @@ struct ModelFigures {
     // What the model shows of a design that does not work as designed (the
     // design's own warnings first), one sentence each.
     std::vector<std::string> notes;
+    std::vector<ModelNote> length_notes;  // the design's own, which notes begins with, as numbers
     std::optional<ModelCoil> coil;              // a loaded design's coils: designed, as wound, their loss
     std::optional<double> efficiency_percent;   // of a loaded design, at the design frequency
     std::optional<WireInsulation> insulation;   // the insulation modelled on the wire, if any

@@ -19,7 +19,8 @@ void write_answer(const Entry& command, const FigureReport& report, const Answer
     for (const std::string& note : report.notes) out << "note: " << note << '\n';
 }
 
-Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err) {
+Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err,
+                        OutputUnits units) {
     try {
         GivenArguments read = read_arguments(command, arguments);
         FigureReport report = command.answer(read.arguments);
@@ -28,7 +29,8 @@ Answered answer_command(const Entry& command, std::span<const std::string> argum
         if (!report.metric_title.empty()) report.metric_title += read.title_note;
         return {std::move(report), 0, std::move(read.arguments)};
     } catch (const BadArgument& bad) {
-        err << "antenna-calc " << command.command << ": " << bad.message << '\n';
+        const bool metric = units == OutputUnits::metric && !bad.metric_message.empty();
+        err << "antenna-calc " << command.command << ": " << (metric ? bad.metric_message : bad.message) << '\n';
         return {std::nullopt, 2};
     } catch (const WrongArgumentCount&) {
         err << "antenna-calc " << command.command << ": " << arguments.size() << " argument"
@@ -43,7 +45,7 @@ Answered answer_command(const Entry& command, std::span<const std::string> argum
 
 int run_line_command(const Entry& command, std::span<const std::string> arguments, const AnswerForm& form,
                      TextOut& out, TextOut& err) {
-    const Answered answered = answer_command(command, arguments, err);
+    const Answered answered = answer_command(command, arguments, err, form.units);
     if (!answered.report) return answered.status;
     write_answer(command, *answered.report, form, out);
     return 0;

@@ -153,6 +153,14 @@ TEST(HamTyping, WordsBandsUnitsAndRefusals) {
          "antenna-calc line-loss: length: \"2m\" is out of range (3.048 to 304.8 m)"},
         {{"line-loss", "3", "100", "5", "10"}, OutputUnits::imperial, 2,
          "antenna-calc line-loss: length: \"5\" is out of range (10 to 1000 ft)"},
+        // A metric answer's refusal of a plain number also names the range
+        // as it may be typed in metric units.
+        {{"line-loss", "3", "100", "5", "10"}, OutputUnits::metric, 2,
+         "antenna-calc line-loss: length: \"5\" is out of range (10 to 1000 ft, or 3.048m to 304.8m)"},
+        {{"line-impedance", "ladder", "abc", "0.05"}, OutputUnits::metric, 2,
+         "antenna-calc line-impedance: spacing: \"abc\" is not a number (0.01 to 12 in, or 0.254mm to 304.8mm)"},
+        {{"filter-caps", "0", "10"}, OutputUnits::metric, 2,
+         "antenna-calc filter-caps: voltage: \"0\" is out of range (4 to 4000 V)"},
         {{"line-impedance", "ladder", "2mm", "1mm"}, OutputUnits::metric, 2,
          "antenna-calc line-impedance: spacing: \"2mm\" is not more than twice the radius (1 mm): the wires would "
          "touch"},

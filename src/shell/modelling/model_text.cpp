@@ -134,7 +134,10 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
     if (figures.trimmed_front_to_back_db) {
         out << "Trimmed as cut, front to back: " << printed("%.2f", *figures.trimmed_front_to_back_db) << " dB\n";
     }
-    for (const std::string& note : figures.notes) out << "note: " << note << '\n';
+    for (std::size_t at = 0; at < figures.notes.size(); ++at) {
+        out << "note: " << (at < figures.length_notes.size() ? note_text(figures.length_notes[at], units) : figures.notes[at])
+            << '\n';
+    }
     if (figures.sweep.empty()) return;
     out << "\n      MHz    R ohms    X ohms     SWR\n";
     for (const SweepPoint& point : figures.sweep) {

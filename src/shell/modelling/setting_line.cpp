@@ -52,6 +52,19 @@ std::string imperial_conductor_text(const ModelConductor& conductor) {
 
 }  // namespace
 
+std::string note_text(const ModelNote& note, OutputUnits units) {
+    if (units == OutputUnits::imperial) return imperial_note_text(note);
+    std::string text;
+    for (std::size_t at = 0; at < note.words.size(); ++at) {
+        text += note.words[at];
+        if (at < note.lengths.size()) {
+            const Quantity length = metric(note.lengths[at]);
+            text += fixed(length.value, metric_decimals(length.unit)) + " " + std::string(unit_symbol(length.unit));
+        }
+    }
+    return text;
+}
+
 std::string setting_line(const ModelSetting& setting, OutputUnits units) {
     const bool metric = units == OutputUnits::metric;
     std::string text = ground_text(setting.ground);

@@ -1,7 +1,8 @@
 // The model line's setting in the answer's units: the height, the tubing
 // and the insulation in feet and inches for an imperial answer, in metres
-// and millimetres for a metric one, the wire as --wire gave it; and the
-// lines a Yagi and a dipole over a ground print with the real nec2c.
+// and millimetres for a metric one, the wire as --wire gave it; a design's
+// notes' lengths the same; and the lines a Yagi and a dipole over a ground
+// print with the real nec2c.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -97,6 +98,42 @@ TEST(SettingLine, ModelsKeepEachChoiceGiven) {
         EXPECT_EQ(setting_line(setting, OutputUnits::imperial), test.imperial);
         // The deck's notes keep the metric text.
         EXPECT_EQ(model->conductor, metric_conductor_text(model->conductor_parts));
+    }
+}
+
+// A design's notes name their lengths in the answer's units; the imperial
+// text is the one the notes (and JSON) carry.
+TEST(SettingLine, NotesNameTheirLengthsInTheAnswersUnits) {
+    const struct {
+        std::vector<std::string> command_line;
+        std::string imperial;
+        std::string metric;
+    } cases[] = {
+        {{"vertical", "quarter", "14.2"},
+         "the radials, 8.239437 ft, are shorter than the quarter wave a ground plane needs (17.316393 ft): the "
+         "radiator is cut to resonate over quarter-wave radials",
+         "the radials, 2.511 m, are shorter than the quarter wave a ground plane needs (5.278 m): the radiator is "
+         "cut to resonate over quarter-wave radials"},
+        {{"reduced-dipole", "30", "30", "1.5", "4"},
+         "the coil, 10.2075 in long, is longer than half the inner leg it ends (11.232 in): the model's coil at "
+         "one point of the wire does not hold for it",
+         "the coil, 259.3 mm long, is longer than half the inner leg it ends (285.3 mm): the model's coil at one "
+         "point of the wire does not hold for it"},
+    };
+    for (const auto& test : cases) {
+        const Entry& entry = *find_entry(test.command_line.front());
+        const std::vector<std::string> arguments(test.command_line.begin() + 1, test.command_line.end());
+        TextOut err;
+        const Answered answered = answer_command(entry, arguments, err);
+        ASSERT_TRUE(answered.report.has_value()) << err.str();
+        const std::optional<AntennaModel> model =
+            antenna_model(entry, answered.arguments, *answered.report, default_model_settings());
+        ASSERT_TRUE(model.has_value());
+        ASSERT_EQ(model->length_notes.size(), 1U);
+        ASSERT_EQ(model->notes.size(), 1U);
+        EXPECT_EQ(model->notes[0], test.imperial);
+        EXPECT_EQ(note_text(model->length_notes[0], OutputUnits::imperial), test.imperial);
+        EXPECT_EQ(note_text(model->length_notes[0], OutputUnits::metric), test.metric);
     }
 }
 
