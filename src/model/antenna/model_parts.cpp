@@ -38,15 +38,6 @@ double insulation_inductance_h_per_m(double conductor_radius_m, const WireInsula
     return kMu0Over2Pi * (1 - 1 / insulation.relative_permittivity) * std::log(outer / conductor_radius_m);
 }
 
-std::string insulation_text(const ModelSettings& settings) {
-    if (!settings.insulation) return {};
-    const WireInsulation& insulation = *settings.insulation;
-    return " in " + decimal_text(static_cast<float>(insulation.thickness_m * 1000)) + " mm of " + insulation.material +
-           " (relative permittivity " + decimal_text(static_cast<float>(insulation.relative_permittivity)) + ")";
-}
-
-std::string wire_conductor(const ModelSettings& settings) { return metric_conductor_text(wire_of(settings)); }
-
 AntennaModel horizontal_model(ModelKind kind, float design_mhz, const ModelSettings& settings) {
     AntennaModel model;
     model.kind = kind;

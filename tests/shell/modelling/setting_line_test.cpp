@@ -78,6 +78,8 @@ TEST(SettingLine, ModelsKeepEachChoiceGiven) {
         {{"yagi", "14.2"}, [](ModelOptionTexts& o) { o.conductor = "COPPER"; }, "free space, copper tubing 1 in across"},
         {{"dipole", "14.2"}, [](ModelOptionTexts& o) { o.wire = "#12"; o.ground = "Average"; o.insulation = "pvc"; },
          "average ground, 34 ft 7.6 in up, #12 copper wire in 0.0315 in of pvc (relative permittivity 3.5)"},
+        {{"dipole", "14.2"}, [](ModelOptionTexts& o) { o.wire = "12AWG"; o.conductor = "Aluminum"; },
+         "free space, #12 aluminium wire"},
         {{"loop", "quad", "14.2"}, [](ModelOptionTexts& o) { o.height = "30FT"; o.ground = "poor"; },
          "poor ground, 30 ft 0.0 in up, #14 copper wire"},
     };
