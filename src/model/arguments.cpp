@@ -50,9 +50,25 @@ std::string hex_escape(unsigned char byte) {
     return {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
 }
 
+// The range of a length argument as it may be typed in metric units:
+// "3.048m to 304.8m" for a length in feet, "38.1mm to 76.2mm" in inches.
+std::string metric_range_form(const Argument& argument) {
+    const Unit unit = argument.unit == Unit::inches ? Unit::millimetres : Unit::metres;
+    const auto in_metric = [&](float value) {
+        return decimal_text(static_cast<float>(convert_length(parse_number(decimal_text(value)), argument.unit, unit))) +
+               std::string(unit_symbol(unit));
+    };
+    return in_metric(argument.range.low) + " to " + in_metric(argument.range.high);
+}
+
 [[noreturn]] void refuse(const Argument& argument, std::string_view text, std::string_view why) {
-    throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " " + std::string(why) + " " +
-                      range_text(argument)};
+    const std::string refused = std::string(argument.name) + ": " + quoted(text) + " " + std::string(why) + " ";
+    const std::string range = range_text(argument);
+    BadArgument bad{refused + range};
+    if (argument.kind == ArgumentKind::number && is_length(argument.unit)) {
+        bad.metric_message = refused + range.substr(0, range.size() - 1) + ", or " + metric_range_form(argument) + ")";
+    }
+    throw bad;
 }
 
 std::string words_text(std::span<const std::string_view> words) {
@@ -164,6 +180,27 @@ std::optional<std::string_view> canonical_word(std::string_view text, const Argu
     return std::nullopt;
 }
 
+namespace {
+
+// The range in the unit a length was typed in, so a refusal names it in the
+// user's own units: "64mm" for an argument in inches gives "(38.1 to 76.2
+// mm)"; centimetres for a length in feet give it in metres (10 to 1000 ft
+// is 3.048 to 304.8 m). The argument's note is left out there: it speaks
+// of its own unit.
+std::string range_text_in(const Argument& argument, Unit typed_unit) {
+    if (typed_unit == argument.unit) return range_text(argument);
+    if (typed_unit == Unit::centimetres && (argument.unit == Unit::feet || argument.unit == Unit::feet_inches)) {
+        typed_unit = Unit::metres;
+    }
+    const auto in_typed = [&](float value) {
+        return decimal_text(static_cast<float>(convert_length(parse_number(decimal_text(value)), argument.unit, typed_unit)));
+    };
+    return "(" + in_typed(argument.range.low) + " to " + in_typed(argument.range.high) + " " +
+           std::string(unit_words(typed_unit)) + ")";
+}
+
+}  // namespace
+
 std::optional<GivenLength> given_length(std::string_view text, const Argument& argument) {
     if (argument.kind != ArgumentKind::number || !is_length(argument.unit)) return std::nullopt;
     const std::optional<UnitSuffix> suffix = length_suffix(text);
@@ -172,7 +209,7 @@ std::optional<GivenLength> given_length(std::string_view text, const Argument& a
     const auto stored = static_cast<float>(value);
     if (!(stored >= argument.range.low && stored <= argument.range.high)) {
         throw BadArgument{std::string(argument.name) + ": " + quoted(text) + " is out of range " +
-                          range_text(argument)};
+                          range_text_in(argument, suffix->unit)};
     }
     return GivenLength{stored, suffix->unit};
 }

@@ -40,9 +40,12 @@ struct Argument {
 
 // An argument that cannot be used: the message is one line naming the
 // argument, what was given and what is accepted (or why the values are
-// refused).
+// refused). A length's refusal of a plain number also has the message a
+// metric answer gives, naming the range as it may be typed in metric
+// units ("3.048m to 304.8m"); empty where it is the same.
 struct BadArgument {
     std::string message;
+    std::string metric_message{};
 };
 
 // The arguments match no form of the command: its usage is shown.

@@ -56,6 +56,10 @@ struct Figure {
     // the screen's table by the front end, or the figure's own text (a
     // length cut to).
     std::string shown{};
+    // The label a metric answer gives it where its screen's caption names
+    // an imperial unit ("LOSS PER 100 M" for "LOSS PER 100 FT."), from the
+    // table's metric caption; empty where the label serves both.
+    std::string metric_label{};
 
     // The texts joined by one blank, as the screen shows them.
     std::string text() const;
@@ -84,6 +88,9 @@ struct FigureReport {
     std::vector<FigureInput> inputs;
     std::vector<Figure> figures;
     std::vector<std::string> notes{};  // a default, so answers made without it need not name it
+    // The title a metric answer gives, where the title restates arguments
+    // in imperial units ("2 in coil" as "50.8 mm coil"); empty: the title.
+    std::string metric_title{};
 };
 
 // A figure's label for the report, from the label the result screen writes

@@ -1,6 +1,9 @@
 // Reading the command line's arguments once.
 #include "model/given_arguments.h"
 
+#include <array>
+#include <charconv>
+
 #include "model/bands.h"
 #include "model/entry.h"
 #include "model/number_text.h"
@@ -30,7 +33,7 @@ std::optional<float> length_in_unit(const Argument& argument, std::string_view t
 }
 
 GivenArgument read_one(const Argument& argument, std::string_view text, std::string& note) {
-    GivenArgument given{.text = std::string(text), .read_as = &argument};
+    GivenArgument given{.text = std::string(text), .typed = std::string(text), .read_as = &argument};
     if (auto frequency = band_frequency(argument, text, note)) {
         given.text = decimal_text(*frequency);
         given.number = *frequency;
@@ -76,7 +79,7 @@ GivenArguments read_arguments(const Entry& entry, std::span<const std::string> a
     const ArgumentForm* form = form_with(entry, arguments);
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         if (form == nullptr) {
-            read.arguments.push_back({.text = arguments[at]});
+            read.arguments.push_back({.text = arguments[at], .typed = arguments[at]});
         } else {
             read.arguments.push_back(read_one(*form->arguments[at], arguments[at], read.title_note));
         }
@@ -87,6 +90,48 @@ GivenArguments read_arguments(const Entry& entry, std::span<const std::string> a
 GivenArguments read_arguments(const Entry& entry, std::span<const std::string_view> arguments) {
     const std::vector<std::string> texts(arguments.begin(), arguments.end());
     return read_arguments(entry, texts);
+}
+
+namespace {
+
+bool is_metric_length(Unit unit) {
+    return unit == Unit::metres || unit == Unit::centimetres || unit == Unit::millimetres;
+}
+
+// The float's shortest decimal as a double: a typed 0.05 is 0.05, not the
+// float's 0.0500000007, so 0.05 in is 1.27 mm.
+double typed_decimal(float value) {
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double read = 0;
+    std::from_chars(buffer.data(), written.ptr, read);
+    return read;
+}
+
+TitleNumber with_unit(std::string number, Unit unit) { return {std::move(number), std::string(unit_words(unit))}; }
+
+}  // namespace
+
+std::string TitleNumber::text() const { return unit.empty() ? number : number + " " + unit; }
+
+TitleNumber metric_title_number(const GivenArgument& given, const Argument& argument) {
+    if (const std::optional<UnitSuffix> suffix = length_suffix(given.typed);
+        suffix && is_metric_length(suffix->unit) && given_length(given.typed, argument)) {
+        return with_unit(std::string(suffix->number), suffix->unit);
+    }
+    if (!has_metric_form(argument.unit)) return with_unit(given.text, argument.unit);
+    const std::optional<GivenLength> length = given_length(given.typed, argument);
+    const float value = length ? length->value : given.number_as(argument);
+    const Quantity converted = metric({typed_decimal(value), argument.unit});
+    if (is_length(argument.unit)) return with_unit(decimal_text(static_cast<float>(converted.value)), converted.unit);
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), converted.value,
+                                       std::chars_format::fixed, metric_decimals(converted.unit));
+    return with_unit(std::string(buffer.data(), written.ptr), converted.unit);
+}
+
+std::string metric_title_text(const GivenArgument& given, const Argument& argument) {
+    return metric_title_number(given, argument).text();
 }
 
 void expect_argument_count(std::span<const GivenArgument> arguments, std::size_t count) {

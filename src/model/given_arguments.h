@@ -22,6 +22,8 @@ struct GivenArgument {
     // a length with its unit as the decimal of the number read; a word in
     // its own spelling.
     std::string text;
+    // The text exactly as typed ("64mm", "20m", "QUAD").
+    std::string typed{};
     // The argument of the form it was read by, or nullptr (no form fits).
     const Argument* read_as = nullptr;
     std::optional<float> number{};     // a number argument read
@@ -47,6 +49,21 @@ struct GivenArguments {
 // argument.
 GivenArguments read_arguments(const Entry& entry, std::span<const std::string> arguments);
 GivenArguments read_arguments(const Entry& entry, std::span<const std::string_view> arguments);
+
+// The argument as a metric answer's title restates it, with its unit: a
+// length typed in metric units as typed ("64mm" is "64 mm"); a length
+// typed in inches or feet in millimetres or metres, to the digits a float
+// holds ("2" inches is "50.8 mm"); a loss per 100 ft or a pitch per inch
+// per 100 m or per cm, to a hundredth as its figure is written ("8" turns
+// per inch is "3.15 turns per cm"); anything else as the title gives it,
+// with its unit's words. Throws the argument's refusal, as number_as().
+struct TitleNumber {
+    std::string number;  // "50.8"
+    std::string unit;    // "mm", "turns per cm"; empty for no unit
+    std::string text() const;  // "50.8 mm"
+};
+TitleNumber metric_title_number(const GivenArgument& given, const Argument& argument);
+std::string metric_title_text(const GivenArgument& given, const Argument& argument);
 
 // Throws WrongArgumentCount unless there are `count` arguments.
 void expect_argument_count(std::span<const GivenArgument> arguments, std::size_t count);

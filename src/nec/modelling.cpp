@@ -139,11 +139,13 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     ModelFigures figures;
     const ModelSettings settings = settings_for(model, given);
     figures.setting = setting_text(model, settings);
+    figures.setting_parts = {settings.ground, model.height_m, model.conductor_parts};
     // The design frequency as typed: the float's 7 significant digits.
     const double design = nec_rounded(model.design_mhz, kSinglePrecisionDigits);
     figures.frequency_mhz = design;
     figures.z0_ohm = settings.z0_ohm;
     figures.notes = model.notes;
+    figures.length_notes = model.length_notes;
     figures.z0_from_design = model.feed_ohm && !given.z0_given;
     figures.insulation = settings.insulation;
     const bool beam = model.kind == ModelKind::beam;

@@ -71,6 +71,7 @@ using ResonantLength = Figure;
 struct ModelFigures {
     std::string engine = "nec2c";
     std::string setting;  // "free space, #14 copper wire"
+    ModelSetting setting_parts;  // the same as numbers, for the answer's units
     double frequency_mhz = 0;
     double resistance_ohm = 0;
     double reactance_ohm = 0;
@@ -94,6 +95,7 @@ struct ModelFigures {
     // What the model shows of a design that does not work as designed (the
     // design's own warnings first), one sentence each.
     std::vector<std::string> notes;
+    std::vector<ModelNote> length_notes;  // the design's own, which notes begins with, as numbers
     std::optional<ModelCoil> coil;              // a loaded design's coils: designed, as wound, their loss
     std::optional<double> efficiency_percent;   // of a loaded design, at the design frequency
     std::optional<WireInsulation> insulation;   // the insulation modelled on the wire, if any

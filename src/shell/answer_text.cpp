@@ -44,7 +44,8 @@ std::string metric_label(std::string_view label) {
 
 std::string figure_line_label(const Figure& figure, OutputUnits units) {
     const bool converted = units == OutputUnits::metric && figure.value && has_metric_form(figure.unit);
-    return converted ? metric_label(figure.label) : figure.label;
+    if (!converted) return figure.label;
+    return figure.metric_label.empty() ? metric_label(figure.label) : figure.metric_label;
 }
 
 namespace {

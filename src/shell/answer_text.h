@@ -14,8 +14,9 @@
 // the stored value, and every other figure as the screen shows it.
 std::string figure_line_text(const Figure& figure, OutputUnits units);
 
-// The label before it: in metric, a label's note of the feet and inches
-// (" (ft, in)") is left out where the figure is given in metres.
+// The label before it: in metric, where the figure is given in metric
+// units, its metric label (a caption naming an imperial unit has a metric
+// one), else the label without its note of the feet and inches (" (ft, in)").
 std::string figure_line_label(const Figure& figure, OutputUnits units);
 
 // The label without that note.

@@ -28,7 +28,10 @@ struct Answered {
     int status = 0;
     std::vector<GivenArgument> arguments{};
 };
-Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err);
+// A refusal is written for the answer's units (a length's range also as it
+// may be typed in metric units, for a metric answer).
+Answered answer_command(const Entry& command, std::span<const std::string> arguments, TextOut& err,
+                        OutputUnits units = OutputUnits::imperial);
 
 // Answers the command: the answer on `out` and status 0; a bad argument as
 // one line on `err` and status 2; a wrong number of arguments as the

@@ -13,6 +13,7 @@
 
 #include "model/arguments.h"
 #include "model/bands.h"
+#include "model/same_letters.h"
 #include "shell/command_help.h"
 #include "shell/entry_list.h"
 #include "shell/option_table.h"
@@ -121,10 +122,10 @@ CommandLine usage_error(std::string message) {
 }
 
 
-// The word among the option's words, or null.
+// The word among the option's words, in any case ("METRIC"), or null.
 const OptionWord* find_word(std::string_view value, std::span<const OptionWord> words) {
     for (const OptionWord& word : words) {
-        if (word.word == value) return &word;
+        if (same_letters(word.word, value)) return &word;
     }
     return nullptr;
 }

@@ -59,6 +59,7 @@ std::vector<std::string> spot_texts(const ScreenFigure& row, const Figure& figur
 
 void show_through(const ScreenFigure& row, Figure& figure) {
     figure.label = row.label.empty() ? figure_label(row.caption) : std::string(row.label);
+    figure.metric_label = row.metric_caption.empty() ? std::string() : figure_label(row.metric_caption);
     figure.shown.clear();
     for (const std::string& text : spot_texts(row, figure)) {
         if (!figure.shown.empty()) figure.shown += ' ';

@@ -64,7 +64,9 @@ struct FigureSpot {
 // otherwise ("REF (ft, in)": the screen gives the units in its column
 // heads). A screen that writes each caption with its figure writes it at
 // caption_column of the first spot's row, or at (caption_row,
-// caption_column) for a figure written at the cursor after it.
+// caption_column) for a figure written at the cursor after it. Where the
+// caption names an imperial unit, the metric caption is the one a metric
+// answer names the figure after (the screens always write the caption).
 struct ScreenFigure {
     std::string_view id;
     std::string_view caption;
@@ -72,6 +74,7 @@ struct ScreenFigure {
     std::string_view label{};
     int caption_column = 0;
     int caption_row = 0;
+    std::string_view metric_caption{};
 };
 
 // The row of the table for a code name, or nullptr.
@@ -82,7 +85,7 @@ std::vector<std::string> spot_texts(const ScreenFigure& row, const Figure& figur
 
 // The figure's label and shown text from its row: its own label, or the
 // caption without its arrows, dashes and blanks; the spots' texts joined by
-// one blank.
+// one blank; its metric label from the metric caption, if any.
 void show_through(const ScreenFigure& row, Figure& figure);
 
 // Draws each figure through its row of the table, in the order given: each

@@ -200,7 +200,8 @@ TEST(GivenLength, ReadsTheUnitTypedIntoTheArgumentsUnit) {
         given_length("500mm", coil);
         FAIL() << "accepted";
     } catch (const BadArgument& bad) {
-        EXPECT_EQ(bad.message, "coil diameter: \"500mm\" is out of range (1.5 to 3 in)");
+        // In the unit typed.
+        EXPECT_EQ(bad.message, "coil diameter: \"500mm\" is out of range (38.1 to 76.2 mm)");
     }
 }
 

@@ -65,7 +65,7 @@ TEST(GivenArguments, RefusesABandOrLengthOutOfRangeAtOnce) {
         const char* message;
     } cases[] = {
         {{"quad", "2m", "10"}, "frequency: \"2m\" (146 MHz) is out of range (1 to 30 MHz)"},
-        {{"quad", "14", "40m"}, "length: \"40m\" is out of range (1 to 100 ft)"},
+        {{"quad", "14", "40m"}, "length: \"40m\" is out of range (0.3048 to 30.48 m)"},
     };
     for (const auto& test : cases) {
         try {

@@ -64,6 +64,7 @@ struct AnswerCase {
     std::function<std::vector<Figure>()> figures;  // the model's figure function for these arguments
     std::vector<Input> inputs;
     std::vector<MetricText> metric;  // every figure whose metric text differs
+    std::string metric_title{};      // where the title names imperial units
 };
 
 template <typename... Parts>
@@ -182,7 +183,8 @@ const std::vector<AnswerCase>& answer_cases() {
           {"The Coil Length is", "86.0 mm"},
           {"The Coil Form Length is", "187.6 mm"},
           {"Antenna Legs -A- are", "3.014 m"},
-          {"Antenna legs -B- are", "2.009 m"}}},
+          {"Antenna legs -B- are", "2.009 m"}},
+         "Reduced-size dipole: 7.1 MHz, 50%, 50.8 mm coil, 3.15 turns per cm"},
         {"coax-transformer", {"RG8/U", "14.2"}, "Quarter-wave coax transformer: cable RG8/U, 14.2 MHz",
          [] { return coax_transformer_result_figures(&CoaxTable[0], 0.66f, 14.2f); },
          {{"cable", "RG8/U", ""}, {"frequency", 14.2, "MHz"}}, {{"1/4 WAVE TRANSFORMER", "3.485 m"}}},
@@ -196,20 +198,24 @@ const std::vector<AnswerCase>& answer_cases() {
          {{"antenna impedance", 36, "ohm"}, {"line impedance", 50, "ohm"}}, {}},
         {"line-impedance", {"coax", "0.5", "gauge:14"}, "Coax impedance: shield 0.5 in, gauge 14",
          [] { return coax_on_gauge(0.5f, 14); }, {{"line", "coax", ""}, {"shield", 0.5, "in"}, {"gauge", 14, ""}},
-         {{"ENTER DIAMETER OF INNER CONDUCTOR", "1.6 mm"}}},
+         {{"ENTER DIAMETER OF INNER CONDUCTOR", "1.6 mm"}},
+         "Coax impedance: shield 12.7 mm, gauge 14"},
         {"line-impedance", {"ladder", "1", "0.04"}, "Ladder-line impedance: spacing 1 in, radius 0.04 in",
          [] { return line_impedance_result_figures(LineKind::ladder, 1, 0.04f, std::nullopt); },
-         {{"line", "ladder", ""}, {"spacing", 1, "in"}, {"radius", 0.04, "in"}}, {}},
+         {{"line", "ladder", ""}, {"spacing", 1, "in"}, {"radius", 0.04, "in"}}, {},
+         "Ladder-line impedance: spacing 25.4 mm, radius 1.016 mm"},
         {"line-loss", {"1", "100", "100", "3"}, "Line loss and ERP: loss 1 dB per 100 ft, 100 W, 100 ft, gain 3 dB",
          [] { return typed_line_loss(1, 100, 100, 3); },
          {{"loss", 1, "dB/100ft"}, {"power", 100, "W"}, {"length", 100, "ft"}, {"gain", 3, "dB"}},
-         {{"FEEDLINE LENGTH", "30.480 m"}, {"LOSS PER 100 FT.", "3.28 dB/100m"}}},
+         {{"FEEDLINE LENGTH", "30.480 m"}, {"LOSS PER 100 FT.", "3.28 dB/100m"}},
+         "Line loss and ERP: loss 3.28 dB per 100 m, 100 W, 30.48 m, gain 3 dB"},
         // A length given in metres comes back to the same metres.
         {"line-loss", {"1", "100", "30m", "3"},
          "Line loss and ERP: loss 1 dB per 100 ft, 100 W, 98.42519 ft, gain 3 dB",
          [] { return typed_line_loss(1, 100, static_cast<float>(30 / 0.3048), 3); },
          {{"loss", 1, "dB/100ft"}, {"power", 100, "W"}, {"length", 98.42519, "ft"}, {"gain", 3, "dB"}},
-         {{"FEEDLINE LENGTH", "30.000 m"}, {"LOSS PER 100 FT.", "3.28 dB/100m"}}},
+         {{"FEEDLINE LENGTH", "30.000 m"}, {"LOSS PER 100 FT.", "3.28 dB/100m"}},
+         "Line loss and ERP: loss 3.28 dB per 100 m, 100 W, 30 m, gain 3 dB"},
         {"line-loss", {"14.2", "10", "20", "1.1", "1.6", "100", "100", "3"},
          "Line loss and ERP: 14.2 MHz, listed 10 and 20 MHz at 1.1 and 1.6 dB per 100 ft, 100 W, 100 ft, gain 3 dB",
          [] { return table_line_loss({14.2f, 10, 20, 1.1f, 1.6f}, 100, 100, 3); },
@@ -221,7 +227,8 @@ const std::vector<AnswerCase>& answer_cases() {
           {"power", 100, "W"},
           {"length", 100, "ft"},
           {"gain", 3, "dB"}},
-         {{"FEEDLINE LENGTH", "30.480 m"}, {"LOSS PER 100 FT.", "4.30 dB/100m"}}},
+         {{"FEEDLINE LENGTH", "30.480 m"}, {"LOSS PER 100 FT.", "4.30 dB/100m"}},
+         "Line loss and ERP: 14.2 MHz, listed 10 and 20 MHz at 3.61 and 5.25 dB per 100 m, 100 W, 30.48 m, gain 3 dB"},
         {"filter-caps", {"12", "2"}, "Filter capacitors: 12 V, 2 A",
          [] { return filter_caps_result_figures(filter_caps_figures(12, 2)); },
          {{"voltage", 12, "V"}, {"current", 2, "A"}}, {}},
@@ -329,13 +336,15 @@ std::vector<Figure> shown_figures(const AnswerCase& test) {
     return report.figures;
 }
 
-// `metres`: the label's note " (ft, in)" goes where a figure is in metres.
+// `metres`: the label's note " (ft, in)" goes where a figure is in metres,
+// and a caption naming an imperial unit gives way to its metric one.
 std::string figure_lines_text(const std::string& title, const std::vector<Figure>& figures,
                               const std::function<std::string(const Figure&)>& text, bool metres = false) {
     std::string lines = title + "\n";
     for (const Figure& figure : figures) {
         std::string label = figure.label;
         if (metres && figure.value && converts(figure.unit) && label.ends_with(" (ft, in)")) label.resize(label.size() - 9);
+        if (metres && figure.value && converts(figure.unit) && !figure.metric_label.empty()) label = figure.metric_label;
         lines += label + ": " + text(figure) + "\n";
     }
     return lines;
@@ -370,7 +379,8 @@ TEST(EntryAnswers, MetricTextGivesEachLengthInMetricAndKeepsTheRest) {
         const Ran metric = ran(test.command, test.arguments, {OutputUnits::metric, OutputFormat::text});
         EXPECT_EQ(metric.status, 0) << metric.err;
         EXPECT_EQ(metric.err, "");
-        EXPECT_EQ(metric.out, figure_lines_text(test.title, figures, metric_text, true));
+        EXPECT_EQ(metric.out, figure_lines_text(test.metric_title.empty() ? test.title : test.metric_title, figures,
+                                                metric_text, true));
     }
 }
 

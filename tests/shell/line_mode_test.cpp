@@ -128,8 +128,9 @@ TEST(RunLineCommand, BandsAndLengthsWithTheirUnit) {
         {{"14.2", "480in", "50.8mm"}, 0, "Sample: 14.2 MHz\nWIRE: 32 ft.  x\nHALF: 20.0 FEET\nCOIL: 2.00 in\n", ""},
         {{"14.2", "40ft", "0.0508m"}, 0, "Sample: 14.2 MHz\nWIRE: 32 ft.  x\nHALF: 20.0 FEET\nCOIL: 2.00 in\n", ""},
         {{"6m", "40", "2"}, 2, "", "antenna-calc sample: frequency: \"6m\" (52 MHz) is out of range (1 to 30 MHz)\n"},
-        {{"14.2", "40m", "2"}, 2, "", "antenna-calc sample: length: \"40m\" is out of range (1 to 100 ft)\n"},
-        {{"14.2", "-2m", "2"}, 2, "", "antenna-calc sample: length: \"-2m\" is out of range (1 to 100 ft)\n"},
+        // Out of range in the unit typed.
+        {{"14.2", "40m", "2"}, 2, "", "antenna-calc sample: length: \"40m\" is out of range (0.3048 to 30.48 m)\n"},
+        {{"14.2", "-2m", "2"}, 2, "", "antenna-calc sample: length: \"-2m\" is out of range (0.3048 to 30.48 m)\n"},
         {{"14.2", "3yd", "2"}, 2, "", "antenna-calc sample: length: \"3yd\" is not a number (1 to 100 ft)\n"},
         // A band in any case, named as the table spells it.
         {{"20M", "40", "2"}, 0, "Sample: 14.175 MHz (20m band)\n", ""},

@@ -111,7 +111,7 @@ TEST(LineWords, TakeLengthsInCentimetresAndUnitsInAnyCase) {
         {{"line-impedance", "coax", "1.016CM", "2.54mm"}, 0, "Coax impedance: shield 0.4 in, inner conductor 0.1 in",
          ""},
         {{"line-loss", "1.5", "100", "10cm", "0"}, 2, "",
-         "antenna-calc line-loss: length: \"10cm\" is out of range (10 to 1000 ft)\n"},
+         "antenna-calc line-loss: length: \"10cm\" is out of range (3.048 to 304.8 m)\n"},
         {{"line-loss", "1.5", "100", "cm", "0"}, 2, "",
          "antenna-calc line-loss: length: \"cm\" is not a number (10 to 1000 ft)\n"},
     };
@@ -138,7 +138,7 @@ TEST(LineWords, RefuseACoilDiameterInTheUnitTyped) {
         {{"reduced-dipole", "7.1", "50", "2.2in", "8"}, 2, "", refused + "\"2.2in\" is not 1.5, 2, 2.5 or 3 in\n"},
         {{"reduced-dipole", "7.1", "50", "2.2", "8"}, 2, "", refused + "\"2.2\" is not 1.5, 2, 2.5 or 3 in\n"},
         {{"reduced-dipole", "7.1", "50", "500mm", "8"}, 2, "",
-         refused + "\"500mm\" is out of range (1.5 to 3 in, 1.5, 2, 2.5 or 3)\n"},
+         refused + "\"500mm\" is out of range (38.1 to 76.2 mm)\n"},
         // An offered diameter in any of those units is taken, and the title
         // gives it in inches.
         {{"reduced-dipole", "7.1", "50", "50.8mm", "8"}, 0,

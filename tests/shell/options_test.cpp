@@ -55,12 +55,13 @@ TEST(CommandLineTest, WhatEachCommandLineDoes) {
         {{"--sound=off"}, true, 0, "", ""},
         {{"--sound", "bell"}, true, 0, "", ""},
         {{"--units=metric"}, true, 0, "", ""},
+        // An option's word in any case.
+        {{"--sound=OFF"}, true, 0, "", ""},
         // The first of --help and --version is the one answered.
         {{"--version", "--help"}, false, 0, "antenna-calc 9.8.7\n", ""},
         // A bad value names the option and what it takes.
         {{"--sound=loud"}, false, 2, "", "antenna-calc: --sound takes auto, device, bell or off, not \"loud\"\n"},
         {{"--sound="}, false, 2, "", "antenna-calc: --sound takes auto, device, bell or off, not \"\"\n"},
-        {{"--sound=OFF"}, false, 2, "", "antenna-calc: --sound takes auto, device, bell or off, not \"OFF\"\n"},
         {{"--units=si"}, false, 2, "", "antenna-calc: --units takes imperial or metric, not \"si\"\n"},
         {{"--format=xml", "dipole", "14.2"}, false, 2, "", "antenna-calc: --format takes text or json, not \"xml\"\n"},
         {{"--sound"}, false, 2, "", "antenna-calc: \"--sound\" needs a value" + no_options},
@@ -123,6 +124,9 @@ TEST(CommandLineTest, ACommandTakesTheWordsThatAreNotOptions) {
         {{"dipole", "-1"}, "dipole", {"-1"}},
         {{"dipole", "-.5", "--units", "metric"}, "dipole", {"-.5"}, OutputUnits::metric},
         {{"--format=json", "yagi", "14.2", "--units=metric"}, "yagi", {"14.2"}, OutputUnits::metric,
+         OutputFormat::json},
+        // The options' words in any case.
+        {{"dipole", "14.2", "--units=METRIC", "--format=Json"}, "dipole", {"14.2"}, OutputUnits::metric,
          OutputFormat::json},
         {{"--", "dipole", "--help"}, "dipole", {"--help"}},
         {{"dipole", "--", "-x"}, "dipole", {"-x"}},

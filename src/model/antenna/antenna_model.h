@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/antenna/model_note.h"
+#include "model/antenna/model_setting.h"
 #include "model/antenna/model_settings.h"
 #include "model/antenna/nec_design.h"
 #include "model/entry.h"
@@ -64,6 +66,7 @@ struct AntennaModel {
     double design_mhz = 0;
     double height_m = 0;  // of the lowest wire (a vertical's base) over the ground
     std::string conductor;  // "#14 copper wire", "aluminium tubing 25 mm across"
+    ModelConductor conductor_parts;  // the same as numbers, for the answer's units
     // The places in the answer's figures of the lengths a rescaling of the
     // wires rescales, in the order the modelling reports them. The design
     // names them by where it puts them, never by their labels.
@@ -80,6 +83,9 @@ struct AntennaModel {
     // the answer puts before it (a coil longer than the leg it sits in):
     // the modelling passes them on with its own.
     std::vector<std::string> notes;
+    // The same with their lengths as numbers, for the answer's units; each
+    // is also in notes (add_note), which it begins.
+    std::vector<ModelNote> length_notes;
     // The impedance of the line the design's screen names for its feed (a
     // quad's 70 ohms); the SWR is reckoned on it unless --z0 says otherwise.
     std::optional<double> feed_ohm;
@@ -92,6 +98,9 @@ struct AntennaModel {
 // The settings the design is modelled with: the given ones, the line the
 // SWR is reckoned on following the design's feed when --z0 was not given.
 ModelSettings settings_for(const AntennaModel& model, const ModelSettings& given);
+
+// Adds a warning naming lengths to the model's notes, in both forms.
+void add_note(AntennaModel& model, ModelNote note);
 
 // The model of an antenna entry for its arguments (as its answer read
 // them), completed from its answer: the answer's title and the notes on the

@@ -2,6 +2,7 @@
 #include "model/antenna/model_parts.h"
 
 #include "model/arguments.h"
+#include "model/antenna/model_setting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,23 +38,13 @@ double insulation_inductance_h_per_m(double conductor_radius_m, const WireInsula
     return kMu0Over2Pi * (1 - 1 / insulation.relative_permittivity) * std::log(outer / conductor_radius_m);
 }
 
-std::string insulation_text(const ModelSettings& settings) {
-    if (!settings.insulation) return {};
-    const WireInsulation& insulation = *settings.insulation;
-    return " in " + decimal_text(static_cast<float>(insulation.thickness_m * 1000)) + " mm of " + insulation.material +
-           " (relative permittivity " + decimal_text(static_cast<float>(insulation.relative_permittivity)) + ")";
-}
-
-std::string wire_conductor(const ModelSettings& settings) {
-    return settings.wire_text + " " + settings.conductor_text + " wire" + insulation_text(settings);
-}
-
 AntennaModel horizontal_model(ModelKind kind, float design_mhz, const ModelSettings& settings) {
     AntennaModel model;
     model.kind = kind;
     model.design_mhz = design_mhz;
     model.height_m = horizontal_base(settings, design_mhz);
-    model.conductor = wire_conductor(settings);
+    model.conductor_parts = wire_of(settings);
+    model.conductor = metric_conductor_text(model.conductor_parts);
     return model;
 }
 

@@ -40,14 +40,6 @@ double vertical_base(const ModelSettings& settings, double mhz);
 // moderate permittivity, on a wire away from other conductors.
 double insulation_inductance_h_per_m(double conductor_radius_m, const WireInsulation& insulation);
 
-// The settings' wire as the notes name it: "#14 copper wire", "#14 copper
-// wire in 0.8 mm of pvc (relative permittivity 3.5)".
-std::string wire_conductor(const ModelSettings& settings);
-
-// " in 0.8 mm of pvc (relative permittivity 3.5)" for insulated wire, empty
-// for bare wire.
-std::string insulation_text(const ModelSettings& settings);
-
 // A model begun for a design frequency: its kind, the settings' wire as its
 // conductor and the base of a horizontal antenna as its height.
 AntennaModel horizontal_model(ModelKind kind, float design_mhz, const ModelSettings& settings);

@@ -67,10 +67,14 @@ bool within(double number, Unit typed, const OptionRange& range, Unit range_unit
     return value >= in_typed(range.low) && value <= in_typed(range.high);
 }
 
-// "2mm", "0.08in", "14awg" or "#14": the wire's radius in metres.
+// "2mm", "0.08in", "14awg" (in any case) or "#14": the wire's radius in
+// metres.
 std::optional<double> wire_radius(std::string_view text, std::string& shown) {
+    constexpr std::string_view kGaugeSuffix = "awg";
     std::string_view gauge = text;
-    if (gauge.ends_with("awg")) gauge.remove_suffix(3);
+    const bool awg = gauge.size() > kGaugeSuffix.size() &&
+                     same_letters(gauge.substr(gauge.size() - kGaugeSuffix.size()), kGaugeSuffix);
+    if (awg) gauge.remove_suffix(kGaugeSuffix.size());
     else if (gauge.starts_with('#')) gauge.remove_prefix(1);
     else gauge = {};
     if (!gauge.empty()) {
@@ -145,10 +149,10 @@ ModelSettings default_model_settings() {
 }
 
 std::optional<NecGround> ground_named(std::string_view word) {
-    for (const OptionWord& ground : kGroundWords) {
-        if (ground.word == word) return static_cast<NecGround>(ground.value);
-    }
-    return std::nullopt;
+    // In any case, as every other option word ("Average").
+    const OptionWord* ground = find_word(word, kGroundWords);
+    if (ground == nullptr) return std::nullopt;
+    return static_cast<NecGround>(ground->value);
 }
 
 std::string ground_text(NecGround ground) {

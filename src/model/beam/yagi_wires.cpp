@@ -50,13 +50,12 @@ AntennaModel yagi_model(const YagiFigures& figures, float frequency_mhz, const M
         tubing.conductor_text = "aluminium";
     }
     if (settings.wire_given) {
-        model.conductor = wire_conductor(tubing);
+        model.conductor_parts = wire_of(tubing);
     } else {
         tubing.wire_radius_m = tube_radius(model.design_mhz);
-        model.conductor = tubing.conductor_text + " tubing " +
-                          std::to_string(static_cast<int>(std::lround(tubing.wire_radius_m * 2000))) + " mm across" +
-                          insulation_text(tubing);
+        model.conductor_parts = tubing_of(tubing, tubing.wire_radius_m * 2);
     }
+    model.conductor = metric_conductor_text(model.conductor_parts);
     const double z = model.height_m;
     model.design = [tubing, elements, spacings, z](double scale, const NecSweep& sweep) {
         NecDesign design = begin_design(tubing, sweep);

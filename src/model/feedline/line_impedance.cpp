@@ -64,18 +64,29 @@ InnerArgument inner_argument(LineKind kind, std::string_view text) {
     return {conductor_from_gauge(kind, radius), gauge, typed};
 }
 
-// A pair the screen would read again is refused, saying why.
+// A size the refusal names beside the other argument: as typed where it
+// was typed in metric units ("1 mm"), else in inches.
+std::string size_text(std::string_view typed, float inches) {
+    const std::optional<UnitSuffix> suffix = length_suffix(typed);
+    const bool metric = suffix && (suffix->unit == Unit::metres || suffix->unit == Unit::centimetres ||
+                                   suffix->unit == Unit::millimetres);
+    if (metric) return std::string(suffix->number) + " " + std::string(unit_symbol(suffix->unit));
+    return decimal_text(inches) + " in";
+}
+
+// A pair the screen would read again is refused, saying why, quoting the
+// texts as typed.
 void refuse_unless_a_line(LineKind kind, float outer, const InnerArgument& inner, std::string_view outer_text,
                           std::string_view inner_text) {
     if (makes_a_line(kind, outer, inner.inches)) return;
-    const std::string inner_inches = decimal_text(inner.inches) + " in";
+    const std::string inner_inches = inner.gauge ? decimal_text(inner.inches) + " in" : size_text(inner_text, inner.inches);
     if (kind == LineKind::ladder) {
         throw BadArgument{"spacing: " + quoted(outer_text) + " is not more than twice the radius (" +
                           inner_inches + "): the wires would touch"};
     }
     const std::string gauge_size = inner.gauge ? " (" + inner_inches + ")" : std::string();
     throw BadArgument{"inner conductor: " + quoted(inner_text) + gauge_size +
-                      " is not narrower than the shield (" + decimal_text(outer) + " in)"};
+                      " is not narrower than the shield (" + size_text(outer_text, outer) + ")"};
 }
 
 FigureReport answer(std::span<const GivenArgument> arguments) {
@@ -84,11 +95,15 @@ FigureReport answer(std::span<const GivenArgument> arguments) {
     const LineForm& form = form_of(kind);
     const float outer = arguments[1].number_as(form.outer);
     const InnerArgument inner = inner_argument(kind, arguments[2].text);
-    refuse_unless_a_line(kind, outer, inner, arguments[1].text, arguments[2].text);
+    refuse_unless_a_line(kind, outer, inner, arguments[1].typed, arguments[2].typed);
 
     FigureReport report;
     report.title = std::string(form.design_name) + ": " + std::string(form.outer.name) + " " +
                    arguments[1].text + " in, ";
+    report.metric_title = std::string(form.design_name) + ": " + std::string(form.outer.name) + " " +
+                          metric_title_text(arguments[1], form.outer) + ", " +
+                          (inner.gauge ? "gauge " + std::string(inner.given)
+                                       : std::string(form.inner.name) + " " + metric_title_text(arguments[2], form.inner));
     report.inputs.push_back(word_input(kLineKind, arguments[0].text));
     report.inputs.push_back(number_input(form.outer, outer));
     if (inner.gauge) {

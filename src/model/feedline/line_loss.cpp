@@ -65,6 +65,12 @@ std::string erp_title(std::span<const GivenArgument> arguments) {
            arguments[2].text + " dB";
 }
 
+// The same with the length in metres.
+std::string metric_erp_title(std::span<const GivenArgument> arguments) {
+    return arguments[0].text + " W, " + metric_title_text(arguments[1], kErpFeedlineLength) + ", gain " +
+           arguments[2].text + " dB";
+}
+
 // The printed table lists losses from its first to its last column's
 // frequency, the range the listed frequencies are taken from: a frequency
 // outside it has its loss extrapolated from the table's nearest columns,
@@ -90,9 +96,13 @@ FigureReport answer(std::span<const GivenArgument> arguments) {
     report.title = "Line loss and ERP: ";
     if (from_table) {
         loss = table_loss_argument(arguments, reading);
-        report.title += arguments[0].text + " MHz, listed " + arguments[1].text + " and " +
-                        arguments[2].text + " MHz at " + arguments[3].text + " and " +
-                        arguments[4].text + " dB per 100 ft, ";
+        const std::string frequencies = arguments[0].text + " MHz, listed " + arguments[1].text + " and " +
+                                        arguments[2].text + " MHz at ";
+        report.title += frequencies + arguments[3].text + " and " + arguments[4].text + " dB per 100 ft, ";
+        const TitleNumber higher = metric_title_number(arguments[4], kTableHigherLoss);
+        report.metric_title = "Line loss and ERP: " + frequencies +
+                              metric_title_number(arguments[3], kTableLowerLoss).number + " and " + higher.text() +
+                              ", ";
         // The listed frequencies as they count: floored.
         report.inputs = {number_input(kTableOperatingFrequency, reading.operating_frequency),
                          number_input(kTableLowerFrequency, reading.lower_frequency),
@@ -102,11 +112,13 @@ FigureReport answer(std::span<const GivenArgument> arguments) {
     } else {
         loss = arguments[0].number_as(kTypedLoss);
         report.title += "loss " + arguments[0].text + " dB per 100 ft, ";
+        report.metric_title = "Line loss and ERP: loss " + metric_title_text(arguments[0], kTypedLoss) + ", ";
         report.inputs = {number_input(kTypedLoss, loss)};
     }
     const auto erp_part = arguments.last(3);
     const ErpInputs inputs = erp_arguments(erp_part);
     report.title += erp_title(erp_part);
+    report.metric_title += metric_erp_title(erp_part);
     report.inputs.push_back(number_input(kErpPower, inputs.transmitter_power));
     report.inputs.push_back(number_input(kErpFeedlineLength, inputs.feedline_feet));
     report.inputs.push_back(number_input(kErpAntennaGain, inputs.antenna_gain));

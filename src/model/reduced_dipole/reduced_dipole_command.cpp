@@ -110,6 +110,9 @@ FigureReport answer(std::span<const GivenArgument> arguments) {
                    std::string(size_text) + "%, " +
                    title_text(arguments[2].text, kCoilDiameter) + " in coil, " + arguments[3].text +
                    " turns per inch";
+    report.metric_title = "Reduced-size dipole: " + arguments[0].text + " MHz, " + std::string(size_text) + "%, " +
+                          metric_title_text(arguments[2], kCoilDiameter) + " coil, " +
+                          metric_title_text(arguments[3], kPitch);
     report.inputs = {
         number_input(kReducedDipoleFrequency, frequency),
         number_input(kSize, static_cast<float>(kSizeChoices[size_index].percent)),

@@ -56,10 +56,10 @@ AntennaModel vertical_model(const VerticalDesign& design, const ModelSettings& s
     const double quarter_wave = wavelength_m(model.design_mhz) / 4;
     const double feet_per_metre = 1 / static_cast<double>(kMetresPerFoot);
     if (radial < kShortestRadialShare * quarter_wave) {
-        model.notes.push_back("the radials, " + decimal_text(design.radial_feet) +
-                              " ft, are shorter than the quarter wave a ground plane needs (" +
-                              decimal_text(static_cast<float>(quarter_wave * feet_per_metre)) +
-                              " ft): the radiator is cut to resonate over quarter-wave radials");
+        add_note(model, {{"the radials, ", ", are shorter than the quarter wave a ground plane needs (",
+                          "): the radiator is cut to resonate over quarter-wave radials"},
+                         {{static_cast<double>(design.radial_feet), Unit::feet},
+                          {static_cast<double>(static_cast<float>(quarter_wave * feet_per_metre)), Unit::feet}}});
     }
     model.advice.push_back({kVerticalRadialFigure, {}, quarter_wave * feet_per_metre});
     model.variables.push_back({kVerticalHeightFigure, {}, static_cast<double>(design.height_feet), 1.0, false,

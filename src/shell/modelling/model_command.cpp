@@ -72,7 +72,7 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         err << prefix(command) << first_setting(request) << " needs " << modelling_actions() << '\n';
         return 2;
     }
-    const Answered answered = answer_command(command, arguments, err);
+    const Answered answered = answer_command(command, arguments, err, form.units);
     if (!answered.report) return answered.status;
     const FigureReport& report = *answered.report;
     // The model is made from the arguments as the answer read them.

@@ -15,6 +15,7 @@
 #include "nec/nec_number_text.h"
 #include "shell/answer_text.h"
 #include "shell/modelling/pattern_text.h"
+#include "shell/modelling/setting_line.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ std::string swr_bar(double swr, double full_scale, int width, bool unicode) {
 }
 
 void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, TextOut& out) {
-    out << "Modelled with " << figures.engine << ": " << figures.setting << '\n';
+    out << "Modelled with " << figures.engine << ": " << setting_line(figures.setting_parts, units) << '\n';
     out << "Impedance at " << mhz_text(figures.frequency_mhz) << ": "
         << impedance_text(figures.resistance_ohm, figures.reactance_ohm) << '\n';
     if (figures.series_inductance_uh) {
@@ -134,7 +135,10 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
     if (figures.trimmed_front_to_back_db) {
         out << "Trimmed as cut, front to back: " << printed("%.2f", *figures.trimmed_front_to_back_db) << " dB\n";
     }
-    for (const std::string& note : figures.notes) out << "note: " << note << '\n';
+    for (std::size_t at = 0; at < figures.notes.size(); ++at) {
+        out << "note: " << (at < figures.length_notes.size() ? note_text(figures.length_notes[at], units) : figures.notes[at])
+            << '\n';
+    }
     if (figures.pattern) write_pattern_text(*figures.pattern, unicode, out);
     if (figures.sweep.empty()) return;
     const bool pattern_columns = sweep_has_pattern(figures);

@@ -21,15 +21,17 @@ constexpr std::array kCoaxTransformer = {
                    {14, 51, {Piece::inches, Style::templated, "##.# in."}}}}},
 };
 
-constexpr ScreenFigure line_loss_line(std::size_t line, std::string_view caption, std::string_view pattern) {
-    return {kLineLossAnswerLines[line].id, caption, {{{0, 0, {Piece::value, Style::templated, pattern}}}}};
+constexpr ScreenFigure line_loss_line(std::size_t line, std::string_view caption, std::string_view pattern,
+                                      std::string_view metric_caption = {}) {
+    return {kLineLossAnswerLines[line].id, caption, {{{0, 0, {Piece::value, Style::templated, pattern}}}}, {}, 0, 0,
+            metric_caption};
 }
 
 constexpr std::array kLineLoss = {
     line_loss_line(0, "OPERATING FREQ.   ->", "###.# MHZ"),
     line_loss_line(1, "TRANSMITTER OUTPUT->", "#### WATTS"),
     line_loss_line(2, "FEEDLINE LENGTH   ->", "#### FEET"),
-    line_loss_line(3, "LOSS PER 100 FT.  ->", " ##.#  DB"),
+    line_loss_line(3, "LOSS PER 100 FT.  ->", " ##.#  DB", "LOSS PER 100 M    ->"),
     line_loss_line(4, "TOTAL LINE LOSS   ->", "##.#  DB"),
     line_loss_line(5, "TOTAL POWER LOSS  ->", "#### WATTS"),
     line_loss_line(6, "POWER TO ANTENNA  ->", "#### WATTS"),

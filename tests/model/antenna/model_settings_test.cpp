@@ -129,7 +129,7 @@ TEST(ModelSettings, GroundWordsAndTheirSoils) {
             EXPECT_DOUBLE_EQ(soil->conductivity_s_per_m, test.soil->conductivity_s_per_m);
         }
     }
-    EXPECT_FALSE(ground_named("Poor"));
+    EXPECT_EQ(ground_named("Poor"), NecGround::poor) << "in any case";
     EXPECT_FALSE(ground_named(""));
 }
 

@@ -70,6 +70,7 @@ namespace {
 ModelFigures noted_figures() {
     ModelFigures figures;
     figures.setting = "average ground, 10.56 m up, #14 copper wire";
+    figures.setting_parts = {NecGround::average, 10.56, {}};
     figures.frequency_mhz = 14.2;
     figures.resistance_ohm = 35.0;
     figures.reactance_ohm = -0.5;
