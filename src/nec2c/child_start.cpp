@@ -57,7 +57,7 @@ CHILD_CODE void close_from(int first, int kept) {
 // starts with every signal blocked (this program's handlers must not run in
 // it while it shares this program's memory) and sets them all to their
 // default action before it unblocks them.
-CHILD_CODE [[noreturn]] void become_run(const ChildStart& start, char* const* argv, pid_t parent, int report_fd) {
+[[noreturn]] CHILD_CODE void become_run(const ChildStart& start, char* const* argv, pid_t parent, int report_fd) {
     int error = 0;
     // Its own process group: a kill of the group reaches whatever it
     // starts, and a Ctrl-C at the terminal goes to this program alone, which
