@@ -116,7 +116,9 @@ TEST_F(ModelledDeckTest, TheDeckWithTheModelIsAtTheDensityModelled) {
 // meet it: the coil that cancels its reactance is the converged model's,
 // 7.13 uH at sixteen times the guideline's segments (128 to 130 ohms of R
 // from 16 to 24 times), not the 8.85 uH the guideline's segments alone
-// give.
+// give. A finer model that kept the source where the guideline's first
+// segment centres it, 0.42 m up the radiator, would give 8.2 uH and 183 ohms:
+// the source must stay at the base at every density.
 TEST_F(ModelledDeckTest, TheFiveEighthsCoilIsTheConvergedModels) {
     const std::optional<AntennaModel> model = model_of("vertical", {"five-eighths", "14.2"});
     ASSERT_TRUE(model.has_value());
