@@ -6,7 +6,8 @@
 // spread over the cores against one process for each whole sweep
 // (ANTENNA_CALC_NEC2C_JOBS=1). A ratio is the median of each round's.
 // A plain C program starting the same runs one after another (FLOOR) shows
-// what any program pays for its own start and the waits.
+// what any program pays for its own start and the waits: the program
+// within 1.15x of it.
 // Usage: model_bench PROGRAM NEC2C FLOOR [ROUNDS]
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     // both sides alike.
     std::vector<double> ratios;
     std::vector<double> floor_ratios;
+    std::vector<double> over_floor;  // the program's time over the floor's
     const auto nec2c_runs = [&] {
         double sum = 0;
         for (const fs::path& deck : decks) {
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
         nec2c_times.push_back(runs_first ? runs_before : nec2c_runs());
         ratios.push_back(program_times.back() / nec2c_times.back());
         floor_ratios.push_back(floor_times.back() / nec2c_times.back());
+        over_floor.push_back(program_times.back() / floor_times.back());
     }
     const double nec2c_median = median_of(nec2c_times);
     const double ratio = median_of(ratios);
@@ -108,6 +111,9 @@ int main(int argc, char** argv) {
                 median_of(program_times) - nec2c_median, "", ratio - 1);
     std::printf("%-44s %10.1f %10s %8.3f  (C, the same runs, no reading)\n", "  the floor", median_of(floor_times), "",
                 floor_ratio);
+    const double floor_multiple = median_of(over_floor);
+    std::printf("%-44s %10s %10s %8.3f  <= 1.15x the floor %s\n", "  the program against the floor", "", "",
+                floor_multiple, floor_multiple <= 1.15 ? "met" : "MISSED");
     std::printf("%-44s %10zu %10s %8s  <= 5 %s\n", "  nec2c runs", decks.size(), "", "", runs_met ? "met" : "MISSED");
 
     const std::vector<std::string> over_ground = {program, "dipole", "14.2", "--model", "--ground=average"};

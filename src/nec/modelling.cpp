@@ -126,10 +126,10 @@ std::string setting_text(const AntennaModel& model, const ModelSettings& setting
 
 }  // namespace
 
-std::string design_deck(const AntennaModel& model, const ModelSettings& settings) {
+std::string design_deck(const AntennaModel& model, const ModelSettings& settings, int density) {
     const double design_mhz = nec_rounded(model.design_mhz, kSinglePrecisionDigits);
     NecDesign design = model.design(1.0, centred_sweep(design_mhz, settings.sweep_percent / 100, 21));
-    segment_for(design, model.design_mhz);
+    segment_for(design, model.design_mhz, density);
     return nec_deck(design, NecDeckReader::user);
 }
 

@@ -125,5 +125,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& setti
 // The deck --nec writes: the design as it stands, swept across
 // settings.sweep_percent either side of the design frequency in 21 points,
 // with the pattern of a beam; as the program's own runs have it, but
-// without their PT card (currents left out of the output).
-std::string design_deck(const AntennaModel& model, const ModelSettings& settings);
+// without their PT card (currents left out of the output). Its wires are
+// segmented `density` times as finely as the guideline's: a model's
+// ModelFigures::segment_density for the deck its figures come from.
+std::string design_deck(const AntennaModel& model, const ModelSettings& settings, int density = 1);

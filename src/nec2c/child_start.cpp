@@ -1,33 +1,48 @@
-// Forking a run's process, setting it up with async-signal-safe calls only
-// (the program may have other threads), and executing nec2c in it.
+// Starting a run's process as posix_spawn does, sharing this program's
+// memory until it executes nec2c (a fork would copy the page tables and
+// leave this program a fault at each page it writes next), setting it up
+// with async-signal-safe calls only, and executing nec2c in it.
 #include "nec2c/child_start.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 extern char** environ;
 
 namespace {
 
-// Closes every descriptor from `first` on but `kept`.
-void close_from(int first, int kept) {
-    const auto close_range_of = [](unsigned low, unsigned high) {
-#ifdef SYS_close_range
-        if (low <= high && syscall(SYS_close_range, low, high, 0) == 0) return;
+// The child runs in this program's memory, on a stack of its own, until
+// its exec: the code it runs keeps out of the address sanitizer's
+// bookkeeping, which would otherwise mark that stack in this program's
+// shadow memory as frames the child never leaves.
+#if defined(__clang__) || defined(__GNUC__)
+#define CHILD_CODE __attribute__((no_sanitize("address")))
+#else
+#define CHILD_CODE
 #endif
-        const long most = sysconf(_SC_OPEN_MAX);
-        const unsigned last = most > 0 && static_cast<unsigned long>(most) - 1 < high
-                                  ? static_cast<unsigned>(most - 1)
-                                  : high;
-        for (unsigned fd = low; fd <= last && fd < 65536; ++fd) close(static_cast<int>(fd));
-    };
+
+// Closes every descriptor from `first` on but `kept`.
+CHILD_CODE void close_range_of(unsigned low, unsigned high) {
+#ifdef SYS_close_range
+    if (low <= high && syscall(SYS_close_range, low, high, 0) == 0) return;
+#endif
+    const long most = sysconf(_SC_OPEN_MAX);
+    const unsigned last =
+        most > 0 && static_cast<unsigned long>(most) - 1 < high ? static_cast<unsigned>(most - 1) : high;
+    for (unsigned fd = low; fd <= last && fd < 65536; ++fd) close(static_cast<int>(fd));
+}
+
+CHILD_CODE void close_from(int first, int kept) {
     const auto low = static_cast<unsigned>(first);
     if (kept >= first) {
         if (kept > first) close_range_of(low, static_cast<unsigned>(kept - 1));
@@ -38,8 +53,11 @@ void close_from(int first, int kept) {
 }
 
 // In the child: everything up to the exec, which does not return when it
-// works. The errno value of what failed is written to `report_fd`.
-[[noreturn]] void become_run(const ChildStart& start, char* const* argv, pid_t parent, int report_fd) {
+// works. The errno value of what failed is written to `report_fd`. It
+// starts with every signal blocked (this program's handlers must not run in
+// it while it shares this program's memory) and sets them all to their
+// default action before it unblocks them.
+[[noreturn]] CHILD_CODE void become_run(const ChildStart& start, char* const* argv, pid_t parent, int report_fd) {
     int error = 0;
     // Its own process group: a kill of the group reaches whatever it
     // starts, and a Ctrl-C at the terminal goes to this program alone, which
@@ -117,12 +135,27 @@ pid_t start_child(const ChildStart& start, int& error_number) {
         return -1;
     }
     const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(report[0]);
-        become_run(start, argv.data(), parent, report[1]);
-    }
+    struct Child {
+        const ChildStart* start;
+        char* const* argv;
+        pid_t parent;
+        int report[2];
+    } child{&start, argv.data(), parent, {report[0], report[1]}};
+    // This thread waits, suspended, until the child has executed nec2c or
+    // ended, so the child's stack can lie in this frame.
+    alignas(64) std::array<char, 64 * 1024> stack;
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    const auto run = [](void* given) CHILD_CODE -> int {
+        const Child& started = *static_cast<const Child*>(given);
+        close(started.report[0]);
+        become_run(*started.start, started.argv, started.parent, started.report[1]);
+    };
+    const pid_t pid = clone(run, stack.data() + stack.size(), CLONE_VM | CLONE_VFORK | SIGCHLD, &child);
     const int fork_error = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(report[1]);
     if (pid < 0) {
         close(report[0]);

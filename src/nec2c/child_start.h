@@ -1,6 +1,7 @@
-// Starting a run's process without a shell: forked, set up, then nec2c
-// executed in it. posix_spawn cannot do two things a run needs done in the
-// child before the program starts: the parent-death signal (the run dies
+// Starting a run's process without a shell: cloned in this program's memory
+// as posix_spawn starts one, set up, then nec2c executed in it. posix_spawn
+// itself cannot do two things a run needs done in the child before the
+// program starts: the parent-death signal (the run dies
 // with this program, even when this program is killed outright) and the
 // file-size limit (the run's output file cannot outgrow kOutputFileLimit).
 #pragma once

@@ -4,7 +4,7 @@
 // as it fills (only its last lines kept), and no other descriptor of the
 // program's; it dies with this program. It may also be given its deck on a
 // pipe (descriptor 4, filled before it starts) and write its output file
-// into an in-memory file (descriptor 3), sealed and mapped once it has
+// into an in-memory file (descriptor 3), sealed and copied out once it has
 // ended: it is then told "/dev/fd/4" and "/dev/fd/3" for its file names.
 // Its writes into a file wake nothing here (a pipe's would wake this program
 // at each block) and no size fills it. Its end is seen on a pidfd, so the

@@ -1,13 +1,15 @@
-// A run's output taken from the open file nec2c wrote: sealed and mapped
-// where it lies, whole up to a limit, still there once the descriptor is
-// closed or the output is moved, and never a way for a later change of the
-// file to reach this program (a shrunk mapping would kill it with SIGBUS).
+// A run's output taken from the open file nec2c wrote: sealed and copied
+// out, whole up to a limit, still there once the descriptor is closed or
+// the output is moved, and never a way for a later change of the file to
+// reach this program (a shrunk mapping would kill it with SIGBUS).
 #include "nec2c/run_output.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,9 +53,9 @@ TEST(RunOutputTest, TakesTheWholeFileFromItsStartWhateverItsOffset) {
 }
 
 // Whatever is done to the file afterwards (the run's children may still
-// hold it open), the output stays as it was taken: sealed files refuse the
-// change, and a file that cannot be sealed (made without sealing allowed,
-// or mapped for writing by another) is read, not mapped.
+// hold it open, even mapped for writing), the output stays as it was taken:
+// the program holds a copy, whether the file could be sealed or not (made
+// without sealing allowed).
 TEST(RunOutputTest, ALaterChangeOfTheFileCannotReachTheOutput) {
     const std::string text = pages_of_output();
     struct Case {
@@ -70,12 +72,30 @@ TEST(RunOutputTest, ALaterChangeOfTheFileCannotReachTheOutput) {
         const RunOutput output = RunOutput::of_open_file(fd, kNoLimit);
         [[maybe_unused]] const int truncated = ftruncate(fd, 0);
         [[maybe_unused]] const ssize_t written = pwrite(fd, "changed", 7, 0);
-        if (writable != nullptr) munmap(writable, 4096);
+        if (writable != nullptr) {
+            std::memcpy(writable, "changed", 7);  // a mapping the seals cannot stop
+            munmap(writable, 4096);
+        }
         close(fd);
         // A SIGBUS would end the test here.
         EXPECT_EQ(output.text().size(), text.size()) << c.what;
         EXPECT_TRUE(output == text) << c.what;
     }
+}
+
+// Once taken, a sealable file refuses to grow, shrink or be written: a
+// leftover process of the run holding it can no longer fill memory with it.
+TEST(RunOutputTest, TheFileIsSealedOnceTaken) {
+    const int fd = memory_file_with(pages_of_output());
+    const RunOutput output = RunOutput::of_open_file(fd, kNoLimit);
+    const int seals = fcntl(fd, F_GET_SEALS);
+    EXPECT_EQ(seals & (F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL), F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL);
+    EXPECT_EQ(pwrite(fd, "x", 1, static_cast<off_t>(output.text().size())), -1);  // growing
+    EXPECT_EQ(ftruncate(fd, 0), -1);
+#ifdef F_SEAL_FUTURE_WRITE
+    EXPECT_EQ(pwrite(fd, "changed", 7, 0), -1);
+#endif
+    close(fd);
 }
 
 TEST(RunOutputTest, TakesNoMoreThanTheLimit) {

@@ -1,6 +1,7 @@
 // Answering a command with its model.
 #include "shell/modelling/model_command.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,31 @@ std::string shown_name(const std::string& name) {
     plain += '"';
     const std::string escaped = ::quoted(name, kQuotedPathCharacters);
     return escaped == plain ? name : escaped;
+}
+
+// Writes the deck --nec=FILE names (or to `out` when it names none), its
+// wires `density` times as finely segmented as the guideline's; on a
+// failure, says why on `err` and gives the status to end with.
+std::optional<int> write_deck(const Entry& command, const AntennaModel& model, const ModelSettings& settings,
+                              const std::string& file, int density, TextOut& out, TextOut& err) {
+    std::string deck;
+    try {
+        deck = design_deck(model, settings, density);
+    } catch (const std::exception& problem) {
+        err << prefix(command) << "the NEC-2 model cannot be made: " << problem.what() << '\n';
+        return 1;
+    }
+    if (file.empty()) {
+        out << deck;
+        return std::nullopt;
+    }
+    const std::string problem = write_whole_file(file, deck);
+    if (!problem.empty()) {
+        err << prefix(command) << "cannot write the NEC-2 deck to " << ::quoted(file, kQuotedPathCharacters) << ": "
+            << problem << '\n';
+        return 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -82,33 +108,23 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         return 2;
     }
 
-    if (request.deck_file) {
-        std::string deck;
-        try {
-            deck = design_deck(*model, settings);
-        } catch (const std::exception& problem) {
-            err << prefix(command) << "the NEC-2 model cannot be made: " << problem.what() << '\n';
-            return 1;
-        }
-        if (deck_to_output) {
-            out << deck;
-            return 0;
-        }
-        const std::string problem = write_whole_file(*request.deck_file, deck);
-        if (!problem.empty()) {
-            err << prefix(command) << "cannot write the NEC-2 deck to "
-                << ::quoted(*request.deck_file, kQuotedPathCharacters) << ": "
-                << problem << '\n';
-            return 1;
-        }
-    }
+    // Alone, the deck is at the guideline's segments; with a model, at the
+    // density its figures come from, written once they are (at the
+    // guideline's when there are none), before any answer.
     const bool modelling = request.model || request.sweep;
+    if (request.deck_file && !modelling) {
+        if (const auto status = write_deck(command, *model, settings, *request.deck_file, 1, out, err)) return *status;
+        if (deck_to_output) return 0;
+    }
     if (!modelling) {
         write_answer(command, report, form, out);
         if (form.format == OutputFormat::text) out << "NEC-2 deck: " << shown_name(*request.deck_file) << '\n';
         return 0;
     }
     if (!environment.nec2c_found) {
+        if (request.deck_file) {
+            if (const auto status = write_deck(command, *model, settings, *request.deck_file, 1, out, err)) return *status;
+        }
         write_answer(command, report, form, out);
         err << prefix(command) << environment.missing << '\n';
         return 1;
@@ -119,6 +135,12 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         outcome = model_antenna(*model, settings, request.sweep.has_value(), engine);
     } catch (const std::exception& problem) {
         outcome.error = std::string("the NEC-2 model cannot be made: ") + problem.what();
+    }
+    if (request.deck_file) {
+        const int density = outcome.figures ? outcome.figures->segment_density : 1;
+        if (const auto status = write_deck(command, *model, settings, *request.deck_file, density, out, err)) {
+            return *status;
+        }
     }
     if (!outcome.figures) {
         write_answer(command, report, form, out);
