@@ -16,6 +16,7 @@
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
+#include "widgets/design_again.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void design_yagi(ProgramVariables& variables) {
         if (!kYagiFrequency.range.contains(design_frequency)) continue;
 
         show_yagi_design(design_frequency);
-        if (!ask_yes_no("DESIGN ANOTHER ANTENNA >>>>>>> Y OR N", 23, 21)) return;
+        const ShownDesign design{EntryId::yagi, {argument_text(design_frequency)}};
+        if (!ask_design_again("DESIGN ANOTHER ANTENNA >>>>>>> Y OR N", 23, 21, design)) return;
     }
 }
