@@ -23,8 +23,9 @@ constexpr int kFooterRow = 23;
 constexpr int kTextColumn = 3;
 // The curve and the pattern side by side below the text.
 constexpr int kCurveColumn = 3;
-constexpr int kCurveWidth = 20;  // columns of the bar, SWR 1 to 10
-constexpr int kPatternColumn = 46;
+constexpr int kCurveWidth = 30;  // columns of the bar, SWR 1 to 10
+constexpr int kPatternColumn = 54;
+constexpr int kLastPatternColumn = 78;
 // The least rows the curve and the pattern are drawn in.
 constexpr int kLeastGraphicRows = 5;
 
@@ -116,7 +117,11 @@ TextScreen framed_page(std::string_view title) {
     put(screen, 24, 1,
         std::string(1, static_cast<char>(code_of(Glyph::double_bottom_left))) + inside +
             static_cast<char>(code_of(Glyph::double_bottom_right)));
-    put_centred(screen, kTitleRow, "-=- MODEL: " + std::string(title) + " -=-", Colour::white);
+    // The program's title marks, where the title leaves room for them.
+    const std::string named = "MODEL: " + std::string(title);
+    const std::string marked = "-=- " + named + " -=-";
+    put_centred(screen, kTitleRow, marked.size() <= static_cast<std::size_t>(kModelPageWidth) ? marked : named,
+                Colour::white);
     return screen;
 }
 
@@ -165,10 +170,13 @@ void draw_pattern(TextScreen& screen, const ModelPattern& pattern, int top, int 
     if (pattern.azimuth.empty()) return;
     std::vector<PolarPoint> points;
     for (const NecCutPoint& point : pattern.azimuth) points.push_back({point.angle_deg, point.gain_dbi});
-    const int plot_rows = rows - 3;  // a heading and the two label lines
+    // A heading and the plot's two label lines; the plot as round as the
+    // cells allow within the page's right edge.
+    const int plot_rows = rows - 3;
+    const int plot_columns = std::min(2 * plot_rows, kLastPatternColumn - kPatternColumn + 1 - 2 * kPolarMargin);
     const std::vector<std::string> lines =
-        polar_plot_lines(points, PolarPlane::azimuth, false, 2 * plot_rows, plot_rows);
-    put(screen, top, kPatternColumn, "AZIMUTH PATTERN (0 dB AT THE RIM)", Colour::cyan);
+        polar_plot_lines(points, PolarPlane::azimuth, false, plot_columns, plot_rows);
+    put(screen, top, kPatternColumn, "AZIMUTH PATTERN", Colour::cyan);
     for (std::size_t line = 0; line < lines.size(); ++line) {
         put(screen, top + 1 + static_cast<int>(line), kPatternColumn, lines[line]);
     }
