@@ -125,14 +125,28 @@ TextScreen framed_page(std::string_view title) {
     return screen;
 }
 
-// At most `count` of the points, spread evenly from the first to the last.
-std::vector<SwrCurvePoint> spread(const std::vector<SwrCurvePoint>& points, std::size_t count) {
+// At most `count` of the points, spread evenly from the first to the last,
+// the one nearest the design frequency among them (so its row is marked).
+std::vector<SwrCurvePoint> spread(const std::vector<SwrCurvePoint>& points, std::size_t count, double design_mhz) {
     if (points.size() <= count || count < 2) return points;
-    std::vector<SwrCurvePoint> kept;
-    for (std::size_t i = 0; i < count; ++i) {
-        kept.push_back(points[(i * (points.size() - 1) + (count - 1) / 2) / (count - 1)]);
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < count; ++i) kept.push_back((i * (points.size() - 1) + (count - 1) / 2) / (count - 1));
+    const auto distance = [&](std::size_t index) { return std::abs(points[index].frequency_mhz - design_mhz); };
+    std::size_t design = 0;
+    for (std::size_t index = 1; index < points.size(); ++index) {
+        if (distance(index) < distance(design)) design = index;
     }
-    return kept;
+    // The kept point nearest it gives it its place: the order holds, as no
+    // other kept point lies between them.
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        const auto gap = [&](std::size_t k) { return kept[k] > design ? kept[k] - design : design - kept[k]; };
+        if (gap(i) < gap(nearest)) nearest = i;
+    }
+    kept[nearest] = design;
+    std::vector<SwrCurvePoint> shown;
+    for (const std::size_t index : kept) shown.push_back(points[index]);
+    return shown;
 }
 
 // The curve's points: the bandwidth's sweep, else the sweep table's.
@@ -156,7 +170,8 @@ std::string curve_glyphs(std::string line) {
 }
 
 void draw_curve(TextScreen& screen, const ModelFigures& figures, int top, int rows) {
-    const std::vector<SwrCurvePoint> points = spread(curve_points(figures), static_cast<std::size_t>(rows - 1));
+    const std::vector<SwrCurvePoint> points =
+        spread(curve_points(figures), static_cast<std::size_t>(rows - 1), figures.frequency_mhz);
     if (points.empty()) return;
     const std::vector<std::string> lines =
         swr_curve_lines(points, SwrCurveMarks{figures.frequency_mhz, std::nullopt}, false, kCurveWidth);
