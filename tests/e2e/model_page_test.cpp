@@ -5,6 +5,7 @@
 // without --model, M rings the refusal and the screen stays as it was.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +27,10 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         temporary_ = pattern;
     }
-    void TearDown() override { std::filesystem::remove_all(temporary_); }
+    void TearDown() override {
+        std::filesystem::remove_all(temporary_);
+        if (!slow_folder_.empty()) std::filesystem::remove_all(slow_folder_);
+    }
 
     Launch launch(bool model) const {
         Launch launch;
@@ -47,9 +51,27 @@ protected:
         ASSERT_TRUE(p.wait_for_quiet());
     }
 
+    // nec2c made slow (in a folder of its own), so that its runs are surely
+    // under way while the test acts.
+    Launch slow_launch() {
+        char folder[] = "/tmp/antenna-calc-e2e-slow.XXXXXX";
+        EXPECT_NE(mkdtemp(folder), nullptr);
+        slow_folder_ = folder;
+        const std::string slow = slow_folder_ + "/nec2c";
+        if (FILE* script = std::fopen(slow.c_str(), "w")) {
+            std::fputs("#!/bin/sh\nsleep 20\nexec /usr/bin/nec2c \"$@\"\n", script);
+            std::fclose(script);
+        }
+        chmod(slow.c_str(), 0755);
+        Launch slow_launch = launch(true);
+        slow_launch.environment.push_back("ANTENNA_CALC_NEC2C=" + slow);
+        return slow_launch;
+    }
+
     bool temporary_is_empty() const { return std::filesystem::is_empty(temporary_); }
 
     std::string temporary_;
+    std::string slow_folder_;
 };
 
 TEST_F(ModelPageEndToEnd, MShowsTheDipolesModelAndAKeyReturnsToTheDesign) {
@@ -123,23 +145,23 @@ TEST_F(ModelPageEndToEnd, TheYagisPageGivesItsGain) {
 
 TEST_F(ModelPageEndToEnd, EscWhileNec2cRunsReturnsAtOnceAndLeavesNothingBehind) {
     if (!nec2c_installed()) GTEST_SKIP() << "nec2c is not installed (apt install nec2c)";
-    // nec2c made slow, so that the runs are surely under way at the Esc.
-    char folder[] = "/tmp/antenna-calc-e2e-slow.XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string slow = std::string(folder) + "/nec2c";
-    if (FILE* script = std::fopen(slow.c_str(), "w")) {
-        std::fputs("#!/bin/sh\nsleep 20\nexec /usr/bin/nec2c \"$@\"\n", script);
-        std::fclose(script);
-    }
-    chmod(slow.c_str(), 0755);
-    Launch slow_launch = launch(true);
-    slow_launch.environment.push_back("ANTENNA_CALC_NEC2C=" + slow);
-    PtySession p(slow_launch);
+    PtySession p(slow_launch());
     ASSERT_NO_FATAL_FAILURE(design_dipole(p));
     const std::string design = p.snapshot();
     // Esc alone is told from a key's escape sequence after a short pause.
     p.type("M");
     ASSERT_TRUE(p.wait_for_text(11, 23, "MODELLING THE DESIGN WITH NEC2C ...", 10)) << p.screen_dump();
+    ASSERT_TRUE(p.wait_for_quiet());
+    // Waiting for nec2c costs nothing; a resize and Ctrl-L redraw the page.
+    const double before = p.cpu_seconds();
+    p.settle(0.5);
+    EXPECT_LT(p.cpu_seconds() - before, 0.03);
+    p.resize(30, 100);
+    p.resize(25, 80);
+    p.write_to_terminal("\x1b[2J");
+    p.type("\x0c");
+    ASSERT_TRUE(p.wait_for_text(11, 23, "MODELLING THE DESIGN WITH NEC2C ...")) << p.screen_dump();
+    ASSERT_TRUE(p.wait_for_text(13, 35, "ESC CANCELS")) << p.screen_dump();
     p.type("\x1b");
     ASSERT_TRUE(p.wait_for_text(22, 29, " USE IT AGAIN  Y  OR  N ", 2)) << p.screen_dump();
     ASSERT_TRUE(p.wait_for_quiet());
@@ -147,9 +169,24 @@ TEST_F(ModelPageEndToEnd, EscWhileNec2cRunsReturnsAtOnceAndLeavesNothingBehind) 
     EXPECT_TRUE(p.wait_until([&] { return temporary_is_empty(); }, 2));
     p.type("N77");
     const std::optional<Ending> ending = p.wait_for_end();
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(ending.has_value());
     EXPECT_EQ(ending->status, 0);
+}
+
+// An ending signal while nec2c runs stops the runs, removes their
+// directory and ends the program as it always ends by that signal.
+TEST_F(ModelPageEndToEnd, SigtermWhileNec2cRunsLeavesNothingBehind) {
+    if (!nec2c_installed()) GTEST_SKIP() << "nec2c is not installed (apt install nec2c)";
+    PtySession p(slow_launch());
+    ASSERT_NO_FATAL_FAILURE(design_dipole(p));
+    p.type("M");
+    ASSERT_TRUE(p.wait_for_text(11, 23, "MODELLING THE DESIGN WITH NEC2C ...", 10)) << p.screen_dump();
+    p.send_signal(SIGTERM);
+    const std::optional<Ending> ending = p.wait_for_end();
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_TRUE(ending->exited);
+    EXPECT_EQ(ending->status, 128 + SIGTERM);
+    EXPECT_TRUE(temporary_is_empty());
 }
 
 TEST_F(ModelPageEndToEnd, WithoutModelMIsRefusedAndTheScreenStays) {
