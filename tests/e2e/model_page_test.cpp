@@ -20,12 +20,18 @@ namespace {
 
 bool nec2c_installed() { return access("/usr/bin/nec2c", X_OK) == 0; }
 
+// A new private folder under the system's temporary folder; empty when none
+// could be made.
+std::string made_folder(const std::string& name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + ".XXXXXX")).string();
+    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
 class ModelPageEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/antenna-calc-e2e-model.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        temporary_ = pattern;
+        temporary_ = made_folder("antenna-calc-e2e-model");
+        ASSERT_FALSE(temporary_.empty());
     }
     void TearDown() override {
         std::filesystem::remove_all(temporary_);
@@ -54,9 +60,8 @@ protected:
     // nec2c made slow (in a folder of its own), so that its runs are surely
     // under way while the test acts.
     Launch slow_launch() {
-        char folder[] = "/tmp/antenna-calc-e2e-slow.XXXXXX";
-        EXPECT_NE(mkdtemp(folder), nullptr);
-        slow_folder_ = folder;
+        slow_folder_ = made_folder("antenna-calc-e2e-slow");
+        EXPECT_FALSE(slow_folder_.empty());
         const std::string slow = slow_folder_ + "/nec2c";
         if (FILE* script = std::fopen(slow.c_str(), "w")) {
             std::fputs("#!/bin/sh\nsleep 20\nexec /usr/bin/nec2c \"$@\"\n", script);

@@ -11,12 +11,11 @@
 
 #include "console/console.h"
 #include "console/number_writing.h"
+#include "widgets/design_again.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
-#include "widgets/design_again.h"
 
 namespace {
 

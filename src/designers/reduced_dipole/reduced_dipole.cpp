@@ -13,12 +13,12 @@
 #include "designers/reduced_dipole/plan_figure_table.h"
 #include "model/reduced_dipole/plan_figures.h"
 #include "model/units.h"
+#include "widgets/design_again.h"
 #include "widgets/field_editor.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
-#include "widgets/design_again.h"
 
 namespace {
 

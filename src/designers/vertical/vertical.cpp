@@ -12,13 +12,13 @@
 #include "console/console.h"
 #include "designers/vertical/feed_point_coil.h"
 #include "designers/vertical/vertical_figure_tables.h"
+#include "widgets/design_again.h"
 #include "widgets/field_editor.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
 #include "widgets/yes_no.h"
-#include "widgets/design_again.h"
 
 namespace {
 

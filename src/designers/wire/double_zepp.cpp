@@ -8,10 +8,9 @@
 
 #include "designers/wire/dipole_sketch.h"
 #include "model/wire/double_zepp.h"
+#include "widgets/design_again.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
-#include "widgets/design_again.h"
 
 namespace {
 

@@ -8,11 +8,10 @@
 
 #include "designers/wire/dipole_sketch.h"
 #include "model/wire/half_wave_dipole.h"
+#include "widgets/design_again.h"
 #include "widgets/marked_field.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
-#include "widgets/design_again.h"
 
 namespace {
 

@@ -13,12 +13,11 @@
 #include "model/arithmetic.h"
 #include "model/number_text.h"
 #include "model/wire/loop.h"
+#include "widgets/design_again.h"
 #include "widgets/field_editor.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
-#include "widgets/design_again.h"
 
 namespace {
 

@@ -10,12 +10,11 @@
 #include "designers/wire/dipole_sketch.h"
 #include "designers/wire/wire_figure_tables.h"
 #include "model/wire/wire_beam.h"
+#include "widgets/design_again.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
-#include "widgets/design_again.h"
 
 namespace {
 

@@ -216,6 +216,35 @@ const Family kFamilies[] = {
 INSTANTIATE_TEST_SUITE_P(Families, ModelPageFamilies, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return info.param.name; });
 
+// Every other designer hands its question the design it showed: the page
+// is the model of that design, named by the command line's title.
+TEST_F(ModelPageTest, EveryDesignerOpensThePageOfTheDesignItShowed) {
+    struct Case {
+        std::string keys;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"1230\r", "Double zepp: 30 MHz"},
+        {"131.8\r", "Extended double zepp: 1.8 MHz"},
+        {"1414.2\r1\r", "Quad or delta loop: delta, 14.2 MHz"},
+        {"141\r2\r", "Quad or delta loop: quad, 1 MHz"},
+        {"153\r", "HF wire beam: 3 MHz"},
+        {"314.2\r.15\r", "Two-element cubical quad: 14.2 MHz, 0.15 wavelength"},
+        // The five-eighths wave's question after its design offers the coil.
+        {"4Y2\r14.2\r", "Five-eighths-wave vertical: 14.2 MHz"},
+    };
+    open_pages();
+    for (const Case& c : cases) {
+        const ProgramRun page = run_script([&](ScriptedBackend& keys) {
+            keys.type(c.keys + "M");
+            keys.await_wake();
+        });
+        const std::string title = screen_dump(page.screen);
+        EXPECT_NE(title.find("MODEL: " + c.title), std::string::npos) << c.keys << "\n" << title;
+        EXPECT_NE(title.find("Impedance at "), std::string::npos) << c.keys << "\n" << title;
+    }
+}
+
 TEST_F(ModelPageTest, OpenedTwiceForOneDesignItIsModelledOnce) {
     open_pages();
     to_page("1114.2\r");
