@@ -19,6 +19,10 @@ public:
     // program must end). Costs no CPU while waiting.
     virtual void wait_for_key(const TextScreen& screen) = 0;
 
+    // wait_for_key(), but returns as well once `wake_fd` is readable (work
+    // done off the main thread says so through it). Costs no CPU either.
+    virtual void wait_for_key_or(const TextScreen& screen, int wake_fd) = 0;
+
     // Seconds on a monotonic clock.
     virtual double now() = 0;
 

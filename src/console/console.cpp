@@ -1,6 +1,8 @@
 // The active console, its shorthands and the tone queue.
 #include "console/console.h"
 
+#include <poll.h>
+
 #include <string>
 
 #include "model/fault.h"
@@ -74,6 +76,17 @@ std::string wait_key() {
         std::string key = console.backend().read_key();
         if (!key.empty()) return key;
         console.backend().wait_for_key(console.screen());
+    }
+}
+
+std::string wait_key_or(int wake_fd) {
+    Console& console = active_console();
+    for (;;) {
+        std::string key = console.backend().read_key();
+        if (!key.empty()) return key;
+        pollfd ready{wake_fd, POLLIN, 0};
+        if (poll(&ready, 1, 0) > 0 && (ready.revents & (POLLIN | POLLHUP)) != 0) return {};
+        console.backend().wait_for_key_or(console.screen(), wake_fd);
     }
 }
 

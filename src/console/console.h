@@ -68,6 +68,9 @@ std::string repeat_glyph(int count, Glyph glyph);
 std::string poll_key();
 // Polls until a key arrives, blocking in the backend between polls.
 std::string wait_key();
+// Waits for a key as wait_key() does, or until `wake_fd` is readable: then
+// the empty text (the descriptor is left as it is, for the caller to read).
+std::string wait_key_or(int wake_fd);
 
 // Square-wave tone for `ticks` ticks (kTicksPerSecond in tone_patterns.h).
 void play_tone(int frequency_hz, float ticks);

@@ -31,6 +31,10 @@ public:
     void type(std::string_view keys);
     // One key (e.g. an extended key "\0H") delivered at its own wait.
     void press(std::string key);
+    // At its own wait, no key: a wait that watches a descriptor
+    // (wait_for_key_or) blocks until the descriptor is readable, as work
+    // off the main thread finishes; a plain wait passes on to the next step.
+    void await_wake();
 
     const std::vector<RecordedTone>& tones() const { return tones_; }
     void clear_tones() { tones_.clear(); }
@@ -45,11 +49,15 @@ public:
 
     std::string read_key() override;
     void wait_for_key(const TextScreen& screen) override;
+    void wait_for_key_or(const TextScreen& screen, int wake_fd) override;
     double now() override { return clock_; }
     void sleep_until(double time, const TextScreen& screen) override;
     void start_tone(int frequency_hz, float ticks) override;
 
 private:
+    // Delivers the next scripted key (ending the run when there is none).
+    void deliver_next_key();
+
     std::deque<std::string> buffer_;               // keys waiting to be polled
     std::deque<std::string> script_;  // one key for each future wait
     std::vector<RecordedTone> tones_;

@@ -62,6 +62,12 @@ struct Run {
     std::unique_ptr<Nec2cProcess> process;
 };
 
+// Whether the descriptor is readable (or closed at the other end) now.
+bool readable(int fd) {
+    pollfd ready{fd, POLLIN, 0};
+    return poll(&ready, 1, 0) > 0 && (ready.revents & (POLLIN | POLLHUP)) != 0;
+}
+
 int milliseconds_until(Clock::time_point when, Clock::time_point now) {
     if (when <= now) return 0;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
@@ -198,7 +204,9 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
     const unsigned parallel =
         decks.size() > 1 ? static_cast<unsigned>(std::min<std::size_t>(runs_at_once(options), decks.size())) : 1;
 
-    if (!private_->signals) {
+    const bool own_watch = options.cancel_fd < 0;
+    if (!own_watch && readable(options.cancel_fd)) throw Nec2cCancelled();
+    if (own_watch && !private_->signals) {
         // Every ending signal stops the runs; their ends are waited for
         // even when the program was started with SIGCHLD ignored.
         SignalWatch::Watched watched;
@@ -210,7 +218,8 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         }
     }
     if (!private_->orphans) private_->orphans.emplace();
-    SignalWatch& signals = *private_->signals;
+    // The watch's wake, or the full-screen program's word to stop.
+    const int wake_fd = own_watch ? private_->signals->wake_fd() : options.cancel_fd;
     ProgressLine progress(options.progress_fd, decks.size(), Clock::now());
     std::vector<std::unique_ptr<Run>> runs;
     std::size_t next = 0;
@@ -240,7 +249,7 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
         // moment the progress line first shows. Not the output files: they
         // are taken at each run's end.
         Clock::time_point now = Clock::now();
-        watched.assign(1, pollfd{signals.wake_fd(), POLLIN, 0});
+        watched.assign(1, pollfd{wake_fd, POLLIN, 0});
         std::optional<Clock::time_point> wake = progress.first_due();
         for (const auto& run : runs) {
             if (run->process->console_fd() >= 0) watched.push_back(pollfd{run->process->console_fd(), POLLIN, 0});
@@ -256,14 +265,24 @@ std::vector<Nec2cResult> Nec2cSession::run(const std::vector<std::string>& decks
             throw std::system_error(errno, std::generic_category(), "cannot wait for nec2c");
         }
 
-        signals.drain();
-        if (const int signal_number = signals.ending_signal()) {
+        if (!own_watch && (watched[0].revents & (POLLIN | POLLHUP)) != 0) {
             runs.clear();  // kills and reaps them
             RunOrphans::kill_all_but({});
             private_->directory.reset();
             progress.erase();
-            signals.restore();
-            SignalWatch::end_by(signal_number);
+            throw Nec2cCancelled();
+        }
+        if (own_watch) {
+            SignalWatch& signals = *private_->signals;
+            signals.drain();
+            if (const int signal_number = signals.ending_signal()) {
+                runs.clear();  // kills and reaps them
+                RunOrphans::kill_all_but({});
+                private_->directory.reset();
+                progress.erase();
+                signals.restore();
+                SignalWatch::end_by(signal_number);
+            }
         }
 
         now = Clock::now();

@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,14 +77,27 @@ struct RunOptions {
     // and makes such files (nothing then goes into the directory), else as
     // files in the directory; `files` asks for files everywhere.
     RunTransport transport = RunTransport::automatic;
+    // Inside the full-screen program, which already watches the signals
+    // (one watch a process) and acts on them in its own loop: a descriptor
+    // that becomes readable when the runs are to stop (Esc, or the program
+    // ending). The session then installs no watch of its own; the runs are
+    // killed, the directory removed and Nec2cCancelled thrown. -1: the
+    // session watches the signals itself.
+    int cancel_fd = -1;
+};
+
+// Thrown by Nec2cSession::run when cancel_fd asked the runs to stop; they
+// are gone, and so is the directory.
+struct Nec2cCancelled : std::runtime_error {
+    Nec2cCancelled() : std::runtime_error("the nec2c runs were cancelled") {}
 };
 
 // The runs of one modelling: one private directory and one watch on the
 // ending signals for all of them, made at the first run and gone with the
 // session (when a signal came meanwhile, the program then ends by it).
-// One session at a time per process, and none while the full-screen
-// program watches the signals: the process has one signal watch at a time
-// (system/signal_watch.h).
+// One session at a time per process, and none of its own watch while the
+// full-screen program watches the signals: the process has one signal watch
+// at a time (system/signal_watch.h), so there the session takes cancel_fd.
 class Nec2cSession {
 public:
     explicit Nec2cSession(const RunOptions& options);

@@ -13,7 +13,9 @@
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"
 #include "shell/line_mode.h"
+#include "nec2c/nec2c_engine.h"
 #include "shell/modelling/model_command.h"
+#include "shell/modelling/model_page.h"
 #include "shell/modelling/model_text.h"
 #include "nec2c/nec2c_location.h"
 #include "shell/menus.h"
@@ -80,6 +82,23 @@ int main(int argc, char** argv) {
     if (!terminal) {
         std::fprintf(stderr, "antenna-calc: %s\n", problem.c_str());
         return 1;
+    }
+    if (command_line.model_pages) {
+        // The model pages' runs: nec2c as the command line finds it, no
+        // progress line (the page says it runs), stopped through their
+        // cancel descriptor under the terminal's one signal watch.
+        const Nec2cLocation nec2c = locate_nec2c();
+        RunOptions run;
+        run.program = nec2c.program;
+        run.progress_fd = -1;
+        if (command_line.nec2c_jobs) run.parallel = *command_line.nec2c_jobs;
+        open_model_pages({*command_line.model_pages,
+                          [run](int cancel_fd) -> std::unique_ptr<NecEngine> {
+                              RunOptions options = run;
+                              options.cancel_fd = cancel_fd;
+                              return std::make_unique<Nec2cEngine>(options);
+                          },
+                          !nec2c.found});
     }
     int status = 0;
     bool leave_screen = true;

@@ -414,6 +414,13 @@ CommandLine read_command_line(const std::vector<std::string_view>& arguments, co
         }
     }
 
+    std::optional<bool> model_variable;
+    if (is_set(environment, "ANTENNA_CALC_MODEL")) {
+        const std::string_view value = environment("ANTENNA_CALC_MODEL");
+        if (value != "0" && value != "1") return usage_error("ANTENNA_CALC_MODEL takes 0 or 1, not " + quoted(value));
+        model_variable = value == "1";
+    }
+
     CommandLine line;
     line.units = options.units.value_or(OutputUnits::imperial);
     line.format = options.format;
@@ -424,7 +431,14 @@ CommandLine read_command_line(const std::vector<std::string_view>& arguments, co
         line.command_arguments.assign(split.operands.begin() + 1, split.operands.end());
         return line;
     }
-    if (line.modelling.any()) return usage_error("the modelling options need an antenna command");
+    const bool model_pages = line.modelling.model || model_variable.value_or(false);
+    if (line.modelling.deck_file || line.modelling.sweep || (line.modelling.any() && !model_pages)) {
+        return usage_error("the modelling options need an antenna command");
+    }
+    if (model_pages) {
+        line.model_pages = read_model_settings(line.modelling, error);
+        if (!error.empty()) return usage_error(error);
+    }
     const bool remote_session = is_set(environment, "SSH_CONNECTION") || is_set(environment, "SSH_TTY");
     line.start = true;
     line.tones = tone_output(options.sound.value_or(SoundChoice::automatic), remote_session);

@@ -48,6 +48,9 @@ struct CommandLine {
     OutputFormat format = OutputFormat::text;
     ModellingRequest modelling;
     std::optional<unsigned> nec2c_jobs;  // ANTENNA_CALC_NEC2C_JOBS, when set
+    // The full-screen program with its model pages (--model, else
+    // ANTENNA_CALC_MODEL=1): the settings its designs are modelled with.
+    std::optional<ModelSettings> model_pages;
     std::string standard_output;
     std::string standard_error;
     int exit_status = 0;
@@ -69,6 +72,10 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 // bell in a remote one (SSH_CONNECTION or SSH_TTY set), where the device
 // is on the far machine. The units are --units=, else ANTENNA_CALC_UNITS,
 // else imperial. ANTENNA_CALC_NEC2C_JOBS caps the nec2c runs at a time.
+// Without a command, --model (or ANTENNA_CALC_MODEL=1; 0 or unset: none,
+// and --model wins) starts the full-screen program with its model pages,
+// the modelling settings given applying to them; ANTENNA_CALC_MODEL takes
+// 0 or 1 only, and is read by the full-screen program alone.
 // A bad value of an option or of a variable is a usage error that names it
 // and says what it takes, as is --nec= with no file name.
 CommandLine read_command_line(const std::vector<std::string_view>& arguments, const EnvironmentLookup& environment,

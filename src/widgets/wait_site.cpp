@@ -23,4 +23,9 @@ std::string wait_key_at(WaitSite site) {
     return wait_key();
 }
 
+std::string wait_key_or_at(WaitSite site, int wake_fd) {
+    const SiteRecord record(site);
+    return wait_key_or(wake_fd);
+}
+
 WaitSite current_wait_site() { return current_site; }

@@ -12,3 +12,7 @@ std::string wait_key_at(WaitSite site);
 
 // The site of the wait in progress, or none outside wait_key_at.
 WaitSite current_wait_site();
+
+// wait_key_or() with `site` recorded: a key, or the empty text once
+// `wake_fd` is readable.
+std::string wait_key_or_at(WaitSite site, int wake_fd);

@@ -86,8 +86,10 @@ TEST(CommandLineTest, WhatEachCommandLineDoes) {
         // An error before --help is reported; after it, --help has answered.
         {{"-x", "--help"}, false, 2, "", "antenna-calc: no option \"-x\"" + no_options},
         {{"--help", "-x"}, false, 0, kUsage, ""},
-        // The modelling options belong to a command.
-        {{"--model"}, false, 2, "", "antenna-calc: the modelling options need an antenna command\n"},
+        // The modelling options belong to a command, but for --model,
+        // which starts the program with its model pages.
+        {{"--model"}, true, 0, "", ""},
+        {{"--sweep"}, false, 2, "", "antenna-calc: the modelling options need an antenna command\n"},
         // --nec= names no file.
         {{"dipole", "14.2", "--nec="}, false, 2, "",
          "antenna-calc: --nec takes a file name (- for standard output), not \"\"\n"},

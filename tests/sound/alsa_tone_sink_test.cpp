@@ -45,6 +45,7 @@ public:
     void wait_for_key(const TextScreen& /*screen*/) override {
         throw ProgramEnd{ProgramEnd::Reason::script_ended, 0};
     }
+    void wait_for_key_or(const TextScreen& screen, int /*wake_fd*/) override { wait_for_key(screen); }
     double now() override { return seconds_now(); }
     void sleep_until(double time, const TextScreen& /*screen*/) override {
         std::this_thread::sleep_for(std::chrono::duration<double>(time - now()));

@@ -78,6 +78,7 @@ public:
 
     std::string read_key() override;
     void wait_for_key(const TextScreen& screen) override;
+    void wait_for_key_or(const TextScreen& screen, int wake_fd) override;
     double now() override;
     void sleep_until(double time, const TextScreen& screen) override;
     void start_tone(int frequency_hz, float ticks) override;
@@ -342,7 +343,10 @@ void CursesTerminal::resize_to_window() {
     shape_shown_ = -1;
 }
 
-void CursesTerminal::wait_for_key(const TextScreen& screen) {
+void CursesTerminal::wait_for_key(const TextScreen& screen) { wait_for_key_or(screen, -1); }
+
+// A negative wake_fd is left out of the poll.
+void CursesTerminal::wait_for_key_or(const TextScreen& screen, int wake_fd) {
     for (;;) {
         take_signal_notes();
         read_pending_input();
@@ -350,14 +354,16 @@ void CursesTerminal::wait_for_key(const TextScreen& screen) {
         render(screen);
         open_tone_sink();
         if (!keys_.empty()) return;
-        pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
+        pollfd watched[3] = {{STDIN_FILENO, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}, {wake_fd, POLLIN, 0}};
         // Interrupted by a signal: its note is taken at the top.
-        if (poll(watched, 2, -1) < 0) continue;
+        if (poll(watched, wake_fd >= 0 ? 3 : 2, -1) < 0) continue;
         if (watched[1].revents & POLLIN) signals_->drain();
         if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
             hung_up_ = true;  // the terminal is gone
             check_stop();
         }
+        // The work watched is done: its caller draws what it gives.
+        if (wake_fd >= 0 && (watched[2].revents & (POLLIN | POLLHUP)) != 0) return;
     }
 }
 

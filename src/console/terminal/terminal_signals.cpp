@@ -61,6 +61,9 @@ void restore_after_crash(int signo) {
 SignalWatch::Watched terminal_signals() {
     SignalWatch::Watched watched;
     watched.job_control = true;
+    // The nec2c runs of the model pages share this watch: their ends must
+    // be waited for even when the program was started with SIGCHLD ignored.
+    watched.children_waited_for = true;
     watched.fault_hook = give_terminal_back;
     return watched;
 }

@@ -13,11 +13,11 @@
 
 #include "console/console.h"
 #include "console/number_writing.h"
+#include "widgets/design_again.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
 
 namespace {
 
@@ -174,8 +174,10 @@ void design_two_element_quad(ProgramVariables& variables) {
         if (!in_range(design_frequency, design_spacing)) continue;
 
         show_quad_design(design_frequency, design_spacing);
+        const ShownDesign design{EntryId::cubical_quad,
+                                 {argument_text(design_frequency), argument_text(design_spacing)}};
         design_frequency = 0;
         design_spacing = 0;
-        if (!ask_yes_no("DESIGN ANOTHER ANTENNA  Y  or  N >>>>", 23, 23)) return;
+        if (!ask_design_again("DESIGN ANOTHER ANTENNA  Y  or  N >>>>", 23, 23, design)) return;
     }
 }

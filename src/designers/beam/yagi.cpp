@@ -11,11 +11,11 @@
 
 #include "console/console.h"
 #include "console/number_writing.h"
+#include "widgets/design_again.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
 
 namespace {
 
@@ -151,6 +151,7 @@ void design_yagi(ProgramVariables& variables) {
         if (!kYagiFrequency.range.contains(design_frequency)) continue;
 
         show_yagi_design(design_frequency);
-        if (!ask_yes_no("DESIGN ANOTHER ANTENNA >>>>>>> Y OR N", 23, 21)) return;
+        const ShownDesign design{EntryId::yagi, {argument_text(design_frequency)}};
+        if (!ask_design_again("DESIGN ANOTHER ANTENNA >>>>>>> Y OR N", 23, 21, design)) return;
     }
 }

@@ -13,6 +13,7 @@
 #include "designers/reduced_dipole/plan_figure_table.h"
 #include "model/reduced_dipole/plan_figures.h"
 #include "model/units.h"
+#include "widgets/design_again.h"
 #include "widgets/field_editor.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
@@ -181,8 +182,9 @@ void show_plans(const ReducedDipolePlan& plan) {
     draw_plan_figures(kPlanFigures, kPlanScreenFigures, plan);
 }
 
-// One design, from the frequency screen to the plans screen.
-void design_once() {
+// One design, from the frequency screen to the plans screen; the design as
+// the command line names it.
+ShownDesign design_once() {
     clear_screen();
     draw_screen(kFrequencyFrame);
     const float frequency = read_frequency();
@@ -193,6 +195,9 @@ void design_once() {
     const float turns_per_inch = kTurnsPerInch.at(read_selection(20, 74, '4'));
     clear_screen();
     show_plans(plan_reduced_dipole(frequency, size_index, coil_diameter, turns_per_inch));
+    return {EntryId::reduced_dipole,
+            {argument_text(frequency), std::to_string(kSizeChoices.at(size_index).percent),
+             argument_text(coil_diameter), argument_text(turns_per_inch)}};
 }
 
 }  // namespace
@@ -200,7 +205,8 @@ void design_once() {
 void design_reduced_dipole(ProgramVariables&) {
     show_introduction();
     if (!ask_yes_no(" WANT TO USE THE PROGRAM  Y  OR  N ", 23, 24)) return;
+    ShownDesign design;
     do {
-        design_once();
-    } while (ask_yes_no(" DESIGN ANOTHER ANTENNA  Y or N ", 22, 24));
+        design = design_once();
+    } while (ask_design_again(" DESIGN ANOTHER ANTENNA  Y or N ", 22, 24, design));
 }

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "designers/vertical/feed_point_coil.h"
 #include "designers/vertical/vertical_figure_tables.h"
+#include "widgets/design_again.h"
 #include "widgets/field_editor.h"
 #include "widgets/marked_field.h"
 #include "widgets/placement.h"
@@ -169,11 +170,14 @@ void show_result(const VerticalDesign& design) {
 // wave first offers its coil; declined, the again-question is written over
 // the coil question from column 9.
 bool wants_another_design(const VerticalDesign& design) {
+    const ShownDesign shown{EntryId::vertical,
+                            {std::string(kVerticalKindWords[static_cast<std::size_t>(design.kind)]),
+                             argument_text(design.frequency)}};
     if (design.kind == VerticalKind::five_eighths_wave &&
-        ask_yes_no("--THE FEED POINT NEEDS A COIL DO YOU WANT THE DESIGN  Y or N--", 22, 8)) {
+        ask_design_again("--THE FEED POINT NEEDS A COIL DO YOU WANT THE DESIGN  Y or N--", 22, 8, shown)) {
         return design_feed_point_coil(design.frequency) == AfterCoil::go_on;
     }
-    return ask_yes_no("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9);
+    return ask_design_again("        DO YOU WANT TO USE THE PROGRAM AGAIN  Y  or  N        ", 22, 9, shown);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include "designers/wire/dipole_sketch.h"
 #include "model/wire/double_zepp.h"
+#include "widgets/design_again.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ struct ZeppDesign {
     std::array<std::string_view, 10> page_lines;
     std::string_view result_title;
     PanelLengths (*lengths)(float frequency_mhz);
+    EntryId entry;
 };
 
 constexpr ZeppDesign kDoubleZepp{
@@ -35,6 +36,7 @@ constexpr ZeppDesign kDoubleZepp{
      ""},
     "-=- DOUBLE ZEP ANTENNA -=-",
     double_zepp_lengths,
+    EntryId::double_zepp,
 };
 
 constexpr ZeppDesign kExtendedDoubleZepp{
@@ -51,11 +53,13 @@ constexpr ZeppDesign kExtendedDoubleZepp{
      ""},
     "DOUBLE EXTENDED ZEPP",
     extended_double_zepp_lengths,
+    EntryId::extended_double_zepp,
 };
 
 // Each typed frequency is left in design_frequency, also one refused here
 // for lying outside 1.8 to 30 MHz.
 void run_zepp_designer(float& design_frequency, const ZeppDesign& design) {
+    ShownDesign shown;
     do {
         show_text_page(design.page_title, design.page_lines);
         do {
@@ -65,7 +69,8 @@ void run_zepp_designer(float& design_frequency, const ZeppDesign& design) {
         const PanelLengths lengths = design.lengths(design_frequency);
         draw_dipole_diagram(28, design.result_title);
         show_length_panel(lengths.total_feet, lengths.leg_feet, design_frequency);
-    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
+        shown = {design.entry, {argument_text(design_frequency)}};
+    } while (ask_design_again(" USE IT AGAIN  Y or N ", 22, 29, shown));
 }
 
 }  // namespace

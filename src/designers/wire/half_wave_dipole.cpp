@@ -8,10 +8,10 @@
 
 #include "designers/wire/dipole_sketch.h"
 #include "model/wire/half_wave_dipole.h"
+#include "widgets/design_again.h"
 #include "widgets/marked_field.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
 
 namespace {
 
@@ -63,6 +63,7 @@ float read_dipole_frequency() {
 // beyond the shared frequency prompt's, and keeps it to itself: the caller's
 // design_frequency is neither read nor written.
 void design_half_wave_dipole(ProgramVariables& /*variables*/) {
+    ShownDesign design;
     do {
         show_text_page("- HALF WAVE DIPOLE ANTENNA -", kPageLines, kPageLayout);
         const float frequency = read_dipole_frequency();
@@ -70,5 +71,6 @@ void design_half_wave_dipole(ProgramVariables& /*variables*/) {
         draw_dipole_diagram(28, "-=- HALF WAVE DIPOLE -=-");
         const PanelLengths lengths = half_wave_dipole_lengths(frequency);
         show_length_panel(lengths.total_feet, lengths.leg_feet, frequency);
-    } while (ask_yes_no(" USE IT AGAIN  Y  OR  N ", 22, 29));
+        design = {EntryId::half_wave_dipole, {argument_text(frequency)}};
+    } while (ask_design_again(" USE IT AGAIN  Y  OR  N ", 22, 29, design));
 }

@@ -13,11 +13,11 @@
 #include "model/arithmetic.h"
 #include "model/number_text.h"
 #include "model/wire/loop.h"
+#include "widgets/design_again.h"
 #include "widgets/field_editor.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
 
 namespace {
 
@@ -125,14 +125,17 @@ void show_quad_loop(float frequency_mhz) {
 }  // namespace
 
 void design_loop(ProgramVariables& variables) {
+    ShownDesign design;
     do {
         show_text_page("-=- QUAD ANTENNA -=-", kPageLines);
         const float frequency = read_loop_frequency(variables.design_frequency);
-        switch (read_loop_shape()) {
+        const LoopShape shape = read_loop_shape();
+        switch (shape) {
             case LoopShape::delta: show_delta_loop(frequency); break;
             case LoopShape::quad: show_quad_loop(frequency); break;
         }
-    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
+        design = {EntryId::loop, {shape == LoopShape::quad ? "quad" : "delta", argument_text(frequency)}};
+    } while (ask_design_again(" USE IT AGAIN  Y or N ", 22, 29, design));
 }
 
 void show_delta_loop(float frequency_mhz) {

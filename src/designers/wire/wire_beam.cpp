@@ -10,11 +10,11 @@
 #include "designers/wire/dipole_sketch.h"
 #include "designers/wire/wire_figure_tables.h"
 #include "model/wire/wire_beam.h"
+#include "widgets/design_again.h"
 #include "widgets/frequency_prompt.h"
 #include "widgets/placement.h"
 #include "widgets/screen_table.h"
 #include "widgets/text_page.h"
-#include "widgets/yes_no.h"
 
 namespace {
 
@@ -93,10 +93,13 @@ float read_beam_frequency(float& design_frequency) {
 }  // namespace
 
 void design_wire_beam(ProgramVariables& variables) {
+    ShownDesign design;
     do {
         show_text_page("-=- HF WIRE BEAM -=-", kPageLines);
-        show_wire_beam(read_beam_frequency(variables.design_frequency), "     -=- HF WIRE BEAM -=-");
-    } while (ask_yes_no(" USE IT AGAIN  Y or N ", 22, 29));
+        const float frequency = read_beam_frequency(variables.design_frequency);
+        show_wire_beam(frequency, "     -=- HF WIRE BEAM -=-");
+        design = {EntryId::wire_beam, {argument_text(frequency)}};
+    } while (ask_design_again(" USE IT AGAIN  Y or N ", 22, 29, design));
 }
 
 void show_wire_beam(float frequency_mhz, std::string_view title) {
