@@ -39,7 +39,7 @@ constexpr std::array<OptionRange, 1> kZ0Ranges{kZ0Range};
 constexpr std::array<OptionRange, 1> kCoilQRanges{kCoilQRange};
 constexpr std::array<OptionRange, 1> kInsulationRanges{kInsulationThicknessRange};
 
-const std::array<CommandOption, 16> kOptions{{
+const std::array<CommandOption, 17> kOptions{{
     {.name = "sound",
      .value = OptionValue::required,
      .value_name = "WHEN",
@@ -152,6 +152,11 @@ const std::array<CommandOption, 16> kOptions{{
      .modelling = ModellingRole::setting,
      .setting = &ModelOptionTexts::insulation,
      .help = "insulated wire: pvc, pe, ptfe or thhn,\nof the usual thickness or one of 0.01 to 10 mm\n(pvc:0.6mm, thhn:0.02in); bare wire unless given"},
+    {.name = "plot",
+     .value = OptionValue::required,
+     .value_name = "FILE",
+     .group = OptionGroup::modelling,
+     .help = "with --model or --sweep: draw the SWR curve (and\nthe pattern's cuts) to FILE, .svg or .png"},
 }};
 
 }  // namespace
