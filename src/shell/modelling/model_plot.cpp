@@ -63,7 +63,13 @@ double label_side(const SwrPicture& swr, const PlotMark& mark, double wanted) {
     return fits ? wanted : -wanted;
 }
 
+// PLplot sizes its characters to the page: on the taller page of the
+// curve and the cuts they are scaled back near the curve's own size.
+constexpr double kCurveAndCutsText = 0.7;
+
 void draw_swr(const SwrPicture& swr, bool with_cuts) {
+    const double text = with_cuts ? kCurveAndCutsText : 1;
+    plschr(0, text);
     if (with_cuts) {
         plvpor(0.09, 0.95, 0.60, 0.91);
     } else {
@@ -105,10 +111,10 @@ void draw_swr(const SwrPicture& swr, bool with_cuts) {
     plmtex("b", 3.2, 0.5, 0.5, swr.x_label.c_str());
     plmtex("l", 3.6, 0.5, 0.5, swr.y_label.c_str());
     plmtex("t", 4.2, 0.5, 0.5, swr.title.c_str());
-    plschr(0, 0.8);
+    plschr(0, 0.8 * text);
     plmtex("t", 2.6, 0.5, 0.5, swr.subtitle.c_str());
     plmtex("t", 1.2, 0.5, 0.5, swr.band_label.c_str());
-    plschr(0, 1);
+    plschr(0, text);
 }
 
 void draw_cut(const PolarPicture& cut, double left, double right) {
@@ -120,7 +126,7 @@ void draw_cut(const PolarPicture& cut, double left, double right) {
         if (ring.at > 0) plarc(0, 0, ring.at, ring.at, 0, 360, 0, 0);
     }
     plcol0(ink);
-    plschr(0, 0.8);
+    plschr(0, 0.8 * kCurveAndCutsText);
     for (const PlotMark& spoke : cut.spokes) {
         double x = 0;
         double y = 0;
@@ -135,7 +141,6 @@ void draw_cut(const PolarPicture& cut, double left, double right) {
     double y = 0;
     polar_direction(cut.cut, cut.cut == PolarCut::azimuth ? 15 : 75, x, y);
     for (const PlotMark& ring : cut.rings) plptex(ring.at * x, ring.at * y, 1, 0, 0.5, ring.label.c_str());
-    plschr(0, 1);
     if (cut.x.size() > 1) {
         plcol0(curve);
         plwidth(2);
@@ -143,7 +148,10 @@ void draw_cut(const PolarPicture& cut, double left, double right) {
         plwidth(1);
     }
     plcol0(ink);
-    plmtex("t", 1.2, 0.5, 0.5, cut.title.c_str());
+    plschr(0, kCurveAndCutsText);
+    plmtex("t", 2.4, 0.5, 0.5, cut.title.c_str());
+    plschr(0, 0.8 * kCurveAndCutsText);
+    plmtex("t", 1.0, 0.5, 0.5, cut.peak.c_str());
 }
 
 // The drawing PLplot's session calls: no object with a destructor here.
@@ -171,6 +179,7 @@ void escape_texts(PlotPicture& picture) {
     if (swr.resonance) escape(swr.resonance->label);
     for (PolarPicture& cut : picture.cuts) {
         escape(cut.title);
+        escape(cut.peak);
         for (PlotMark& ring : cut.rings) escape(ring.label);
         for (PlotMark& spoke : cut.spokes) escape(spoke.label);
     }

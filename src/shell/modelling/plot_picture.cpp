@@ -125,7 +125,7 @@ PolarPicture polar_picture(PolarCut cut, std::span<const NecCutPoint> points, do
     if (!points.empty()) {
         double peak = points.front().gain_dbi;
         for (const NecCutPoint& point : points) peak = std::max(peak, point.gain_dbi);
-        picture.title += ", peak " + number(peak, 2) + " dBi";
+        picture.peak = "peak " + number(peak, 2) + " dBi";
     }
     add_outline(points, picture);
     for (int db = 0; db <= static_cast<int>(kPlotRangeDb); db += 10) {

@@ -59,7 +59,8 @@ enum class PolarCut { azimuth, elevation };
 
 struct PolarPicture {
     PolarCut cut;
-    std::string title;  // "Azimuth at 0 degrees elevation, 2.14 dBi peak"
+    std::string title;  // "Azimuth at 0 degrees elevation"
+    std::string peak;   // "peak 2.14 dBi"
     // The outline on the unit disc, right and up, joined in turn (closed
     // when the cut goes all round).
     std::vector<double> x;
