@@ -1,8 +1,6 @@
 // Drawing the picture of --plot with PLplot and writing it whole.
 #include "shell/modelling/model_plot.h"
 
-#include <plplot.h>
-
 #include "model/arguments.h"
 #include "model/same_letters.h"
 #include "shell/modelling/plot_picture.h"
@@ -15,16 +13,16 @@ namespace {
 // the white page).
 enum Colour : PLINT { page, ink, curve, grid, design_mark, resonance_mark, band, two_to_one, colours };
 
-void set_colours() {
-    plscmap0n(colours);
-    plscol0(page, 255, 255, 255);
-    plscol0(ink, 0, 0, 0);
-    plscol0(curve, 0, 80, 200);
-    plscol0(grid, 200, 200, 200);
-    plscol0(design_mark, 200, 0, 0);
-    plscol0(resonance_mark, 0, 130, 0);
-    plscol0(band, 214, 240, 214);
-    plscol0(two_to_one, 230, 120, 0);
+void set_colours(const PlplotLibrary& pl) {
+    pl.scmap0n(colours);
+    pl.scol0(page, 255, 255, 255);
+    pl.scol0(ink, 0, 0, 0);
+    pl.scol0(curve, 0, 80, 200);
+    pl.scol0(grid, 200, 200, 200);
+    pl.scol0(design_mark, 200, 0, 0);
+    pl.scol0(resonance_mark, 0, 130, 0);
+    pl.scol0(band, 214, 240, 214);
+    pl.scol0(two_to_one, 230, 120, 0);
 }
 
 // The page in the device's units (points for SVG, pixels for PNG): the
@@ -35,28 +33,28 @@ constexpr PLINT kCurveAndCutsHeight = 1040;
 
 // A vertical mark at `mark.at` with its label near the top, on the side
 // `side` (-1 left, 1 right), at `height` up the plot.
-void draw_mark(const PlotMark& mark, PLINT colour, double side, double height) {
-    plcol0(colour);
-    pllsty(2);
-    plwidth(1.5);
-    pljoin(mark.at, 0, mark.at, 1);
-    pllsty(1);
-    plptex(mark.at, height, 1, 0, side < 0 ? 1.05 : -0.05, mark.label.c_str());
+void draw_mark(const PlplotLibrary& pl, const PlotMark& mark, PLINT colour, double side, double height) {
+    pl.col0(colour);
+    pl.lsty(2);
+    pl.width(1.5);
+    pl.join(mark.at, 0, mark.at, 1);
+    pl.lsty(1);
+    pl.ptex(mark.at, height, 1, 0, side < 0 ? 1.05 : -0.05, mark.label.c_str());
 }
 
 // The side (-1 left, 1 right) of a mark's line its label goes on: the
 // side asked for where the label fits between the line and the frame,
 // else the other.
-double label_side(const SwrPicture& swr, const PlotMark& mark, double wanted) {
+double label_side(const PlplotLibrary& pl, const SwrPicture& swr, const PlotMark& mark, double wanted) {
     PLFLT page_left = 0, page_right = 0, page_bottom = 0, page_top = 0;
-    plgspa(&page_left, &page_right, &page_bottom, &page_top);
+    pl.gspa(&page_left, &page_right, &page_bottom, &page_top);
     PLFLT left = 0, right = 0, bottom = 0, top = 0;
-    plgvpd(&left, &right, &bottom, &top);
+    pl.gvpd(&left, &right, &bottom, &top);
     const double plot_mm = (right - left) * (page_right - page_left);
     // The label's width from its letters: about 0.6 of the character
     // height each in a sans-serif face, with room to spare.
     PLFLT default_mm = 0, height_mm = 0;
-    plgchr(&default_mm, &height_mm);
+    pl.gchr(&default_mm, &height_mm);
     const double label_mm = 0.7 * height_mm * static_cast<double>(mark.label.size() + 2);
     const double label_mhz = label_mm * (swr.high_mhz - swr.low_mhz) / plot_mm;
     const bool fits = wanted < 0 ? mark.at - label_mhz >= swr.low_mhz : mark.at + label_mhz <= swr.high_mhz;
@@ -67,102 +65,102 @@ double label_side(const SwrPicture& swr, const PlotMark& mark, double wanted) {
 // curve and the cuts they are scaled back near the curve's own size.
 constexpr double kCurveAndCutsText = 0.7;
 
-void draw_swr(const SwrPicture& swr, bool with_cuts) {
+void draw_swr(const PlplotLibrary& pl, const SwrPicture& swr, bool with_cuts) {
     const double text = with_cuts ? kCurveAndCutsText : 1;
-    plschr(0, text);
+    pl.schr(0, text);
     if (with_cuts) {
-        plvpor(0.09, 0.95, 0.60, 0.91);
+        pl.vpor(0.09, 0.95, 0.60, 0.91);
     } else {
-        plvpor(0.09, 0.95, 0.13, 0.84);
+        pl.vpor(0.09, 0.95, 0.13, 0.84);
     }
-    plwind(swr.low_mhz, swr.high_mhz, 0, 1);
+    pl.wind(swr.low_mhz, swr.high_mhz, 0, 1);
     if (swr.band_low_mhz && swr.band_high_mhz) {
         const PLFLT x[4] = {*swr.band_low_mhz, *swr.band_high_mhz, *swr.band_high_mhz, *swr.band_low_mhz};
         const PLFLT y[4] = {0, 0, 1, 1};
-        plcol0(band);
-        plfill(4, x, y);
+        pl.col0(band);
+        pl.fill(4, x, y);
     }
-    plcol0(grid);
-    plwidth(1);
-    for (const PlotMark& tick : swr.swr_ticks) pljoin(swr.low_mhz, tick.at, swr.high_mhz, tick.at);
-    plcol0(two_to_one);
-    plwidth(1.5);
-    pljoin(swr.low_mhz, swr.two_to_one_height, swr.high_mhz, swr.two_to_one_height);
-    plmtex("rv", 0.5, swr.two_to_one_height, 0, "2:1");
+    pl.col0(grid);
+    pl.width(1);
+    for (const PlotMark& tick : swr.swr_ticks) pl.join(swr.low_mhz, tick.at, swr.high_mhz, tick.at);
+    pl.col0(two_to_one);
+    pl.width(1.5);
+    pl.join(swr.low_mhz, swr.two_to_one_height, swr.high_mhz, swr.two_to_one_height);
+    pl.mtex("rv", 0.5, swr.two_to_one_height, 0, "2:1");
 
     // The two marks' labels at different heights, each on the side away
     // from the other mark where it fits between its line and the frame.
     const bool resonance_below = swr.resonance && swr.design && swr.resonance->at < swr.design->at;
     if (swr.design) {
-        draw_mark(*swr.design, design_mark, label_side(swr, *swr.design, resonance_below ? 1 : -1), 0.93);
+        draw_mark(pl, *swr.design, design_mark, label_side(pl, swr, *swr.design, resonance_below ? 1 : -1), 0.93);
     }
     if (swr.resonance) {
-        draw_mark(*swr.resonance, resonance_mark, label_side(swr, *swr.resonance, resonance_below ? -1 : 1), 0.85);
+        draw_mark(pl, *swr.resonance, resonance_mark, label_side(pl, swr, *swr.resonance, resonance_below ? -1 : 1), 0.85);
     }
 
-    plcol0(curve);
-    plwidth(2.5);
-    plline(static_cast<PLINT>(swr.mhz.size()), swr.mhz.data(), swr.height.data());
+    pl.col0(curve);
+    pl.width(2.5);
+    pl.line(static_cast<PLINT>(swr.mhz.size()), swr.mhz.data(), swr.height.data());
 
-    plcol0(ink);
-    plwidth(1);
-    plbox("bcnst", 0, 0, "bc", 0, 0);
-    for (const PlotMark& tick : swr.swr_ticks) plmtex("lv", 0.8, tick.at, 1, tick.label.c_str());
-    plmtex("b", 3.2, 0.5, 0.5, swr.x_label.c_str());
-    plmtex("l", 3.6, 0.5, 0.5, swr.y_label.c_str());
-    plmtex("t", 4.2, 0.5, 0.5, swr.title.c_str());
-    plschr(0, 0.8 * text);
-    plmtex("t", 2.6, 0.5, 0.5, swr.subtitle.c_str());
-    plmtex("t", 1.2, 0.5, 0.5, swr.band_label.c_str());
-    plschr(0, text);
+    pl.col0(ink);
+    pl.width(1);
+    pl.box("bcnst", 0, 0, "bc", 0, 0);
+    for (const PlotMark& tick : swr.swr_ticks) pl.mtex("lv", 0.8, tick.at, 1, tick.label.c_str());
+    pl.mtex("b", 3.2, 0.5, 0.5, swr.x_label.c_str());
+    pl.mtex("l", 3.6, 0.5, 0.5, swr.y_label.c_str());
+    pl.mtex("t", 4.2, 0.5, 0.5, swr.title.c_str());
+    pl.schr(0, 0.8 * text);
+    pl.mtex("t", 2.6, 0.5, 0.5, swr.subtitle.c_str());
+    pl.mtex("t", 1.2, 0.5, 0.5, swr.band_label.c_str());
+    pl.schr(0, text);
 }
 
-void draw_cut(const PolarPicture& cut, double left, double right) {
-    plvpas(left, right, 0.04, 0.47, 1);
-    plwind(-1.3, 1.3, -1.3, 1.3);
-    plcol0(grid);
-    plwidth(1);
+void draw_cut(const PlplotLibrary& pl, const PolarPicture& cut, double left, double right) {
+    pl.vpas(left, right, 0.04, 0.47, 1);
+    pl.wind(-1.3, 1.3, -1.3, 1.3);
+    pl.col0(grid);
+    pl.width(1);
     for (const PlotMark& ring : cut.rings) {
-        if (ring.at > 0) plarc(0, 0, ring.at, ring.at, 0, 360, 0, 0);
+        if (ring.at > 0) pl.arc(0, 0, ring.at, ring.at, 0, 360, 0, 0);
     }
-    plcol0(ink);
-    plschr(0, 0.8 * kCurveAndCutsText);
+    pl.col0(ink);
+    pl.schr(0, 0.8 * kCurveAndCutsText);
     for (const PlotMark& spoke : cut.spokes) {
         double x = 0;
         double y = 0;
         polar_direction(cut.cut, spoke.at, x, y);
-        plcol0(grid);
-        pljoin(0, 0, x, y);
-        plcol0(ink);
-        plptex(1.13 * x, 1.13 * y - 0.03, 1, 0, 0.5, spoke.label.c_str());
+        pl.col0(grid);
+        pl.join(0, 0, x, y);
+        pl.col0(ink);
+        pl.ptex(1.13 * x, 1.13 * y - 0.03, 1, 0, 0.5, spoke.label.c_str());
     }
     // The rings' labels up the radius between the first two spokes.
     double x = 0;
     double y = 0;
     polar_direction(cut.cut, cut.cut == PolarCut::azimuth ? 15 : 75, x, y);
-    for (const PlotMark& ring : cut.rings) plptex(ring.at * x, ring.at * y, 1, 0, 0.5, ring.label.c_str());
+    for (const PlotMark& ring : cut.rings) pl.ptex(ring.at * x, ring.at * y, 1, 0, 0.5, ring.label.c_str());
     if (cut.x.size() > 1) {
-        plcol0(curve);
-        plwidth(2);
-        plline(static_cast<PLINT>(cut.x.size()), cut.x.data(), cut.y.data());
-        plwidth(1);
+        pl.col0(curve);
+        pl.width(2);
+        pl.line(static_cast<PLINT>(cut.x.size()), cut.x.data(), cut.y.data());
+        pl.width(1);
     }
-    plcol0(ink);
-    plschr(0, kCurveAndCutsText);
-    plmtex("t", 2.4, 0.5, 0.5, cut.title.c_str());
-    plschr(0, 0.8 * kCurveAndCutsText);
-    plmtex("t", 1.0, 0.5, 0.5, cut.peak.c_str());
+    pl.col0(ink);
+    pl.schr(0, kCurveAndCutsText);
+    pl.mtex("t", 2.4, 0.5, 0.5, cut.title.c_str());
+    pl.schr(0, 0.8 * kCurveAndCutsText);
+    pl.mtex("t", 1.0, 0.5, 0.5, cut.peak.c_str());
 }
 
 // The drawing PLplot's session calls: no object with a destructor here.
-void draw_picture(const void* data) {
+void draw_picture(const PlplotLibrary& pl, const void* data) {
     const PlotPicture& picture = *static_cast<const PlotPicture*>(data);
-    set_colours();
-    pladv(0);
-    draw_swr(picture.swr, !picture.cuts.empty());
+    set_colours(pl);
+    pl.adv(0);
+    draw_swr(pl, picture.swr, !picture.cuts.empty());
     if (picture.cuts.size() == 2) {
-        draw_cut(picture.cuts[0], 0.02, 0.49);
-        draw_cut(picture.cuts[1], 0.51, 0.98);
+        draw_cut(pl, picture.cuts[0], 0.02, 0.49);
+        draw_cut(pl, picture.cuts[1], 0.51, 0.98);
     }
 }
 
@@ -213,6 +211,10 @@ PlotFile model_plot(const ModelFigures& figures, const std::string& title, PlotF
     if (!picture) return file;
     escape_texts(*picture);
     const char* device = format == PlotFormat::svg ? "svg" : "pngcairo";
+    if (plplot_library() == nullptr) {
+        file.error = "PLplot is not installed (" + std::string(plplot_library_name()) + ")";
+        return file;
+    }
     if (!plplot_has_device(device)) {
         file.error = format == PlotFormat::svg ? "PLplot has no SVG driver"
                                                : "PLplot's cairo driver, which writes PNG, is not installed "

@@ -2,7 +2,6 @@
 // PLplot fails, instead of the lines it prints and the exit it calls.
 #include "shell/modelling/plplot_session.h"
 
-#include <plplot.h>
 #include <unistd.h>
 
 #include <csetjmp>
@@ -114,33 +113,35 @@ private:
 // Starts the stream, draws and ends it; false when PLplot exited (the
 // stream is then left as it was: ending it could call the exit again).
 // Holds no object with a destructor, for the longjmp.
-bool draw_on_stream(Failure& failure, const PlplotPage& page, std::FILE* file, PlplotDrawing draw,
-                    const void* picture, PLINT* error_code, char* error_text) {
+bool draw_on_stream(const PlplotLibrary& pl, Failure& failure, const PlplotPage& page, std::FILE* file,
+                    PlplotDrawing draw, const void* picture, PLINT* error_code, char* error_text) {
     if (setjmp(failure.escape) != 0) return false;
     PLINT stream = 0;
-    plmkstrm(&stream);
-    plsError(error_code, error_text);
-    plsdev(page.device);
-    plsfile(file);
-    plspage(0, 0, page.width, page.height, 0, 0);
+    pl.mkstrm(&stream);
+    pl.sError(error_code, error_text);
+    pl.sdev(page.device);
+    pl.sfile(file);
+    pl.spage(0, 0, page.width, page.height, 0, 0);
     // A white page (PLplot's is black).
-    plscolbg(255, 255, 255);
-    plinit();
-    draw(picture);
+    pl.scolbg(255, 255, 255);
+    pl.init();
+    draw(pl, picture);
     // Closes the file too.
-    plend1();
+    pl.end1();
     return true;
 }
 
 }  // namespace
 
 bool plplot_has_device(std::string_view device) {
+    const PlplotLibrary* pl = plplot_library();
+    if (pl == nullptr) return false;
     int count = 64;
     std::vector<const char*> menu(static_cast<std::size_t>(count));
     std::vector<const char*> names(static_cast<std::size_t>(count));
     const char** menu_list = menu.data();
     const char** name_list = names.data();
-    plgDevs(&menu_list, &name_list, &count);
+    pl->gDevs(&menu_list, &name_list, &count);
     for (int i = 0; i < count; ++i) {
         if (name_list[i] != nullptr && device == name_list[i]) return true;
     }
@@ -149,6 +150,11 @@ bool plplot_has_device(std::string_view device) {
 
 PlplotOutput plplot_render(const PlplotPage& page, PlplotDrawing draw, const void* picture) {
     PlplotOutput output;
+    const PlplotLibrary* pl = plplot_library();
+    if (pl == nullptr) {
+        output.error = "PLplot is not installed (" + std::string(plplot_library_name()) + ")";
+        return output;
+    }
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* file = open_memstream(&buffer, &size);
@@ -162,18 +168,18 @@ PlplotOutput plplot_render(const PlplotPage& page, PlplotDrawing draw, const voi
     static char error_text[1024];
     error_text[0] = '\0';
     PLINT previous_stream = 0;
-    plgstrm(&previous_stream);
+    pl->gstrm(&previous_stream);
 
     g_failure = &failure;
-    plsexit(on_plplot_exit);
-    plsabort(on_plplot_abort);
+    pl->sexit(on_plplot_exit);
+    pl->sabort(on_plplot_abort);
     CaughtOutput caught;
-    const bool ended = draw_on_stream(failure, page, file, draw, picture, &error_code, error_text);
+    const bool ended = draw_on_stream(*pl, failure, page, file, draw, picture, &error_code, error_text);
     const std::string printed = caught.finish();
-    plsexit(nullptr);
-    plsabort(nullptr);
+    pl->sexit(nullptr);
+    pl->sabort(nullptr);
     g_failure = nullptr;
-    plsstrm(previous_stream);
+    pl->sstrm(previous_stream);
 
     // An ended stream has closed its file, which gives the buffer its
     // final size; a stream left by the exit has not.

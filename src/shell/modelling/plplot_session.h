@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 
-// The drawing, called on the session's stream once PLplot is started on a
-// page. PLplot's exit handler leaves it by longjmp, so it must hold no
-// object with a destructor: only numbers, pointers and references to what
-// was prepared before.
-using PlplotDrawing = void (*)(const void* picture);
+#include "shell/modelling/plplot_library.h"
+
+// The drawing, called with the library on the session's stream once PLplot
+// is started on a page. PLplot's exit handler leaves it by longjmp, so it
+// must hold no object with a destructor: only numbers, pointers and
+// references to what was prepared before.
+using PlplotDrawing = void (*)(const PlplotLibrary& pl, const void* picture);
 
 struct PlplotPage {
     const char* device;  // "svg", "pngcairo"
@@ -26,9 +28,9 @@ struct PlplotOutput {
     std::string error;  // one line, when not
 };
 
-// Whether PLplot offers the device (its driver installed).
+// Whether PLplot is installed and offers the device (its driver installed).
 bool plplot_has_device(std::string_view device);
 
 // Draws `picture` with `draw` on a new stream of the page's device and
-// gives the file it wrote.
+// gives the file it wrote; PLplot not installed is one more failure.
 PlplotOutput plplot_render(const PlplotPage& page, PlplotDrawing draw, const void* picture);

@@ -5,8 +5,8 @@
 // that cannot be written; and the answer with --plot, the same as without
 // but for its last line.
 #include <gtest/gtest.h>
-#include <plplot.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,12 +28,24 @@
 // until the process ends and are never freed: not this program's leak.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-// PLplot's own error calls, for the session's handlers to meet.
-extern "C" void plexit(const char* message);
-extern "C" void plabort(const char* message);
-extern "C" void plwarn(const char* message);
-
 namespace {
+
+// PLplot's own error calls, for the session's handlers to meet: they are
+// not among the functions the program uses, so they are looked up here in
+// the library the program loaded.
+using ErrorCall = void (*)(const char*);
+ErrorCall plplot_call(const char* name) {
+    EXPECT_NE(plplot_library(), nullptr);
+    void* library = dlopen(plplot_library_name(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(library, nullptr);
+    const auto call = reinterpret_cast<ErrorCall>(dlsym(library, name));
+    EXPECT_NE(call, nullptr) << name;
+    dlclose(library);
+    return call;
+}
+ErrorCall g_exit = nullptr;
+ErrorCall g_abort = nullptr;
+ErrorCall g_warn = nullptr;
 
 const std::string kTitle = "Half-wave dipole: 14.2 MHz";
 
@@ -217,12 +229,15 @@ TEST(PlplotSession, PlplotsFailuresAreOneLineAndPrintNothing) {
         PlplotDrawing draw;
         const char* error;  // "" for a picture
     };
+    g_exit = plplot_call("plexit");
+    g_abort = plplot_call("plabort");
+    g_warn = plplot_call("plwarn");
     const Case cases[] = {
-        {"exit", [](const void*) { plexit("the exit"); }, "PLplot: the exit"},
-        {"abort", [](const void*) { plabort("the abort"); }, "PLplot: the abort"},
-        {"bad window", [](const void*) { plwind(1, 1, 0, 1); }, nullptr},
-        {"warning", [](const void*) { plwarn("the warning"); }, ""},
-        {"plain", [](const void*) { pladv(0); }, ""},
+        {"exit", [](const PlplotLibrary&, const void*) { g_exit("the exit"); }, "PLplot: the exit"},
+        {"abort", [](const PlplotLibrary&, const void*) { g_abort("the abort"); }, "PLplot: the abort"},
+        {"bad window", [](const PlplotLibrary& pl, const void*) { pl.wind(1, 1, 0, 1); }, nullptr},
+        {"warning", [](const PlplotLibrary&, const void*) { g_warn("the warning"); }, ""},
+        {"plain", [](const PlplotLibrary& pl, const void*) { pl.adv(0); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
