@@ -141,7 +141,10 @@ bool plplot_has_device(std::string_view device) {
     std::vector<const char*> names(static_cast<std::size_t>(count));
     const char** menu_list = menu.data();
     const char** name_list = names.data();
+    // Reading the drivers' list may warn of a driver it cannot read.
+    CaughtOutput caught;
     pl->gDevs(&menu_list, &name_list, &count);
+    caught.finish();
     for (int i = 0; i < count; ++i) {
         if (name_list[i] != nullptr && device == name_list[i]) return true;
     }
@@ -190,6 +193,12 @@ PlplotOutput plplot_render(const PlplotPage& page, PlplotDrawing draw, const voi
         std::string reason = failure.message;
         if (reason.empty()) reason = printed;
         if (reason.empty()) reason = "the drawing failed";
+        // One line, whatever PLplot's message holds.
+        for (char& c : reason) {
+            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        }
+        while (!reason.empty() && reason.back() == ' ') reason.pop_back();
+        while (!reason.empty() && reason.front() == ' ') reason.erase(0, 1);
         output.error = "PLplot: " + reason;
     }
     std::free(buffer);
