@@ -212,7 +212,7 @@ PlotFile model_plot(const ModelFigures& figures, const std::string& title, PlotF
     escape_texts(*picture);
     const char* device = format == PlotFormat::svg ? "svg" : "pngcairo";
     if (plplot_library() == nullptr) {
-        file.error = "PLplot is not installed (" + std::string(plplot_library_name()) + ")";
+        file.error = plplot_missing();
         return file;
     }
     if (!plplot_has_device(device)) {

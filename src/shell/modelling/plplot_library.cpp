@@ -58,6 +58,8 @@ bool load(PlplotLibrary& functions) {
 
 const char* plplot_library_name() { return ANTENNA_PLPLOT_LIBRARY; }
 
+std::string plplot_missing() { return "PLplot cannot be loaded (" + std::string(plplot_library_name()) + ")"; }
+
 const PlplotLibrary* plplot_library() {
     static PlplotLibrary functions;
     static const bool loaded = load(functions);

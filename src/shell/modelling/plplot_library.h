@@ -7,6 +7,8 @@
 
 #include <plplot.h>
 
+#include <string>
+
 struct PlplotLibrary {
     decltype(&c_plmkstrm) mkstrm;
     decltype(&c_plsdev) sdev;
@@ -48,6 +50,8 @@ struct PlplotLibrary {
 // Prints nothing.
 const PlplotLibrary* plplot_library();
 
-// The library's file name, as dlopen looks it up ("libplplot.so.17"), for
-// the message when it is missing.
+// The library's file name, as dlopen looks it up ("libplplot.so.17").
 const char* plplot_library_name();
+
+// Why there is no library: "PLplot cannot be loaded (libplplot.so.17)".
+std::string plplot_missing();

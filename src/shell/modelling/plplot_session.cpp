@@ -155,7 +155,7 @@ PlplotOutput plplot_render(const PlplotPage& page, PlplotDrawing draw, const voi
     PlplotOutput output;
     const PlplotLibrary* pl = plplot_library();
     if (pl == nullptr) {
-        output.error = "PLplot is not installed (" + std::string(plplot_library_name()) + ")";
+        output.error = plplot_missing();
         return output;
     }
     char* buffer = nullptr;
