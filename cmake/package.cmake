@@ -26,4 +26,17 @@ if(DPKG_QUERY)
   endif()
 endif()
 
+# PLplot is loaded only when --plot draws, so no shared-library dependency
+# names it: the package depends on it by the package that holds the
+# library the program loads (libplplot17 here), and on its cairo driver,
+# which draws the PNG.
+set(PLPLOT_PACKAGE libplplot17)
+if(DPKG_QUERY)
+  execute_process(COMMAND ${DPKG_QUERY} -S "*/${PLPLOT_SONAME}"
+                  OUTPUT_VARIABLE PLPLOT_OWNER ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(PLPLOT_OWNER MATCHES "^([a-z0-9.+-]+)(:[a-z0-9]+)?: ")
+    set(PLPLOT_PACKAGE ${CMAKE_MATCH_1})
+  endif()
+endif()
+
 configure_file(${PROJECT_SOURCE_DIR}/packaging/control.in ${PROJECT_BINARY_DIR}/packaging/control @ONLY)

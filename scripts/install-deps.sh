@@ -20,6 +20,9 @@ program=(
     libasound2-dev
     # the JSON answers of the line mode
     nlohmann-json3-dev
+    # the pictures of --plot: SVG, and PNG through the cairo driver
+    libplplot-dev
+    plplot-driver-cairo
 )
 package=(
     # dpkg-buildflags (the hardening flags of the package build) and
@@ -45,6 +48,10 @@ tests=(
     bash-completion
     # the modelling tests run the real NEC-2 engine
     nec2c
+    # the plot tests parse the SVG, render it and read the pixels of a PNG
+    libxml2-utils
+    librsvg2-bin
+    netpbm
 )
 
 case "$set_name" in

@@ -39,7 +39,7 @@ constexpr std::array<OptionRange, 1> kZ0Ranges{kZ0Range};
 constexpr std::array<OptionRange, 1> kCoilQRanges{kCoilQRange};
 constexpr std::array<OptionRange, 1> kInsulationRanges{kInsulationThicknessRange};
 
-const std::array<CommandOption, 17> kOptions{{
+const std::array<CommandOption, 18> kOptions{{
     {.name = "sound",
      .value = OptionValue::required,
      .value_name = "WHEN",
@@ -157,6 +157,11 @@ const std::array<CommandOption, 17> kOptions{{
      .modelling = ModellingRole::setting,
      .setting = &ModelOptionTexts::pattern,
      .help = "the radiation pattern: an azimuth and an elevation cut,\ntheir gain, beamwidths and front to back and rear"},
+    {.name = "plot",
+     .value = OptionValue::required,
+     .value_name = "FILE",
+     .group = OptionGroup::modelling,
+     .help = "with --model or --sweep: draw the SWR curve (and\nthe pattern's cuts) to FILE, .svg or .png"},
 }};
 
 }  // namespace

@@ -310,6 +310,8 @@ bool keep_option(const CommandOption& option, const char* argument, ReadOptions&
             return false;
         }
         read.modelling.deck_file = value == "-" ? std::string() : std::string(value);
+    } else if (option.name == "plot") {
+        read.modelling.plot_file = std::string(value);
     }
     return true;
 }

@@ -28,11 +28,14 @@ enum class CompletionShell { bash, zsh };
 struct ModellingRequest : ModelOptionTexts {
     std::optional<std::string> deck_file;  // --nec[=FILE]; "" for standard output
     bool model = false;                    // --model
+    std::optional<std::string> plot_file;  // --plot=FILE
 
     // Whether modelling is asked for: --model, --sweep or --nec.
     bool acts() const { return model || sweep || deck_file; }
     // Whether any modelling option is given.
-    bool any() const { return acts() || wire || conductor || height || ground || z0 || coil_q || insulation || pattern; }
+    bool any() const {
+        return acts() || plot_file || wire || conductor || height || ground || z0 || coil_q || insulation || pattern;
+    }
 };
 
 // What main() does with the command line: start the program with its tones

@@ -63,6 +63,14 @@ grep '^ Depends:' <<<"$info" | grep -q 'libstdc++6' || {
     echo "package does not depend on libstdc++6: $(grep '^ Depends:' <<<"$info")" >&2
     exit 1
 }
+# PLplot is loaded when --plot draws, so no shared-library dependency names
+# it: the package depends on it and its cairo driver (the PNG) by name.
+for needed in libplplot plplot-driver-cairo; do
+    grep '^ Depends:' <<<"$info" | grep -q "$needed" || {
+        echo "package does not depend on $needed: $(grep '^ Depends:' <<<"$info")" >&2
+        exit 1
+    }
+done
 # The sound library is loaded when needed, so the package only recommends it.
 if grep '^ Depends:' <<<"$info" | grep -q libasound; then
     echo "package depends on libasound: $(grep '^ Depends:' <<<"$info")" >&2

@@ -11,6 +11,7 @@
 #include "nec/nec_deck.h"
 #include "nec2c/nec2c_engine.h"
 #include "shell/answer_text.h"
+#include "shell/modelling/model_plot.h"
 #include "shell/modelling/model_text.h"
 #include "shell/modelling/whole_file.h"
 #include "shell/option_table.h"
@@ -74,6 +75,10 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         err << prefix(command) << "not an antenna: --nec, --model and their options model antennas only\n";
         return 2;
     }
+    if (const std::string refusal = plot_refusal(request); !refusal.empty()) {
+        err << prefix(command) << refusal << '\n';
+        return 2;
+    }
     const bool deck_to_output = request.deck_file && request.deck_file->empty();
     if (deck_to_output && (request.model || request.sweep || form.format == OutputFormat::json)) {
         err << prefix(command)
@@ -132,7 +137,8 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
     ModelOutcome outcome;
     try {
         Nec2cEngine engine(environment.run);
-        outcome = model_antenna(*model, settings, request.sweep.has_value(), engine);
+        // The plot draws the sweep, asked for or not.
+        outcome = model_antenna(*model, settings, request.sweep || request.plot_file, engine);
     } catch (const std::exception& problem) {
         outcome.error = std::string("the NEC-2 model cannot be made: ") + problem.what();
     }
@@ -147,12 +153,25 @@ int run_modelled_command(const Entry& command, std::span<const std::string> argu
         err << prefix(command) << outcome.error << '\n';
         return 1;
     }
+    // The plot's sweep is the answer's only when --sweep asked for it.
+    const std::string plot_problem =
+        request.plot_file ? write_model_plot(*request.plot_file, *plot_format(*request.plot_file), *outcome.figures,
+                                             report.title)
+                          : "";
+    if (request.plot_file && !request.sweep) outcome.figures->sweep.clear();
+    const auto plot_status = [&] {
+        if (plot_problem.empty()) return 0;
+        err << prefix(command) << "cannot write the plot to " << ::quoted(*request.plot_file, kQuotedPathCharacters)
+            << ": " << plot_problem << '\n';
+        return 1;
+    };
     if (form.format == OutputFormat::json) {
         const nlohmann::ordered_json model_object = model_json(*outcome.figures, form.units);
         out << answer_json(command, report, form.units, &model_object) << '\n';
-        return 0;
+        return plot_status();
     }
     write_answer(command, report, form, out);
     write_model_text(*outcome.figures, form.units, environment.unicode, out);
-    return 0;
+    if (request.plot_file && plot_problem.empty()) out << "Plot: " << shown_name(*request.plot_file) << '\n';
+    return plot_status();
 }
