@@ -21,8 +21,12 @@ std::string imperial_text(double value, Unit unit) {
     const Quantity feet = imperial({value, unit});
     if (unit == Unit::feet) return fixed(feet.value, 2) + " ft";
     if (feet.unit != Unit::feet) return fixed(feet.value, 2) + " " + std::string(unit_symbol(feet.unit));
-    const double whole = std::floor(feet.value);
-    return fixed(whole, 0) + " ft " + fixed((feet.value - whole) * 12, 1) + " in";
+    // Rounded to the tenth of an inch before it is split, so that 35 ft
+    // 11.96 in is written 36 ft 0.0 in, never 35 ft 12.0 in.
+    const long double tenths = std::round(static_cast<long double>(feet.value) * 120.0L);
+    const long double whole = std::floor(tenths / 120.0L);
+    return fixed(static_cast<double>(whole), 0) + " ft " + fixed(static_cast<double>((tenths - whole * 120.0L) / 10.0L), 1) +
+           " in";
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ TEST(CutLength, WritesEachKindOfLengthInFeetAndInchesOrDecimals) {
         {10.0f, Unit::feet_inches, 0.98, "9 ft 9.6 in"},
         // An inch length is shown in feet and inches of its feet.
         {120.0f, Unit::inch_length, 1.1, "11 ft 0.0 in"},
+        // Inches that round up to 12 carry into the feet.
+        {36.0f, Unit::feet_inches, 0.9999, "36 ft 0.0 in"},
+        {36.0f, Unit::feet_inches, 0.99995, "36 ft 0.0 in"},
+        {36.0f, Unit::feet_inches, 0.9997, "35 ft 11.9 in"},
         {8.0f, Unit::feet, 1.25, "10.00 ft"},
         // A small dimension stays in inches.
         {2.0f, Unit::inches, 1.25, "2.50 in"},
