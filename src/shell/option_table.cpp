@@ -38,8 +38,9 @@ constexpr std::array<OptionRange, 1> kHeightRanges{kHeightRange};
 constexpr std::array<OptionRange, 1> kZ0Ranges{kZ0Range};
 constexpr std::array<OptionRange, 1> kCoilQRanges{kCoilQRange};
 constexpr std::array<OptionRange, 1> kInsulationRanges{kInsulationThicknessRange};
+constexpr std::array<OptionRange, 1> kVelocityFactorRanges{kVelocityFactorRange};
 
-const std::array<CommandOption, 16> kOptions{{
+const std::array<CommandOption, 17> kOptions{{
     {.name = "sound",
      .value = OptionValue::required,
      .value_name = "WHEN",
@@ -152,6 +153,14 @@ const std::array<CommandOption, 16> kOptions{{
      .modelling = ModellingRole::setting,
      .setting = &ModelOptionTexts::insulation,
      .help = "insulated wire: pvc, pe, ptfe or thhn,\nof the usual thickness or one of 0.01 to 10 mm\n(pvc:0.6mm, thhn:0.02in); bare wire unless given"},
+    {.name = "vf",
+     .value = OptionValue::required,
+     .value_name = "FACTOR",
+     .ranges = kVelocityFactorRanges,
+     .group = OptionGroup::modelling,
+     .modelling = ModellingRole::setting,
+     .setting = &ModelOptionTexts::velocity_factor,
+     .help = "the velocity factor of the line a quarter-wave\nsection is cut from, 0.5 to 1 (0.66, solid\npolyethylene coax)"},
 }};
 
 }  // namespace
