@@ -45,6 +45,7 @@ void sort_and_drop_repeats(std::vector<Impedance>& points) {
 
 BandwidthPlaces add_bandwidth_sweeps(Batch& batch, double design_mhz, int density) {
     BandwidthPlaces places;
+    const std::size_t before = batch.deck_count();
     const NecSweep fine = centred_sweep(design_mhz, kBandwidthSpan, kBandwidthPoints);
     places.fine = batch.add(1.0, fine, std::nullopt, density);
     const double fine_high = fine.start_mhz + fine.step_mhz * (fine.count - 1);
@@ -55,6 +56,7 @@ BandwidthPlaces add_bandwidth_sweeps(Batch& batch, double design_mhz, int densit
             places.band_edges = batch.add(1.0, NecSweep{low, high - low, 2}, std::nullopt, density);
         }
     }
+    places.decks = static_cast<int>(batch.deck_count() - before);
     return places;
 }
 
@@ -121,7 +123,8 @@ ModelBandwidth bandwidth_of(std::span<const Impedance> points, double design_mhz
 bool model_bandwidth(const AntennaModel& model, const ModelSettings& settings, NecEngine& engine,
                      const Batch& first, std::size_t search, const BandwidthPlaces& places, double design_mhz,
                      int density, std::optional<ModelBandwidth>& bandwidth, std::vector<Impedance>& points,
-                     int& runs, std::string& error) {
+                     int& runs, int& bandwidth_runs, std::string& error) {
+    bandwidth_runs = places.decks;
     const std::vector<Impedance> no_points;
     points = joined_points(first.sweep(places.fine).points,
                            places.band_edges ? first.sweep(*places.band_edges).points : no_points,
@@ -132,7 +135,9 @@ bool model_bandwidth(const AntennaModel& model, const ModelSettings& settings, N
         Batch refining(model, settings, engine);
         std::vector<std::size_t> placed;
         for (const NecSweep& sweep : refinements) placed.push_back(refining.add(1.0, sweep, std::nullopt, density));
+        const int before = runs;
         if (!refining.run(engine, error, runs)) return false;
+        bandwidth_runs += runs - before;
         for (const std::size_t place : placed) points = refined_points(points, refining.sweep(place).points);
     }
     bandwidth = bandwidth_of(points, design_mhz, settings.z0_ohm);

@@ -26,6 +26,7 @@ inline constexpr int kBandwidthPoints = 41;
 struct BandwidthPlaces {
     std::size_t fine = 0;
     std::optional<std::size_t> band_edges;  // the band's two edges, beyond the fine sweep
+    int decks = 0;                          // the decks of both
 };
 
 // Adds the fine sweep (and the band's edges, where they lie beyond it) of
@@ -50,9 +51,11 @@ ModelBandwidth bandwidth_of(std::span<const Impedance> points, double design_mhz
 
 // The whole of it once the first batch has run: the joined points (in
 // `points`, for the match's SWR across them), the refining batch where one
-// is needed (its runs counted in `runs`), and the bandwidth. False, with
-// `error` set, when the refining batch failed.
+// is needed (its runs counted in `runs`), and the bandwidth; in
+// `bandwidth_runs` the runs of the bandwidth's own sweeps, the first
+// batch's and the refining batch's. False, with `error` set, when the
+// refining batch failed.
 bool model_bandwidth(const AntennaModel& model, const ModelSettings& settings, NecEngine& engine,
                      const Batch& first, std::size_t search, const BandwidthPlaces& places, double design_mhz,
                      int density, std::optional<ModelBandwidth>& bandwidth, std::vector<Impedance>& points,
-                     int& runs, std::string& error);
+                     int& runs, int& bandwidth_runs, std::string& error);

@@ -314,7 +314,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     note_swr();
     std::vector<Impedance> bandwidth_points;
     if (!model_bandwidth(model, settings, engine, batch, search, bandwidth_places, design, density, figures.bandwidth,
-                         bandwidth_points, figures.nec2c_runs, outcome.error)) {
+                         bandwidth_points, figures.nec2c_runs, figures.bandwidth_runs, outcome.error)) {
         return outcome;
     }
     std::optional<NecResonance> resonance = resonance_of(batch.sweep(search), design);

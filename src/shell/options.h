@@ -23,7 +23,7 @@ enum class CompletionShell { bash, zsh };
 // What a command's answer should carry beyond the rule-of-thumb figures:
 // the option texts as given, read by the modelling. The settings' texts
 // (--wire=, --conductor=, --height=, --ground=, --z0=, --coil-q=,
-// --insulation=, --sweep[=PERCENT];
+// --insulation=, --vf=, --sweep[=PERCENT];
 // a sweep's "" for the default) are the modelling's own option texts.
 struct ModellingRequest : ModelOptionTexts {
     std::optional<std::string> deck_file;  // --nec[=FILE]; "" for standard output
@@ -32,7 +32,10 @@ struct ModellingRequest : ModelOptionTexts {
     // Whether modelling is asked for: --model, --sweep or --nec.
     bool acts() const { return model || sweep || deck_file; }
     // Whether any modelling option is given.
-    bool any() const { return acts() || wire || conductor || height || ground || z0 || coil_q || insulation; }
+    bool any() const {
+        return acts() || wire || conductor || height || ground || z0 || coil_q || insulation ||
+               velocity_factor;
+    }
 };
 
 // What main() does with the command line: start the program with its tones

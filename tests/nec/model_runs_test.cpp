@@ -46,7 +46,7 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
         };
         const std::size_t search_decks = decks_for(51);
         const std::size_t pattern_decks = test.ground == NecGround::free_space ? 0 : 1;
-        ASSERT_EQ(first.size(), search_decks + pattern_decks + decks_for(21));
+        ASSERT_EQ(first.size(), search_decks + pattern_decks + decks_for(21) + decks_for(41));
         const auto expect_pieces = [&](std::size_t from, std::size_t pieces, double start, double step, int count) {
             double next = start;
             int total = 0;
@@ -68,8 +68,13 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
             EXPECT_EQ(deck.count, 1);
         }
         expect_pieces(search_decks + pattern_decks, decks_for(21), kTestMhz * 0.95, kTestMhz * 0.005, 21);
-        // Each later batch is one rescaled sweep, split alike.
-        for (std::size_t batch = 1; batch < engine.batches().size(); ++batch) {
+        // The bandwidth's fine sweep, split alike.
+        expect_pieces(search_decks + pattern_decks + decks_for(21), decks_for(41), kTestMhz * 0.95, kTestMhz * 0.0025,
+                      41);
+        // Then the bandwidth's refinement (this wire's lower 2:1 edge lies
+        // below the fine sweep), then each rescaled sweep, split alike.
+        ASSERT_GT(outcome.figures->bandwidth_runs, static_cast<int>(decks_for(41)));
+        for (std::size_t batch = 2; batch < engine.batches().size(); ++batch) {
             EXPECT_EQ(engine.batches()[batch].size(), decks_for(41));
         }
         // The table joined in order of frequency, every point its own.
@@ -123,29 +128,39 @@ TEST(ModelRuns, SearchStopsAtTheFirstFailedRunAndReportsIt) {
         std::string name;
         NecGround ground;
         unsigned at_once;
-        std::size_t failing;   // the run that fails
-        std::size_t batches;   // batches sent in all
+        std::size_t batch;  // the batch whose run fails (counted from 0)
+        std::size_t piece;  // and which of its decks
     };
+    // The wire resonates 8 % low: its 2:1 edges lie below the bandwidth's
+    // fine sweep, so the second batch refines them and the third rescales.
     const std::vector<Case> cases = {
-        {"the search", NecGround::free_space, 1, 0, 1},
-        {"the first rescaling", NecGround::free_space, 1, 1, 2},
-        {"a piece of a split search", NecGround::average, 4, 2, 1},
-        {"a piece of a split rescaling", NecGround::average, 4, 5, 2},
+        {"the search", NecGround::free_space, 1, 0, 0},
+        {"the bandwidth's fine sweep", NecGround::free_space, 1, 0, 1},
+        {"the bandwidth's refinement", NecGround::free_space, 1, 1, 0},
+        {"the first rescaling", NecGround::free_space, 1, 2, 0},
+        {"a piece of a split search", NecGround::average, 4, 0, 2},
+        {"a piece of a split rescaling", NecGround::average, 4, 2, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const ModelSettings settings = test_settings(test.ground);
+        // The runs before the failing one, from a model that does not fail.
+        FakeEngine clean(series_rlc(70, 13.0, kTestDipoleM), test.at_once);
+        ASSERT_TRUE(model_antenna(test_dipole(settings), settings, false, clean).figures);
+        ASSERT_GT(clean.batches().size(), test.batch);
+        std::size_t failing = test.piece;
+        for (std::size_t batch = 0; batch < test.batch; ++batch) failing += clean.batches()[batch].size();
         FakeEngine engine(series_rlc(70, 13.0, kTestDipoleM), test.at_once);
-        engine.failing_run = test.failing;
+        engine.failing_run = failing;
         engine.failure = "nec2c stopped: NO SEGMENT HAS AN ITAG OF 3";
         // A later deck of the same batch fails too, otherwise.
-        engine.alter = [&test](std::size_t run, NecRun& result) {
-            if (run == test.failing + 1) result.error = "a later failure";
+        engine.alter = [failing](std::size_t run, NecRun& result) {
+            if (run == failing + 1) result.error = "a later failure";
         };
         const ModelOutcome outcome = model_antenna(test_dipole(settings), settings, false, engine);
         EXPECT_FALSE(outcome.figures);
         EXPECT_EQ(outcome.error, "nec2c stopped: NO SEGMENT HAS AN ITAG OF 3");
-        EXPECT_EQ(engine.batches().size(), test.batches);
+        EXPECT_EQ(engine.batches().size(), test.batch + 1);
     }
 }
 
