@@ -16,10 +16,14 @@ ModelMatch model_match(NecImpedance load, bool trimmed, double z0_ohm, double de
         matched = {load.resistance_ohm, 0};
     } else {
         const auto quarter_wave = nec_quarter_wave_match(load, z0_ohm, design_mhz, velocity_factor);
-        // Only a section that leaves less mismatch than the line alone: a
-        // quarter wave of the line's own impedance changes nothing.
+        // Only a section of another line than the feed line (one of its own
+        // impedance changes nothing but the reactance's sign) that leaves
+        // less mismatch than the line alone.
         const double as_is = nec_swr(load.resistance_ohm, load.reactance_ohm, z0_ohm);
-        if (quarter_wave && quarter_wave->nearly_resistive && quarter_wave->swr < as_is) match.quarter_wave = quarter_wave;
+        if (quarter_wave && quarter_wave->nearly_resistive && quarter_wave->line_ohm != z0_ohm &&
+            quarter_wave->swr < as_is) {
+            match.quarter_wave = quarter_wave;
+        }
         match.balun = nec_balun(load, z0_ohm);
     }
     for (const NecLNetwork& network : nec_l_networks(matched, z0_ohm, design_mhz)) {
