@@ -7,6 +7,7 @@
 
 #include "model/bands.h"
 #include "nec/nec_figures.h"
+#include "nec/nec_number_text.h"
 
 namespace {
 
@@ -43,16 +44,17 @@ void sort_and_drop_repeats(std::vector<Impedance>& points) {
 
 }  // namespace
 
-BandwidthPlaces add_bandwidth_sweeps(Batch& batch, double design_mhz, int density) {
+BandwidthPlaces add_bandwidth_sweeps(Batch& batch, double design_mhz, int density, NecGround ground) {
     BandwidthPlaces places;
     const std::size_t before = batch.deck_count();
     const NecSweep fine = centred_sweep(design_mhz, kBandwidthSpan, kBandwidthPoints);
-    places.fine = batch.add(1.0, fine, std::nullopt, density);
+    const bool fine_sweep = !nec_soil(ground).has_value();
+    if (fine_sweep) places.fine = batch.add(1.0, fine, std::nullopt, density);
     const double fine_high = fine.start_mhz + fine.step_mhz * (fine.count - 1);
     if (const Band* band = band_holding(design_mhz)) {
-        if (band->low_mhz < fine.start_mhz || band->high_mhz > fine_high) {
-            const double low = band->low_mhz;
-            const double high = band->high_mhz;
+        if (!fine_sweep || band->low_mhz < fine.start_mhz || band->high_mhz > fine_high) {
+            const double low = nec_rounded(band->low_mhz, kSinglePrecisionDigits);
+            const double high = nec_rounded(band->high_mhz, kSinglePrecisionDigits);
             places.band_edges = batch.add(1.0, NecSweep{low, high - low, 2}, std::nullopt, density);
         }
     }
@@ -94,8 +96,8 @@ std::vector<NecSweep> bandwidth_refinements(std::span<const Impedance> points, d
     std::vector<NecSweep> sweeps;
     for (const std::size_t i : brackets) {
         const double gap = swr[i + 1].frequency_mhz - swr[i].frequency_mhz;
-        const int count = static_cast<int>(std::ceil(gap / step - 1e-9)) + 1;
-        sweeps.push_back({swr[i].frequency_mhz, gap / (count - 1), count});
+        const int intervals = static_cast<int>(std::ceil(gap / step - 1e-9));
+        sweeps.push_back({swr[i].frequency_mhz + gap / intervals, gap / intervals, intervals - 1});
     }
     return sweeps;
 }
@@ -126,7 +128,7 @@ bool model_bandwidth(const AntennaModel& model, const ModelSettings& settings, N
                      int& runs, int& bandwidth_runs, std::string& error) {
     bandwidth_runs = places.decks;
     const std::vector<Impedance> no_points;
-    points = joined_points(first.sweep(places.fine).points,
+    points = joined_points(places.fine ? first.sweep(*places.fine).points : no_points,
                            places.band_edges ? first.sweep(*places.band_edges).points : no_points,
                            first.sweep(search).points);
     if (points.empty()) return true;

@@ -4,6 +4,12 @@
 // batch only where an edge the search sweep brackets coarsely lies outside
 // the fine sweep. The search sweep (25 % either side in steps of 1 %)
 // gives the edges their reach: an edge it does not find lies beyond it.
+//
+// In free space a run costs mostly its start, so the fine sweep runs
+// beside the search at little cost, and most designs need no more. Over a
+// real ground every frequency costs the ground's integrals: there the first
+// batch holds the band's edges alone, and the refining batch models only
+// the points between the search's that bracket an edge.
 #pragma once
 
 #include <cstddef>
@@ -24,23 +30,24 @@ inline constexpr int kBandwidthPoints = 41;
 
 // Where the bandwidth's sweeps sit in the first batch.
 struct BandwidthPlaces {
-    std::size_t fine = 0;
+    std::optional<std::size_t> fine;
     std::optional<std::size_t> band_edges;  // the band's two edges, beyond the fine sweep
     int decks = 0;                          // the decks of both
 };
 
-// Adds the fine sweep (and the band's edges, where they lie beyond it) of
-// the design as it stands to the first batch.
-BandwidthPlaces add_bandwidth_sweeps(Batch& batch, double design_mhz, int density);
+// Adds the fine sweep (in free space and over the perfect ground) and the
+// band's edges (where they lie beyond it) of the design as it stands to the
+// first batch.
+BandwidthPlaces add_bandwidth_sweeps(Batch& batch, double design_mhz, int density, NecGround ground);
 
 // The points of the fine sweep, the band's edges and the search sweep
 // outside the fine one, in ascending frequency.
 std::vector<Impedance> joined_points(std::span<const Impedance> fine, std::span<const Impedance> band_edges,
                                      std::span<const Impedance> search);
 
-// The sweeps at the fine step across every pair of neighbouring points
+// The sweeps at the fine step between every pair of neighbouring points
 // further apart than it that brackets an edge (SWR 2 or 1.5, either side
-// of the lowest).
+// of the lowest), the pair's own points left out.
 std::vector<NecSweep> bandwidth_refinements(std::span<const Impedance> points, double design_mhz, double z0_ohm);
 
 // The points with the refined ones in place of those they span.

@@ -189,7 +189,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
                            std::nullopt, density);
         if (cut) pattern = batch.add(1.0, at_design_sweep, cut, density);
         if (sweep) table = batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21), std::nullopt, density);
-        if (!impedance_at_design_only) bandwidth_places = add_bandwidth_sweeps(batch, design, density);
+        if (!impedance_at_design_only) bandwidth_places = add_bandwidth_sweeps(batch, design, density, settings.ground);
         const bool affordable = total_segments(model, design, density * kDensityStep) <= kMostCheckSegments;
         const bool checked_here = check && affordable;
         const std::size_t finer = checked_here ? batch.add(1.0, at_design_sweep, std::nullopt, density * kDensityStep) : 0;

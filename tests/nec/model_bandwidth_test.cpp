@@ -113,7 +113,7 @@ TEST(ModelBandwidth, ABandBeyondTheFineSweepHasItsEdgesModelled) {
     model.design_mhz = 3.6F;
     FakeEngine engine([](const FakeDeck&, double mhz) { return std::complex<double>(50, 300 * (mhz / 3.6 - 3.6 / mhz)); });
     Batch batch(model, settings, engine);
-    const BandwidthPlaces places = add_bandwidth_sweeps(batch, 3.6, 1);
+    const BandwidthPlaces places = add_bandwidth_sweeps(batch, 3.6, 1, NecGround::free_space);
     ASSERT_TRUE(places.band_edges);
     EXPECT_EQ(places.decks, 2);
     std::string error;
@@ -126,7 +126,7 @@ TEST(ModelBandwidth, ABandBeyondTheFineSweepHasItsEdgesModelled) {
     // Within the fine sweep (20 m at 14.2 MHz): none.
     const AntennaModel twenty_metres = test_dipole(settings);
     Batch near(twenty_metres, settings, engine);
-    EXPECT_FALSE(add_bandwidth_sweeps(near, 14.2, 1).band_edges);
+    EXPECT_FALSE(add_bandwidth_sweeps(near, 14.2, 1, NecGround::free_space).band_edges);
 }
 
 // Designs modelled at the design frequency alone give no bandwidth.

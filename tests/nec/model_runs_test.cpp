@@ -46,7 +46,10 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
         };
         const std::size_t search_decks = decks_for(51);
         const std::size_t pattern_decks = test.ground == NecGround::free_space ? 0 : 1;
-        ASSERT_EQ(first.size(), search_decks + pattern_decks + decks_for(21) + decks_for(41));
+        // Then the bandwidth's: the fine sweep in free space and over the
+        // perfect ground, the 20 m band's two edges alone over a real one.
+        const std::size_t bandwidth_decks = test.split ? decks_for(2) : decks_for(41);
+        ASSERT_EQ(first.size(), search_decks + pattern_decks + decks_for(21) + bandwidth_decks);
         const auto expect_pieces = [&](std::size_t from, std::size_t pieces, double start, double step, int count) {
             double next = start;
             int total = 0;
@@ -68,12 +71,15 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
             EXPECT_EQ(deck.count, 1);
         }
         expect_pieces(search_decks + pattern_decks, decks_for(21), kTestMhz * 0.95, kTestMhz * 0.005, 21);
-        // The bandwidth's fine sweep, split alike.
-        expect_pieces(search_decks + pattern_decks + decks_for(21), decks_for(41), kTestMhz * 0.95, kTestMhz * 0.0025,
-                      41);
+        const std::size_t bandwidth_at = search_decks + pattern_decks + decks_for(21);
+        if (test.split) {
+            expect_pieces(bandwidth_at, bandwidth_decks, 14.0, 0.35, 2);
+        } else {
+            expect_pieces(bandwidth_at, bandwidth_decks, kTestMhz * 0.95, kTestMhz * 0.0025, 41);
+        }
         // Then the bandwidth's refinement (this wire's lower 2:1 edge lies
         // below the fine sweep), then each rescaled sweep, split alike.
-        ASSERT_GT(outcome.figures->bandwidth_runs, static_cast<int>(decks_for(41)));
+        ASSERT_GT(outcome.figures->bandwidth_runs, static_cast<int>(bandwidth_decks));
         for (std::size_t batch = 2; batch < engine.batches().size(); ++batch) {
             EXPECT_EQ(engine.batches()[batch].size(), decks_for(41));
         }

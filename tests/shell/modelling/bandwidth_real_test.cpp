@@ -1,7 +1,8 @@
 // With the real nec2c: the model's SWR bandwidth edges lie within 0.1 % of
 // those of a sweep twelve times as fine of the same deck, for a dipole
 // (edges within the fine sweep), a broad quarter-wave vertical (edges
-// refined from the search sweep) and a narrow VHF Yagi.
+// refined from the search sweep), a narrow VHF Yagi, and a dipole over a
+// real ground (its edges refined from the search sweep alone).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,12 +36,16 @@ TEST_F(BandwidthRealTest, EdgesLieWithinATenthOfAPercentOfAFineSweeps) {
     struct Design {
         std::string command;
         std::vector<std::string> arguments;
+        NecGround ground = NecGround::free_space;
     };
-    const std::vector<Design> designs = {
-        {"dipole", {"14.2"}}, {"vertical", {"quarter", "7.1"}}, {"yagi", {"144"}}};
+    const std::vector<Design> designs = {{"dipole", {"14.2"}},
+                                         {"vertical", {"quarter", "7.1"}},
+                                         {"yagi", {"144"}},
+                                         {"dipole", {"7.1"}, NecGround::average}};
     for (const Design& design : designs) {
-        SCOPED_TRACE(design.command + " " + design.arguments.back());
-        const ModelSettings given = default_model_settings();
+        SCOPED_TRACE(design.command + " " + design.arguments.back() + ", " + ground_text(design.ground));
+        ModelSettings given = default_model_settings();
+        given.ground = design.ground;
         const std::optional<AntennaModel> model = model_of(design.command, design.arguments, given);
         ASSERT_TRUE(model.has_value());
         const ModelOutcome outcome = model_antenna(*model, given, false, engine());
