@@ -41,7 +41,7 @@ struct Antenna {
     bool low_2_beyond;      // its lower 2:1 edge lies beyond the search
 };
 
-ModelOutcome modelled(const Antenna& antenna, FakeEngine& engine) {
+ModelOutcome modelled(FakeEngine& engine) {
     const ModelSettings settings = test_settings();
     return model_antenna(test_dipole(settings), settings, false, engine);
 }
@@ -61,7 +61,7 @@ TEST(ModelBandwidth, EdgesFollowTheSwrCurveAndTheSweepReachesForThem) {
         // Resonant within 0.05 % as designed: no rescaling, so every batch
         // after the first is the bandwidth's.
         FakeEngine engine(series_rlc(50, kTestMhz * 1.0002, kTestDipoleM, antenna.slope));
-        const ModelOutcome outcome = modelled(antenna, engine);
+        const ModelOutcome outcome = modelled(engine);
         ASSERT_TRUE(outcome.figures) << outcome.error;
         const ModelFigures& figures = *outcome.figures;
         ASSERT_TRUE(figures.bandwidth);
@@ -74,12 +74,18 @@ TEST(ModelBandwidth, EdgesFollowTheSwrCurveAndTheSweepReachesForThem) {
             const Edges exact = rlc_edges(50, kTestMhz * 1.0002, antenna.slope, level);
             const bool low_beyond = exact.low_mhz < kTestMhz * 0.75;
             const bool high_beyond = exact.high_mhz > kTestMhz * 1.25;
-            if (level == 2) EXPECT_EQ(low_beyond, antenna.low_2_beyond);
+            if (level == 2) {
+                EXPECT_EQ(low_beyond, antenna.low_2_beyond);
+            }
             // Within 0.02 % of the curve's own, or left out beyond the search.
             ASSERT_EQ(found.low_mhz.has_value(), !low_beyond);
             ASSERT_EQ(found.high_mhz.has_value(), !high_beyond);
-            if (found.low_mhz) EXPECT_NEAR(*found.low_mhz, exact.low_mhz, exact.low_mhz * 2e-4);
-            if (found.high_mhz) EXPECT_NEAR(*found.high_mhz, exact.high_mhz, exact.high_mhz * 2e-4);
+            if (found.low_mhz) {
+                EXPECT_NEAR(*found.low_mhz, exact.low_mhz, exact.low_mhz * 2e-4);
+            }
+            if (found.high_mhz) {
+                EXPECT_NEAR(*found.high_mhz, exact.high_mhz, exact.high_mhz * 2e-4);
+            }
         }
         // The sweep reaches the search's 25 % either side, in order.
         ASSERT_FALSE(bandwidth.sweep.empty());

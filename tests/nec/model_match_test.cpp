@@ -121,7 +121,9 @@ TEST(ModelMatch, TheQuarterWaveAndTheBalunWhereTheyHelp) {
             EXPECT_NEAR(match.quarter_wave->length_feet, 0.66 * 246 / kTestMhz, 1e-3);
         }
         ASSERT_EQ(match.balun.has_value(), test.balun.has_value());
-        if (match.balun) EXPECT_EQ(match.balun->ratio, *test.balun);
+        if (match.balun) {
+            EXPECT_EQ(match.balun->ratio, *test.balun);
+        }
     }
 }
 

@@ -81,8 +81,12 @@ TEST_F(BandwidthRealTest, EdgesLieWithinATenthOfAPercentOfAFineSweeps) {
             SCOPED_TRACE(found.level);
             ASSERT_EQ(found.low_mhz.has_value(), exact.low_mhz.has_value());
             ASSERT_EQ(found.high_mhz.has_value(), exact.high_mhz.has_value());
-            if (found.low_mhz) EXPECT_NEAR(*found.low_mhz, *exact.low_mhz, tolerance);
-            if (found.high_mhz) EXPECT_NEAR(*found.high_mhz, *exact.high_mhz, tolerance);
+            if (found.low_mhz) {
+                EXPECT_NEAR(*found.low_mhz, *exact.low_mhz, tolerance);
+            }
+            if (found.high_mhz) {
+                EXPECT_NEAR(*found.high_mhz, *exact.high_mhz, tolerance);
+            }
         }
     }
 }
