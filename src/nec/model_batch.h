@@ -62,9 +62,6 @@ public:
 
     const SweepRun& sweep(std::size_t place) const { return sweeps_[place]; }
 
-    // The decks added and not yet run.
-    std::size_t deck_count() const { return decks_.size(); }
-
 private:
     struct Wanted {
         std::vector<NecSweep> pieces;

@@ -180,7 +180,6 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     std::size_t search = 0;
     std::size_t pattern = 0;
     std::size_t table = 0;
-    BandwidthPlaces bandwidth_places;
     Batch batch(model, settings, engine);
     const Impedance* at_design = nullptr;
     int own_runs = 0;  // the last batch's runs but its check
@@ -189,7 +188,6 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
                            std::nullopt, density);
         if (cut) pattern = batch.add(1.0, at_design_sweep, cut, density);
         if (sweep) table = batch.add(1.0, centred_sweep(design, settings.sweep_percent / 100, 21), std::nullopt, density);
-        if (!impedance_at_design_only) bandwidth_places = add_bandwidth_sweeps(batch, design, density, settings.ground);
         const bool affordable = total_segments(model, design, density * kDensityStep) <= kMostCheckSegments;
         const bool checked_here = check && affordable;
         const std::size_t finer = checked_here ? batch.add(1.0, at_design_sweep, std::nullopt, density * kDensityStep) : 0;
@@ -313,7 +311,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     figures.swr = nec_swr(figures.resistance_ohm, figures.reactance_ohm, settings.z0_ohm);
     note_swr();
     std::vector<Impedance> bandwidth_points;
-    if (!model_bandwidth(model, settings, engine, batch, search, bandwidth_places, design, density, figures.bandwidth,
+    if (!model_bandwidth(model, settings, engine, batch.sweep(search), design, density, figures.bandwidth,
                          bandwidth_points, figures.nec2c_runs, figures.bandwidth_runs, outcome.error)) {
         return outcome;
     }

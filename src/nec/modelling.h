@@ -105,8 +105,7 @@ struct ModelFigures {
     // Of those, the runs spent on the segmentation: the checks at finer
     // segments and the runs at segments found too coarse.
     int convergence_runs = 0;
-    // And the runs of the bandwidth's own sweeps: the first batch's fine
-    // sweep and band edges, and the batch that refines the edges.
+    // And the runs of the batch that refines the bandwidth's edges.
     int bandwidth_runs = 0;
     // The segments a wavelength the figures come from, as a multiple of the
     // guideline's (1, 4 or 16).

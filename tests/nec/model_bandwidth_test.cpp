@@ -1,8 +1,8 @@
 // The model's SWR bandwidth from the fake engine: a wire whose SWR curve is
-// known in closed form (a series R-L-C matched at resonance), narrow
-// enough that the fine sweep of the first batch holds its edges, broad
-// enough that one more batch refines them from the search sweep, and so
-// broad that an edge lies beyond the search's 25 %.
+// known in closed form (a series R-L-C matched at resonance), so narrow
+// that its edges lie within a step of the search sweep and one more batch
+// models them, broad enough that the search sweep's points resolve them,
+// and so broad that an edge lies beyond the search's 25 %.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,10 +34,22 @@ Edges rlc_edges(double resistance_ohm, double resonance_mhz, double slope, doubl
     return {resonance_mhz * low, resonance_mhz * high};
 }
 
+// A parallel R-L-C of 50 ohms resonant where series_rlc's is: its
+// impedance turns round a circle within the band, so the SWR's edges come
+// from where its admittance's susceptance Q (f / f0 - f0 / f) reaches what
+// a series one's reactance does over R (rlc_edges with R = 1, slope Q).
+FakeEngine::ImpedanceOf parallel_rlc(double resonance_mhz, double length_m, double q) {
+    return [=](const FakeDeck& deck, double mhz) {
+        const double f0 = resonance_mhz * length_m / deck.wire_length_m();
+        return 50.0 / std::complex<double>(1, q * (mhz / f0 - f0 / mhz));
+    };
+}
+
 struct Antenna {
     std::string name;
-    double slope;           // the reactance's characteristic: higher, narrower
-    bool refined;           // a batch after the first refines its edges
+    bool parallel;          // a parallel R-L-C, else a series one
+    double slope;           // the reactance's characteristic (or Q): higher, narrower
+    bool refined;           // a batch after the first models its edges again
     bool low_2_beyond;      // its lower 2:1 edge lies beyond the search
 };
 
@@ -48,30 +60,37 @@ ModelOutcome modelled(FakeEngine& engine) {
 
 TEST(ModelBandwidth, EdgesFollowTheSwrCurveAndTheSweepReachesForThem) {
     const std::vector<Antenna> antennas = {
-        // Its 2:1 edges about 1.4 % either side: within the fine sweep.
-        {"narrow", 1800, false, false},
-        // About 12 % either side: between the search's 1 % points.
-        {"broad", 200, true, false},
+        // Its impedance turns round within 0.6 % either side, its 2:1
+        // edges between two of the search's points: modelled again.
+        {"narrow", true, 60, true, false},
+        // A series resonance's reactance runs nearly straight: its 2:1
+        // edges 1.4 % either side, found between the search's points.
+        {"moderate", false, 1800, false, false},
+        // About 12 % either side.
+        {"broad", false, 200, false, false},
         // Its 2:1 edges some 40 % out: beyond 25 % low; the high one,
         // where f / f0 grows faster than f0 / f falls, too.
-        {"very broad", 40, true, true},
+        {"very broad", false, 40, false, true},
     };
     for (const Antenna& antenna : antennas) {
         SCOPED_TRACE(antenna.name);
         // Resonant within 0.05 % as designed: no rescaling, so every batch
         // after the first is the bandwidth's.
-        FakeEngine engine(series_rlc(50, kTestMhz * 1.0002, kTestDipoleM, antenna.slope));
+        const FakeEngine::ImpedanceOf impedance =
+            antenna.parallel ? parallel_rlc(kTestMhz * 1.0002, kTestDipoleM, antenna.slope)
+                             : series_rlc(50, kTestMhz * 1.0002, kTestDipoleM, antenna.slope);
+        FakeEngine engine(impedance);
         const ModelOutcome outcome = modelled(engine);
         ASSERT_TRUE(outcome.figures) << outcome.error;
         const ModelFigures& figures = *outcome.figures;
         ASSERT_TRUE(figures.bandwidth);
         const ModelBandwidth& bandwidth = *figures.bandwidth;
         EXPECT_EQ(engine.batches().size(), antenna.refined ? 2U : 1U);
-        EXPECT_EQ(figures.bandwidth_runs > 1, antenna.refined);
+        EXPECT_EQ(figures.bandwidth_runs > 0, antenna.refined);
         for (const double level : {2.0, 1.5}) {
             SCOPED_TRACE(level);
             const NecSwrEdges& found = level == 2 ? bandwidth.edges.two_to_one : bandwidth.edges.one_and_a_half;
-            const Edges exact = rlc_edges(50, kTestMhz * 1.0002, antenna.slope, level);
+            const Edges exact = rlc_edges(antenna.parallel ? 1 : 50, kTestMhz * 1.0002, antenna.slope, level);
             const bool low_beyond = exact.low_mhz < kTestMhz * 0.75;
             const bool high_beyond = exact.high_mhz > kTestMhz * 1.25;
             if (level == 2) {
@@ -98,8 +117,8 @@ TEST(ModelBandwidth, EdgesFollowTheSwrCurveAndTheSweepReachesForThem) {
         ASSERT_TRUE(bandwidth.band);
         EXPECT_EQ(bandwidth.band->band.name, "20m");
         const FakeDeck design = engine.decks().front();
-        const auto exact_swr = [&antenna, &design](double mhz) {
-            const std::complex<double> z = series_rlc(50, kTestMhz * 1.0002, kTestDipoleM, antenna.slope)(design, mhz);
+        const auto exact_swr = [&impedance, &design](double mhz) {
+            const std::complex<double> z = impedance(design, mhz);
             const double gamma = std::abs((z - 50.0) / (z + 50.0));
             return (1 + gamma) / (1 - gamma);
         };
@@ -108,31 +127,6 @@ TEST(ModelBandwidth, EdgesFollowTheSwrCurveAndTheSweepReachesForThem) {
         EXPECT_NEAR(*bandwidth.band->low_edge_swr, exact_swr(bandwidth.band->band.low_mhz), 0.01);
         EXPECT_NEAR(*bandwidth.band->high_edge_swr, exact_swr(bandwidth.band->band.high_mhz), 0.01);
     }
-}
-
-// A band wider than the fine sweep about the design frequency (80 m at
-// 3.6 MHz reaches 11 % up) has its edges modelled in the first batch, as
-// a sweep of its two edges.
-TEST(ModelBandwidth, ABandBeyondTheFineSweepHasItsEdgesModelled) {
-    ModelSettings settings = test_settings();
-    AntennaModel model = test_dipole(settings);
-    model.design_mhz = 3.6F;
-    FakeEngine engine([](const FakeDeck&, double mhz) { return std::complex<double>(50, 300 * (mhz / 3.6 - 3.6 / mhz)); });
-    Batch batch(model, settings, engine);
-    const BandwidthPlaces places = add_bandwidth_sweeps(batch, 3.6, 1, NecGround::free_space);
-    ASSERT_TRUE(places.band_edges);
-    EXPECT_EQ(places.decks, 2);
-    std::string error;
-    int runs = 0;
-    ASSERT_TRUE(batch.run(engine, error, runs)) << error;
-    const SweepRun& edges = batch.sweep(*places.band_edges);
-    ASSERT_EQ(edges.points.size(), 2U);
-    EXPECT_NEAR(edges.points[0].frequency_mhz, 3.5, 1e-6);
-    EXPECT_NEAR(edges.points[1].frequency_mhz, 4.0, 1e-6);
-    // Within the fine sweep (20 m at 14.2 MHz): none.
-    const AntennaModel twenty_metres = test_dipole(settings);
-    Batch near(twenty_metres, settings, engine);
-    EXPECT_FALSE(add_bandwidth_sweeps(near, 14.2, 1, NecGround::free_space).band_edges);
 }
 
 // Designs modelled at the design frequency alone give no bandwidth.
@@ -145,11 +139,10 @@ TEST(ModelBandwidth, ImpedanceOnlyDesignsHaveNone) {
     EXPECT_EQ(outcome.figures->bandwidth_runs, 0);
 }
 
-// The refined points take the place of the coarse ones they span; points
-// met twice (a search point on a band edge) are kept once.
+// The refined points take the place of the coarse ones they span.
 TEST(ModelBandwidth, RefinedPointsReplaceThoseTheySpan) {
     const std::vector<Impedance> coarse = {{10, 1, 0}, {11, 2, 0}, {12, 3, 0}, {13, 4, 0}};
-    const std::vector<Impedance> refined = {{11, 20, 0}, {11.5, 25, 0}, {12, 30, 0}};
+    const std::vector<Impedance> refined = {{11, 20, 0}, {11.5, 25, 0}, {12, 30, 0}};  // ends met twice
     const std::vector<Impedance> joined = refined_points(coarse, refined);
     ASSERT_EQ(joined.size(), 5U);
     const double expected[][2] = {{10, 1}, {11, 20}, {11.5, 25}, {12, 30}, {13, 4}};
@@ -157,13 +150,26 @@ TEST(ModelBandwidth, RefinedPointsReplaceThoseTheySpan) {
         EXPECT_EQ(joined[i].frequency_mhz, expected[i][0]) << i;
         EXPECT_EQ(joined[i].resistance_ohm, expected[i][1]) << i;
     }
-    const std::vector<Impedance> fine = {{11, 5, 0}, {12, 6, 0}};
-    const std::vector<Impedance> band = {{10, 7, 0}};
-    const std::vector<Impedance> all = joined_points(fine, band, coarse);
-    ASSERT_EQ(all.size(), 4U);
-    EXPECT_EQ(all[0].resistance_ohm, 7) << "the band's edge before the search's point";
-    EXPECT_EQ(all[1].resistance_ohm, 5) << "the fine sweep's own";
-    EXPECT_EQ(all[3].resistance_ohm, 4);
 }
 
 }  // namespace
+
+// Between the modelled points, a figure that follows a parabola is
+// followed exactly by the curves, and a straight line by both.
+TEST(ModelBandwidth, TheCurvesBetweenThePointsFollowAParabola) {
+    std::vector<Impedance> points;
+    for (int i = 0; i <= 4; ++i) {
+        const double f = 10 + i;
+        points.push_back({f, 50 + 3 * (f - 12) * (f - 12), 10 * (f - 12)});
+    }
+    const std::vector<Impedance> curved = interpolated_points(points, 10, true);
+    const std::vector<Impedance> straight = interpolated_points(points, 10, false);
+    ASSERT_EQ(curved.size(), 4U * 200 + 1) << "0.05 % of the 10 MHz design frequency apart";
+    for (std::size_t i = 0; i < curved.size(); i += 7) {
+        const double f = curved[i].frequency_mhz;
+        EXPECT_NEAR(curved[i].resistance_ohm, 50 + 3 * (f - 12) * (f - 12), 1e-9) << f;
+        EXPECT_NEAR(curved[i].reactance_ohm, 10 * (f - 12), 1e-9) << f;
+        EXPECT_NEAR(straight[i].reactance_ohm, 10 * (f - 12), 1e-9) << f;
+    }
+    EXPECT_GT(straight[100].resistance_ohm, curved[100].resistance_ohm + 0.5) << "a chord lies above the parabola";
+}

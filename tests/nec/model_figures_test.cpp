@@ -39,8 +39,8 @@ TEST(ModelFigures, BeamOverAGroundTakesOffAtItsGreatestForwardGain) {
         // first's as designed, each rescaling's at its scale), every
         // elevation from 1 to 89 degrees forward and back; none in the
         // batch that refines the bandwidth's edges, the second, where there
-        // is one (over a real ground, beyond the first batch's band edges).
-        const bool refined = outcome.figures->bandwidth_runs > 1;
+        // is one.
+        const bool refined = outcome.figures->bandwidth_runs > 0;
         for (std::size_t index = 0; index < engine.batches().size(); ++index) {
             if (refined && index == 1) continue;
             const std::vector<std::string>& batch = engine.batches()[index];

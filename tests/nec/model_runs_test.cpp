@@ -46,10 +46,7 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
         };
         const std::size_t search_decks = decks_for(51);
         const std::size_t pattern_decks = test.ground == NecGround::free_space ? 0 : 1;
-        // Then the bandwidth's: the fine sweep in free space and over the
-        // perfect ground, the 20 m band's two edges alone over a real one.
-        const std::size_t bandwidth_decks = test.split ? decks_for(2) : decks_for(41);
-        ASSERT_EQ(first.size(), search_decks + pattern_decks + decks_for(21) + bandwidth_decks);
+        ASSERT_EQ(first.size(), search_decks + pattern_decks + decks_for(21));
         const auto expect_pieces = [&](std::size_t from, std::size_t pieces, double start, double step, int count) {
             double next = start;
             int total = 0;
@@ -71,16 +68,10 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
             EXPECT_EQ(deck.count, 1);
         }
         expect_pieces(search_decks + pattern_decks, decks_for(21), kTestMhz * 0.95, kTestMhz * 0.005, 21);
-        const std::size_t bandwidth_at = search_decks + pattern_decks + decks_for(21);
-        if (test.split) {
-            expect_pieces(bandwidth_at, bandwidth_decks, 14.0, 0.35, 2);
-        } else {
-            expect_pieces(bandwidth_at, bandwidth_decks, kTestMhz * 0.95, kTestMhz * 0.0025, 41);
-        }
-        // Then the bandwidth's refinement (this wire's lower 2:1 edge lies
-        // below the fine sweep), then each rescaled sweep, split alike.
-        ASSERT_GT(outcome.figures->bandwidth_runs, static_cast<int>(bandwidth_decks));
-        for (std::size_t batch = 2; batch < engine.batches().size(); ++batch) {
+        // Each later batch is one rescaled sweep, split alike (this wire's
+        // bandwidth asks for no refining batch).
+        ASSERT_EQ(outcome.figures->bandwidth_runs, 0);
+        for (std::size_t batch = 1; batch < engine.batches().size(); ++batch) {
             EXPECT_EQ(engine.batches()[batch].size(), decks_for(41));
         }
         // The table joined in order of frequency, every point its own.
@@ -136,27 +127,37 @@ TEST(ModelRuns, SearchStopsAtTheFirstFailedRunAndReportsIt) {
         unsigned at_once;
         std::size_t batch;  // the batch whose run fails (counted from 0)
         std::size_t piece;  // and which of its decks
+        FakeEngine::ImpedanceOf impedance;
     };
-    // The wire resonates 8 % low: its 2:1 edges lie below the bandwidth's
-    // fine sweep, so the second batch refines them and the third rescales.
+    // The first wire needs no refining batch for its bandwidth; the
+    // second, whose impedance turns round within a step of the search (a
+    // narrow antenna), does, as the second batch, and is rescaled in the
+    // third.
+    const auto smooth = series_rlc(70, 13.0, kTestDipoleM);
+    const FakeEngine::ImpedanceOf narrow = [](const FakeDeck& deck, double mhz) {
+        // a parallel resonance of Q 60 at 13.8 MHz for the wire as designed
+        const double f0 = 13.8 * kTestDipoleM / deck.wire_length_m();
+        return 50.0 / std::complex<double>(1, 60 * (mhz / f0 - f0 / mhz));
+    };
     const std::vector<Case> cases = {
-        {"the search", NecGround::free_space, 1, 0, 0},
-        {"the bandwidth's fine sweep", NecGround::free_space, 1, 0, 1},
-        {"the bandwidth's refinement", NecGround::free_space, 1, 1, 0},
-        {"the first rescaling", NecGround::free_space, 1, 2, 0},
-        {"a piece of a split search", NecGround::average, 4, 0, 2},
-        {"a piece of a split rescaling", NecGround::average, 4, 2, 1},
+        {"the search", NecGround::free_space, 1, 0, 0, smooth},
+        {"the first rescaling", NecGround::free_space, 1, 1, 0, smooth},
+        {"a piece of a split search", NecGround::average, 4, 0, 2, smooth},
+        {"a piece of a split rescaling", NecGround::average, 4, 1, 1, smooth},
+        {"the bandwidth's refinement", NecGround::free_space, 1, 1, 0, narrow},
+        {"a piece of a split refinement", NecGround::average, 4, 1, 1, narrow},
+        {"the rescaling after it", NecGround::free_space, 1, 2, 0, narrow},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const ModelSettings settings = test_settings(test.ground);
         // The runs before the failing one, from a model that does not fail.
-        FakeEngine clean(series_rlc(70, 13.0, kTestDipoleM), test.at_once);
+        FakeEngine clean(test.impedance, test.at_once);
         ASSERT_TRUE(model_antenna(test_dipole(settings), settings, false, clean).figures);
         ASSERT_GT(clean.batches().size(), test.batch);
         std::size_t failing = test.piece;
         for (std::size_t batch = 0; batch < test.batch; ++batch) failing += clean.batches()[batch].size();
-        FakeEngine engine(series_rlc(70, 13.0, kTestDipoleM), test.at_once);
+        FakeEngine engine(test.impedance, test.at_once);
         engine.failing_run = failing;
         engine.failure = "nec2c stopped: NO SEGMENT HAS AN ITAG OF 3";
         // A later deck of the same batch fails too, otherwise.

@@ -146,7 +146,7 @@ TEST(ModelSearch, SweepsOfTheSearchTheRescalingAndTheTable) {
     const ModelOutcome outcome = model_antenna(test_dipole(settings), settings, true, engine);
     ASSERT_TRUE(outcome.figures) << outcome.error;
     ASSERT_GE(engine.batches().size(), 2U);
-    ASSERT_EQ(engine.batches()[0].size(), 3U) << "the search, the table and the bandwidth's sweep in one batch";
+    ASSERT_EQ(engine.batches()[0].size(), 2U) << "the search and the table in one batch";
     const std::vector<FakeDeck> decks = engine.decks();
     const auto expect_sweep = [](const FakeDeck& deck, double span, int count) {
         EXPECT_EQ(deck.count, count);
@@ -155,12 +155,9 @@ TEST(ModelSearch, SweepsOfTheSearchTheRescalingAndTheTable) {
     };
     expect_sweep(decks[0], 0.25, 51);
     expect_sweep(decks[1], 0.03, 21);
-    expect_sweep(decks[2], 0.05, 41);
-    // Then the bandwidth's refinements (this wire's 2:1 edges lie below the
-    // fine sweep), then the rescaled runs.
-    const auto rescaled = static_cast<std::size_t>(2 + outcome.figures->bandwidth_runs);
-    ASSERT_GT(rescaled, 3U);
-    for (std::size_t run = rescaled; run < decks.size(); ++run) {
+    // (no refining runs for this wire's bandwidth)
+    ASSERT_EQ(outcome.figures->bandwidth_runs, 0);
+    for (std::size_t run = 2; run < decks.size(); ++run) {
         SCOPED_TRACE(run);
         expect_sweep(decks[run], 0.05, 41);
     }
