@@ -1,8 +1,8 @@
 // With the real nec2c: the model's SWR bandwidth edges lie within 0.1 % of
-// those of a sweep twelve times as fine of the same deck, for a dipole
-// (edges within the fine sweep), a broad quarter-wave vertical (edges
-// refined from the search sweep), a narrow VHF Yagi, and a dipole over a
-// real ground (its edges refined from the search sweep alone).
+// those of a sweep fifty times as fine as the search's of the same deck,
+// for a dipole and a quarter-wave vertical (edges found between the
+// search's points), a narrow VHF Yagi (its edges modelled again) and a
+// dipole over a real ground.
 #include <gtest/gtest.h>
 
 #include <cmath>
