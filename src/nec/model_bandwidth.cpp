@@ -108,8 +108,10 @@ std::vector<NecSweep> bandwidth_refinements(std::span<const Impedance> points, d
     const std::vector<NecSwrPoint> straight_swr = swr_points(along(points, design_mhz, Path::straight), z0_ohm);
     const NecBandwidth mean = edges_of(curved);
     const NecBandwidth straight = edges_of(straight_swr);
-    const NecBandwidth by_before = edges_of(swr_points(along(points, design_mhz, Path::before), z0_ohm));
-    const NecBandwidth by_after = edges_of(swr_points(along(points, design_mhz, Path::after), z0_ohm));
+    const std::vector<NecSwrPoint> before_swr = swr_points(along(points, design_mhz, Path::before), z0_ohm);
+    const std::vector<NecSwrPoint> after_swr = swr_points(along(points, design_mhz, Path::after), z0_ohm);
+    const NecBandwidth by_before = edges_of(before_swr);
+    const NecBandwidth by_after = edges_of(after_swr);
     std::vector<std::pair<NecSwrEdges, NecSwrEdges>> pairs;
     for (const NecBandwidth* other : {&straight}) {
         pairs.push_back({mean.two_to_one, other->two_to_one});
@@ -127,6 +129,23 @@ std::vector<NecSweep> bandwidth_refinements(std::span<const Impedance> points, d
                 }
             }
         }
+    }
+    // And wherever the SWR could be under 2 between two points and the
+    // paths disagree about it: a dip the points step over (a beam's second
+    // resonance) may hold the lowest SWR.
+    const auto apart = [](double a, double b) {
+        if (!std::isfinite(a) || !std::isfinite(b)) return std::isfinite(a) != std::isfinite(b);
+        return std::abs(a - b) > kSwrDisagreement * std::min(a, b);
+    };
+    for (std::size_t j = 0; j < curved.size(); ++j) {
+        const double lowest = std::min({curved[j].swr, straight_swr[j].swr, before_swr[j].swr, after_swr[j].swr});
+        if (!(lowest < 2)) continue;
+        if (!apart(curved[j].swr, straight_swr[j].swr) && !apart(before_swr[j].swr, after_swr[j].swr)) continue;
+        const auto above = std::upper_bound(points.begin(), points.end(), curved[j].frequency_mhz,
+                                            [](double f, const Impedance& point) { return f < point.frequency_mhz; });
+        if (above == points.begin() || above == points.end()) continue;
+        const auto i = static_cast<std::size_t>(above - points.begin() - 1);
+        if (points[i + 1].frequency_mhz - points[i].frequency_mhz > 1.5 * step) brackets.push_back(i);
     }
     std::sort(brackets.begin(), brackets.end());
     brackets.erase(std::unique(brackets.begin(), brackets.end()), brackets.end());

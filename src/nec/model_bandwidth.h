@@ -6,8 +6,10 @@
 // Where the edges found so disagree with those of straight lines between
 // the points, or with each other's one-sided curves, the points are too far
 // apart for the impedance's turn there (a narrow antenna): one more batch
-// models the frequencies between those two points at steps of 0.1 %, and
-// a band's edge itself where its SWR is as unsure.
+// models the frequencies between those two points at steps of 0.1 %, as
+// it does wherever the SWR may dip under 2 between two points and the
+// curves disagree about it, and a band's edge itself where its SWR is as
+// unsure.
 //
 // A run costs mostly its start in free space and every frequency over a
 // real ground, so a design whose edges the search sweep resolves (most
@@ -32,6 +34,8 @@ inline constexpr double kInterpolatedStep = 0.0005;
 inline constexpr double kEdgeDisagreement = 0.0002;
 // And an SWR at the band's edges apart by more than this fraction of it.
 inline constexpr double kBandEdgeDisagreement = 0.01;
+// And an SWR under 2 anywhere between two points, apart by more than this.
+inline constexpr double kSwrDisagreement = 0.03;
 
 // The points with the SWR between them, every kInterpolatedStep of the
 // design frequency, from the resistance and reactance interpolated: along
@@ -42,8 +46,9 @@ std::vector<Impedance> interpolated_points(std::span<const Impedance> points, do
 // The sweeps between every pair of neighbouring points further apart than
 // the refining step where the edges (SWR 2 and 1.5, either side of the
 // lowest) of the curves and of the straight lines disagree, the pair's own
-// points left out; and the band's edge itself where the SWR the two give
-// there disagrees.
+// points left out, and between any two where the SWR could be under 2 and
+// the paths disagree about it by more than 3 %; and the band's edge itself
+// where the SWR the two give there disagrees.
 std::vector<NecSweep> bandwidth_refinements(std::span<const Impedance> points, double design_mhz, double z0_ohm);
 
 // The points with the refined ones in place of those they span.
