@@ -1,8 +1,9 @@
 // With the real nec2c: the model's SWR bandwidth edges lie within 0.1 % of
 // those of a sweep fifty times as fine as the search's of the same deck,
 // for a dipole and a quarter-wave vertical (edges found between the
-// search's points), a narrow VHF Yagi (its edges modelled again) and a
-// dipole over a real ground.
+// search's points), a narrow VHF Yagi (its edges modelled again), a 10 m
+// Yagi whose lowest SWR lies in a narrow second dip the search's points
+// step over, and a dipole over a real ground.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +42,7 @@ TEST_F(BandwidthRealTest, EdgesLieWithinATenthOfAPercentOfAFineSweeps) {
     const std::vector<Design> designs = {{"dipole", {"14.2"}},
                                          {"vertical", {"quarter", "7.1"}},
                                          {"yagi", {"144"}},
+                                         {"yagi", {"28.5"}},
                                          {"dipole", {"7.1"}, NecGround::average}};
     for (const Design& design : designs) {
         SCOPED_TRACE(design.command + " " + design.arguments.back() + ", " + ground_text(design.ground));
