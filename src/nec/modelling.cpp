@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "model/antenna/cut_length.h"
+#include "nec/model_bandwidth.h"
 #include "nec/model_batch.h"
 #include "nec/model_pattern.h"
+#include "nec/model_match.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_design_cautions.h"
 #include "nec/nec_figures.h"
@@ -309,16 +311,27 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
         }
         figures.swr = nec_swr(figures.resistance_ohm, 0, settings.z0_ohm);
         note_swr();
+        figures.match = model_match({figures.resistance_ohm, figures.reactance_ohm}, false, settings.z0_ohm, design,
+                                    settings.velocity_factor, {}, true);
         outcome.figures = std::move(figures);
         return outcome;
     }
     if (model.kind == ModelKind::impedance_only) {
+        // Fed through a tuner: the SWR on the line, without the warning.
+        figures.swr = nec_swr(figures.resistance_ohm, figures.reactance_ohm, settings.z0_ohm);
+        figures.match = model_match({figures.resistance_ohm, figures.reactance_ohm}, false, settings.z0_ohm, design,
+                                    settings.velocity_factor, {}, false);
         outcome.figures = std::move(figures);
         return outcome;
     }
 
     figures.swr = nec_swr(figures.resistance_ohm, figures.reactance_ohm, settings.z0_ohm);
     note_swr();
+    std::vector<Impedance> bandwidth_points;
+    if (!model_bandwidth(model, settings, engine, batch.sweep(search), design, density, figures.bandwidth,
+                         bandwidth_points, figures.nec2c_runs, figures.bandwidth_runs, outcome.error)) {
+        return outcome;
+    }
     std::optional<NecResonance> resonance = resonance_of(batch.sweep(search), design);
     if (resonance) {
         figures.resonance_mhz = resonance->frequency_mhz;
@@ -339,6 +352,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     double previous_scale = 0;
     double previous_resonance = 0;
     PatternFigures trimmed{figures.gain_dbi, figures.front_to_back_db, figures.take_off_deg, std::nullopt};
+    std::vector<Impedance> trimmed_points;  // the last rescaled sweep, for the match
     constexpr int kMostSteps = 4;
     for (int step = 0; resonance && !model.lengths.empty() && step < kMostSteps; ++step) {
         if (std::abs(resonance->frequency_mhz / design - 1) <= 0.001) break;
@@ -356,9 +370,26 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
         const std::size_t trimmed_pattern = beam && cut ? rescaled.add(scale, at_design_sweep, cut, density) : 0;
         if (!rescaled.run(engine, outcome.error, figures.nec2c_runs)) return outcome;
         resonance = resonance_of(rescaled.sweep(place), design);
+        trimmed_points = rescaled.sweep(place).points;
         if (beam && cut) trimmed = pattern_figures(rescaled.sweep(trimmed_pattern), *cut, true);
     }
-    if (resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001) {
+    const bool trimmed_to_resonance = resonance && std::abs(resonance->frequency_mhz / design - 1) <= 0.001;
+    {
+        // The match of the trimmed design where the wires were rescaled to
+        // resonate, else of the design as it stands.
+        const bool rescaled = trimmed_to_resonance && !trimmed_points.empty();
+        const std::vector<Impedance>& points = rescaled ? trimmed_points : bandwidth_points;
+        const Impedance* load = nullptr;
+        for (const Impedance& point : points) {
+            if (load == nullptr || std::abs(point.frequency_mhz - design) < std::abs(load->frequency_mhz - design)) {
+                load = &point;
+            }
+        }
+        const NecImpedance at = rescaled && load != nullptr ? NecImpedance{load->resistance_ohm, load->reactance_ohm}
+                                                            : NecImpedance{figures.resistance_ohm, figures.reactance_ohm};
+        figures.match = model_match(at, rescaled, settings.z0_ohm, design, settings.velocity_factor, points, false);
+    }
+    if (trimmed_to_resonance) {
         for (const Figure& length : model.lengths) figures.resonant_lengths.push_back(cut_length(length, scale));
         if (beam) {
             figures.trimmed_gain_dbi = trimmed.gain_dbi;

@@ -107,6 +107,8 @@ struct ModelFigures {
     // Of those, the runs spent on the segmentation: the checks at finer
     // segments and the runs at segments found too coarse.
     int convergence_runs = 0;
+    // And the runs of the batch that refines the bandwidth's edges.
+    int bandwidth_runs = 0;
     // The segments a wavelength the figures come from, as a multiple of the
     // guideline's (1, 4 or 16).
     int segment_density = 1;

@@ -38,8 +38,9 @@ constexpr std::array<OptionRange, 1> kHeightRanges{kHeightRange};
 constexpr std::array<OptionRange, 1> kZ0Ranges{kZ0Range};
 constexpr std::array<OptionRange, 1> kCoilQRanges{kCoilQRange};
 constexpr std::array<OptionRange, 1> kInsulationRanges{kInsulationThicknessRange};
+constexpr std::array<OptionRange, 1> kVelocityFactorRanges{kVelocityFactorRange};
 
-const std::array<CommandOption, 18> kOptions{{
+const std::array<CommandOption, 19> kOptions{{
     {.name = "sound",
      .value = OptionValue::required,
      .value_name = "WHEN",
@@ -162,6 +163,14 @@ const std::array<CommandOption, 18> kOptions{{
      .value_name = "FILE",
      .group = OptionGroup::modelling,
      .help = "with --model or --sweep: draw the SWR curve (and\nthe pattern's cuts) to FILE, .svg or .png"},
+    {.name = "vf",
+     .value = OptionValue::required,
+     .value_name = "FACTOR",
+     .ranges = kVelocityFactorRanges,
+     .group = OptionGroup::modelling,
+     .modelling = ModellingRole::setting,
+     .setting = &ModelOptionTexts::velocity_factor,
+     .help = "the velocity factor of the line a quarter-wave\nsection is cut from, 0.5 to 1 (0.66, solid\npolyethylene coax)"},
 }};
 
 }  // namespace

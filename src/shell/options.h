@@ -23,7 +23,7 @@ enum class CompletionShell { bash, zsh };
 // What a command's answer should carry beyond the rule-of-thumb figures:
 // the option texts as given, read by the modelling. The settings' texts
 // (--wire=, --conductor=, --height=, --ground=, --z0=, --coil-q=,
-// --insulation=, --sweep[=PERCENT];
+// --insulation=, --vf=, --sweep[=PERCENT];
 // a sweep's "" for the default) are the modelling's own option texts.
 struct ModellingRequest : ModelOptionTexts {
     std::optional<std::string> deck_file;  // --nec[=FILE]; "" for standard output
@@ -34,7 +34,8 @@ struct ModellingRequest : ModelOptionTexts {
     bool acts() const { return model || sweep || deck_file; }
     // Whether any modelling option is given.
     bool any() const {
-        return acts() || plot_file || wire || conductor || height || ground || z0 || coil_q || insulation || pattern;
+        return acts() || plot_file || wire || conductor || height || ground || z0 || coil_q || insulation || pattern ||
+               velocity_factor;
     }
 };
 

@@ -37,8 +37,13 @@ TEST(ModelFigures, BeamOverAGroundTakesOffAtItsGreatestForwardGain) {
         EXPECT_NEAR(*outcome.figures->front_to_back_db, 15, 1e-9);
         // The pattern is one run at the design frequency in each batch (the
         // first's as designed, each rescaling's at its scale), every
-        // elevation from 1 to 89 degrees forward and back.
-        for (const std::vector<std::string>& batch : engine.batches()) {
+        // elevation from 1 to 89 degrees forward and back; none in the
+        // batch that refines the bandwidth's edges, the second, where there
+        // is one.
+        const bool refined = outcome.figures->bandwidth_runs > 0;
+        for (std::size_t index = 0; index < engine.batches().size(); ++index) {
+            if (refined && index == 1) continue;
+            const std::vector<std::string>& batch = engine.batches()[index];
             int patterns = 0;
             for (const std::string& text : batch) {
                 const FakeDeck deck = read_fake_deck(text);

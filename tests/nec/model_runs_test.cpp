@@ -68,7 +68,9 @@ TEST(ModelRuns, RealGroundSweepIsSplitIntoAsManyDecksAsRunAtOnceAndJoinedInOrder
             EXPECT_EQ(deck.count, 1);
         }
         expect_pieces(search_decks + pattern_decks, decks_for(21), kTestMhz * 0.95, kTestMhz * 0.005, 21);
-        // Each later batch is one rescaled sweep, split alike.
+        // Each later batch is one rescaled sweep, split alike (this wire's
+        // bandwidth asks for no refining batch).
+        ASSERT_EQ(outcome.figures->bandwidth_runs, 0);
         for (std::size_t batch = 1; batch < engine.batches().size(); ++batch) {
             EXPECT_EQ(engine.batches()[batch].size(), decks_for(41));
         }
@@ -123,29 +125,49 @@ TEST(ModelRuns, SearchStopsAtTheFirstFailedRunAndReportsIt) {
         std::string name;
         NecGround ground;
         unsigned at_once;
-        std::size_t failing;   // the run that fails
-        std::size_t batches;   // batches sent in all
+        std::size_t batch;  // the batch whose run fails (counted from 0)
+        std::size_t piece;  // and which of its decks
+        FakeEngine::ImpedanceOf impedance;
+    };
+    // The first wire needs no refining batch for its bandwidth; the
+    // second, whose impedance turns round within a step of the search (a
+    // narrow antenna), does, as the second batch, and is rescaled in the
+    // third.
+    const auto smooth = series_rlc(70, 13.0, kTestDipoleM);
+    const FakeEngine::ImpedanceOf narrow = [](const FakeDeck& deck, double mhz) {
+        // a parallel resonance of Q 60 at 13.8 MHz for the wire as designed
+        const double f0 = 13.8 * kTestDipoleM / deck.wire_length_m();
+        return 50.0 / std::complex<double>(1, 60 * (mhz / f0 - f0 / mhz));
     };
     const std::vector<Case> cases = {
-        {"the search", NecGround::free_space, 1, 0, 1},
-        {"the first rescaling", NecGround::free_space, 1, 1, 2},
-        {"a piece of a split search", NecGround::average, 4, 2, 1},
-        {"a piece of a split rescaling", NecGround::average, 4, 5, 2},
+        {"the search", NecGround::free_space, 1, 0, 0, smooth},
+        {"the first rescaling", NecGround::free_space, 1, 1, 0, smooth},
+        {"a piece of a split search", NecGround::average, 4, 0, 2, smooth},
+        {"a piece of a split rescaling", NecGround::average, 4, 1, 1, smooth},
+        {"the bandwidth's refinement", NecGround::free_space, 1, 1, 0, narrow},
+        {"a piece of a split refinement", NecGround::average, 4, 1, 1, narrow},
+        {"the rescaling after it", NecGround::free_space, 1, 2, 0, narrow},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const ModelSettings settings = test_settings(test.ground);
-        FakeEngine engine(series_rlc(70, 13.0, kTestDipoleM), test.at_once);
-        engine.failing_run = test.failing;
+        // The runs before the failing one, from a model that does not fail.
+        FakeEngine clean(test.impedance, test.at_once);
+        ASSERT_TRUE(model_antenna(test_dipole(settings), settings, false, clean).figures);
+        ASSERT_GT(clean.batches().size(), test.batch);
+        std::size_t failing = test.piece;
+        for (std::size_t batch = 0; batch < test.batch; ++batch) failing += clean.batches()[batch].size();
+        FakeEngine engine(test.impedance, test.at_once);
+        engine.failing_run = failing;
         engine.failure = "nec2c stopped: NO SEGMENT HAS AN ITAG OF 3";
         // A later deck of the same batch fails too, otherwise.
-        engine.alter = [&test](std::size_t run, NecRun& result) {
-            if (run == test.failing + 1) result.error = "a later failure";
+        engine.alter = [failing](std::size_t run, NecRun& result) {
+            if (run == failing + 1) result.error = "a later failure";
         };
         const ModelOutcome outcome = model_antenna(test_dipole(settings), settings, false, engine);
         EXPECT_FALSE(outcome.figures);
         EXPECT_EQ(outcome.error, "nec2c stopped: NO SEGMENT HAS AN ITAG OF 3");
-        EXPECT_EQ(engine.batches().size(), test.batches);
+        EXPECT_EQ(engine.batches().size(), test.batch + 1);
     }
 }
 

@@ -80,8 +80,10 @@ TEST(ModelSearch, RescalingConvergesAndScalesTheCutToLengths) {
         const ModelFigures& figures = *outcome.figures;
         const std::vector<FakeDeck> decks = engine.decks();
         EXPECT_EQ(figures.nec2c_runs, static_cast<int>(decks.size()));
-        EXPECT_GE(figures.nec2c_runs, 2) << "the first run is off by more than 0.1 %";
-        EXPECT_LE(figures.nec2c_runs, 5);
+        // The runs of the search, without the bandwidth's own.
+        const int search_runs = figures.nec2c_runs - figures.bandwidth_runs;
+        EXPECT_GE(search_runs, 2) << "the first run is off by more than 0.1 %";
+        EXPECT_LE(search_runs, 5);
         // The last run's scale resonates within 0.1 %.
         const double scale = scale_of(decks.back(), decks.front());
         const double resonance = test.resonance_mhz * std::pow(1 / scale, test.exponent);
@@ -124,8 +126,9 @@ TEST(ModelSearch, RescalingStopsWhenDoneOrAfterFiveRuns) {
         const AntennaModel model = test_dipole(settings);
         const ModelOutcome outcome = model_antenna(model, settings, false, engine);
         ASSERT_TRUE(outcome.figures) << outcome.error;
-        EXPECT_EQ(outcome.figures->nec2c_runs, test.runs);
-        EXPECT_EQ(static_cast<int>(engine.decks().size()), test.runs);
+        const int bandwidth_runs = outcome.figures->bandwidth_runs;
+        EXPECT_EQ(outcome.figures->nec2c_runs - bandwidth_runs, test.runs);
+        EXPECT_EQ(static_cast<int>(engine.decks().size()) - bandwidth_runs, test.runs);
         EXPECT_EQ(outcome.figures->resonant_lengths.empty(), !test.lengths);
         if (test.lengths) {
             EXPECT_NEAR(*outcome.figures->resonant_lengths[0].value, kTestDipoleM, 1e-12);
@@ -152,6 +155,8 @@ TEST(ModelSearch, SweepsOfTheSearchTheRescalingAndTheTable) {
     };
     expect_sweep(decks[0], 0.25, 51);
     expect_sweep(decks[1], 0.03, 21);
+    // (no refining runs for this wire's bandwidth)
+    ASSERT_EQ(outcome.figures->bandwidth_runs, 0);
     for (std::size_t run = 2; run < decks.size(); ++run) {
         SCOPED_TRACE(run);
         expect_sweep(decks[run], 0.05, 41);
@@ -193,7 +198,7 @@ TEST(ModelSearch, EveryRunIsSegmentedForAQuarterAboveTheDesignFrequency) {
 }
 
 // An impedance-only design (fed with open line) reports its impedance and
-// nothing a match would need.
+// its SWR, and nothing a search would find.
 TEST(ModelSearch, ImpedanceOnlyDesignIsNotSearched) {
     const ModelSettings settings = test_settings();
     FakeEngine engine(series_rlc(120, 12.0, kTestDipoleM));
@@ -202,7 +207,10 @@ TEST(ModelSearch, ImpedanceOnlyDesignIsNotSearched) {
     const std::complex<double> z = series_rlc(120, 12.0, kTestDipoleM)(engine.decks().front(), kTestMhz);
     EXPECT_NEAR(outcome.figures->resistance_ohm, z.real(), 1e-9);
     EXPECT_NEAR(outcome.figures->reactance_ohm, z.imag(), 1e-9);
-    EXPECT_FALSE(outcome.figures->swr);
+    // The SWR on the line, as the sweep gives it, and no bandwidth.
+    ASSERT_TRUE(outcome.figures->swr);
+    EXPECT_NEAR(*outcome.figures->swr, swr_of(z.real(), z.imag(), 50), 1e-9);
+    EXPECT_FALSE(outcome.figures->bandwidth);
     EXPECT_FALSE(outcome.figures->resonance_mhz);
     EXPECT_TRUE(outcome.figures->resonant_lengths.empty());
     // The design frequency alone, beside its check at four times the

@@ -249,6 +249,15 @@ ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& er
         settings.coil_q = *q;
     }
     settings.pattern = texts.pattern.has_value();
+    if (texts.velocity_factor) {
+        const auto factor = plain_number(*texts.velocity_factor);
+        if (!factor || !within(*factor, kVelocityFactorRange)) {
+            error = "--vf takes a line's velocity factor from " + decimal_text(kVelocityFactorRange.low) + " to " +
+                    decimal_text(kVelocityFactorRange.high) + ", not " + quoted(*texts.velocity_factor);
+            return settings;
+        }
+        settings.velocity_factor = *factor;
+    }
     if (texts.insulation) {
         settings.insulation = insulation_value(*texts.insulation);
         if (!settings.insulation) {

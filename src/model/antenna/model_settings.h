@@ -88,6 +88,10 @@ inline constexpr OptionRange kSweepRange{0.5F, 50, "percent"};
 // A coil's Q is a plain number (no unit).
 inline constexpr OptionRange kCoilQRange{10, 10000, ""};
 inline constexpr OptionRange kInsulationThicknessRange{0.01F, 10, "mm"};
+// The velocity factor of the line a quarter-wave section is cut from: a
+// plain fraction, from foam and air-spaced lines (near 1) to solid PTFE
+// and polyethylene coax (0.66 to 0.7) and a little below.
+inline constexpr OptionRange kVelocityFactorRange{0.5F, 1, ""};
 
 // The insulating materials --insulation names: each its relative
 // permittivity at HF and the thickness it typically has on #14 to #12
@@ -123,6 +127,7 @@ inline constexpr std::array<OptionWord, 4> kInsulationWords{{
 struct ModelOptionTexts {
     std::optional<std::string> wire, conductor, height, ground, z0, sweep, coil_q, insulation;
     std::optional<std::string> pattern;  // --pattern, a flag: "" when given
+    std::optional<std::string> velocity_factor;  // --vf
 };
 ModelSettings read_model_settings(const ModelOptionTexts& texts, std::string& error);
 

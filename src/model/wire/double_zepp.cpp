@@ -18,19 +18,28 @@ FigureReport answer_extended_double_zepp(std::span<const GivenArgument> argument
     return frequency_answer(arguments, kZeppFrequency, "Extended double zepp", extended_double_zepp_figures);
 }
 
+// The open line the zepps are fed with: 450-ohm ladder line, the SWR's
+// line unless --z0 gives another.
+constexpr double kLadderLineOhm = 450;
+
+AntennaModel fed_with_ladder_line(AntennaModel model) {
+    model.feed_ohm = kLadderLineOhm;
+    return model;
+}
+
 // Both zepps are one straight wire fed at its centre with open line and a
 // tuner: the model gives the impedance there only.
 AntennaModel model_double_zepp(std::span<const GivenArgument> arguments, const ModelSettings& settings) {
     const float frequency_mhz = frequency_argument(arguments, kZeppFrequency);
-    return centre_fed_wire_model(double_zepp_lengths(frequency_mhz), frequency_mhz, ModelKind::impedance_only,
-                                 settings);
+    return fed_with_ladder_line(centre_fed_wire_model(double_zepp_lengths(frequency_mhz), frequency_mhz,
+                                                      ModelKind::impedance_only, settings));
 }
 
 AntennaModel model_extended_double_zepp(std::span<const GivenArgument> arguments,
                                         const ModelSettings& settings) {
     const float frequency_mhz = frequency_argument(arguments, kZeppFrequency);
-    return centre_fed_wire_model(extended_double_zepp_lengths(frequency_mhz), frequency_mhz,
-                                 ModelKind::impedance_only, settings);
+    return fed_with_ladder_line(centre_fed_wire_model(extended_double_zepp_lengths(frequency_mhz), frequency_mhz,
+                                                      ModelKind::impedance_only, settings));
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include "model/units.h"
 #include "nec/nec_number_text.h"
 #include "shell/answer_text.h"
+#include "shell/modelling/bandwidth_text.h"
+#include "shell/modelling/match_text.h"
 #include "shell/modelling/pattern_text.h"
 #include "shell/modelling/setting_line.h"
+#include "shell/modelling/swr_curve.h"
 
 namespace {
 
@@ -77,18 +80,6 @@ bool utf8_locale(const char* lc_all, const char* lc_ctype, const char* lang) {
     return text.find("utf-8") != std::string::npos || text.find("utf8") != std::string::npos;
 }
 
-std::string swr_bar(double swr, double full_scale, int width, bool unicode) {
-    const double shown = std::isfinite(swr) ? std::min(swr, full_scale) : full_scale;
-    const int eighths = static_cast<int>(std::lround(shown / full_scale * width * 8));
-    if (!unicode) return std::string(static_cast<std::size_t>((eighths + 4) / 8), '#');
-    constexpr std::array<std::string_view, 8> kParts{"", "\u258f", "\u258e", "\u258d", "\u258c", "\u258b", "\u258a",
-                                                     "\u2589"};
-    std::string bar;
-    for (int full = 0; full < eighths / 8; ++full) bar += "\u2588";
-    bar += kParts[static_cast<std::size_t>(eighths % 8)];
-    return bar;
-}
-
 void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, TextOut& out) {
     out << "Modelled with " << figures.engine << ": " << setting_line(figures.setting_parts, units) << '\n';
     out << "Impedance at " << mhz_text(figures.frequency_mhz) << ": "
@@ -135,6 +126,8 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
     if (figures.trimmed_front_to_back_db) {
         out << "Trimmed as cut, front to back: " << printed("%.2f", *figures.trimmed_front_to_back_db) << " dB\n";
     }
+    if (figures.bandwidth) write_bandwidth_text(*figures.bandwidth, out);
+    write_match_text(figures, units, out);
     for (std::size_t at = 0; at < figures.notes.size(); ++at) {
         out << "note: " << (at < figures.length_notes.size() ? note_text(figures.length_notes[at], units) : figures.notes[at])
             << '\n';
@@ -149,11 +142,12 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
             << (std::isfinite(point.swr) ? printed("%8.2f", point.swr) : std::string("     inf"))
             << (pattern_columns ? sweep_pattern_columns(point) : "") << '\n';
     }
-    // The curve: one bar a frequency, SWR 1 to 10 over 50 columns.
-    constexpr double kFullScale = 10;
-    out << "\nSWR      1" << std::string(44, ' ') << "10\n";
-    for (const SweepPoint& point : figures.sweep) {
-        out << printed("%9.4f", point.frequency_mhz) << ' ' << swr_bar(point.swr, kFullScale, 50, unicode) << '\n';
+    // The curve: one row a frequency, SWR 1 to 10 on a logarithmic axis.
+    std::vector<SwrCurvePoint> curve;
+    for (const SweepPoint& point : figures.sweep) curve.push_back({point.frequency_mhz, point.swr});
+    out << '\n';
+    for (const std::string& line : swr_curve_lines(curve, {figures.frequency_mhz, figures.resonance_mhz}, unicode)) {
+        out << line << '\n';
     }
 }
 
@@ -207,6 +201,8 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
         if (figures.trimmed_front_to_back_db) trimmed["front_to_back_db"] = gain_value(*figures.trimmed_front_to_back_db);
         model["trimmed"] = std::move(trimmed);
     }
+    if (figures.bandwidth) model["bandwidth"] = bandwidth_json(*figures.bandwidth);
+    if (figures.match) model["match"] = match_json(figures, units);
     if (figures.pattern) model["pattern"] = pattern_json(*figures.pattern);
     if (!figures.sweep.empty()) {
         nlohmann::ordered_json points = nlohmann::ordered_json::array();

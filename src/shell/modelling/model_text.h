@@ -16,7 +16,3 @@ nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units
 // Whether the locale the environment names writes UTF-8 (LC_ALL, else
 // LC_CTYPE, else LANG), so the curve may use block characters.
 bool utf8_locale(const char* lc_all, const char* lc_ctype, const char* lang);
-
-// One bar of the SWR curve, `width` columns for `full_scale`: blocks in
-// eighths of a column with Unicode, "#" otherwise.
-std::string swr_bar(double swr, double full_scale, int width, bool unicode);

@@ -230,8 +230,14 @@ TEST_F(ModelCommandTest, TheSweepTableAndItsCurve) {
     while (std::getline(lines, line) && !line.empty()) ++rows;
     EXPECT_EQ(rows, 21);
     EXPECT_NE(answer.out.find(" 13.7740 "), std::string::npos) << "3 % below";
-    EXPECT_NE(answer.out.find("\nSWR      1"), std::string::npos);
+    // The curve on its logarithmic axis, in ASCII, the design frequency's
+    // and the resonance's rows marked.
+    EXPECT_NE(answer.out.find("\n\n      SWR 1        1.5   2        3          5              10\n"),
+              std::string::npos)
+        << answer.out;
     EXPECT_NE(answer.out.find("#"), std::string::npos) << "the curve in ASCII";
+    EXPECT_NE(answer.out.find(" < design\n"), std::string::npos);
+    EXPECT_NE(answer.out.find(" < resonance\n"), std::string::npos);
 }
 
 TEST_F(ModelCommandTest, TheDeckGoesToItsFile) {
