@@ -134,8 +134,9 @@ TEST_F(ModelPageEndToEnd, TheYagisPageGivesItsGain) {
     ASSERT_TRUE(p.wait_for_text(23, 22, "PRESS ANY KEY TO RETURN TO THE DESIGN", 60)) << p.screen_dump();
     ASSERT_TRUE(p.wait_for_quiet());
     EXPECT_EQ(p.text(6, 3, 32), "Resonance: 14.2052 MHz (+0.04 %)");
-    EXPECT_EQ(p.text(8, 3, 48), "Forward gain: 10.33 dBi; front to back: 23.60 dB");
-    EXPECT_EQ(p.text(9, 3, 35), "Cut to, DIV (ft, in): 32 ft 10.4 in");
+    EXPECT_EQ(p.text(8, 3, 23), "Forward gain: 10.33 dBi");
+    EXPECT_EQ(p.text(9, 3, 23), "Front to back: 23.60 dB");
+    EXPECT_EQ(p.text(10, 3, 35), "Cut to, DIV (ft, in): 32 ft 10.4 in");
     if (const char* capture = std::getenv("MODEL_PAGE_CAPTURE")) {
         if (FILE* out = std::fopen((std::string(capture) + ".yagi").c_str(), "w")) {
             std::fputs(p.screen_dump().c_str(), out);

@@ -10,7 +10,8 @@
 
 #include "console/glyphs.h"
 #include "console/palette.h"
-#include "shell/answer_text.h"
+#include "shell/modelling/bandwidth_text.h"
+#include "shell/modelling/model_lines.h"
 #include "shell/modelling/polar_plot.h"
 #include "shell/modelling/swr_curve.h"
 
@@ -30,37 +31,6 @@ constexpr int kLastPatternColumn = 78;
 constexpr int kLeastGraphicRows = 5;
 
 constexpr std::string_view kReturnLine = "PRESS ANY KEY TO RETURN TO THE DESIGN";
-
-// The same fixed forms the command line's model lines use; a value too
-// wide for them (nec2c may give 1e308) in exponent form.
-std::string printed(const char* format, double value) {
-    std::array<char, 64> text{};
-    const int length = std::snprintf(text.data(), text.size(), format, value);
-    if (length >= static_cast<int>(text.size())) std::snprintf(text.data(), text.size(), "%.6g", value);
-    return text.data();
-}
-
-std::string mhz_text(double mhz) { return printed("%.4f", mhz) + " MHz"; }
-
-std::string gain_text(double gain_dbi, const std::optional<double>& elevation_deg) {
-    std::string text = printed("%.2f", gain_dbi) + " dBi";
-    if (elevation_deg) text += " at " + printed("%.0f", *elevation_deg) + " degrees elevation";
-    return text;
-}
-
-std::string edge_text(const std::optional<double>& mhz) { return mhz ? printed("%.4f", *mhz) : "beyond the sweep"; }
-
-// The 2:1 bandwidth in one line.
-std::string bandwidth_text(const ModelBandwidth& bandwidth) {
-    const NecSwrEdges& edges = bandwidth.edges.two_to_one;
-    if (!edges.low_mhz && !edges.high_mhz && bandwidth.edges.minimum_swr >= edges.level) {
-        return "SWR under 2: nowhere (lowest " + printed("%.2f", bandwidth.edges.minimum_swr) + " at " +
-               mhz_text(bandwidth.edges.minimum_mhz) + ")";
-    }
-    std::string text = "SWR under 2: " + edge_text(edges.low_mhz) + " to " + edge_text(edges.high_mhz) + " MHz";
-    if (edges.width_khz) text += " (" + printed("%.0f", *edges.width_khz) + " kHz)";
-    return text;
-}
 
 // Words wrapped to the page's width, the first line after `lead`, the
 // others indented under it.
@@ -200,61 +170,14 @@ void draw_pattern(TextScreen& screen, const ModelPattern& pattern, int top, int 
 }  // namespace
 
 std::vector<std::string> model_page_lines(const ModelFigures& figures) {
+    // The command line's own lines, in the design's units; of the
+    // bandwidth, its 2:1 edges.
     std::vector<std::string> lines;
-    add_line(lines, "Modelled with " + figures.engine + ": " + figures.setting);
-    add_line(lines, "Impedance at " + mhz_text(figures.frequency_mhz) + ": " + printed("%.1f", figures.resistance_ohm) +
-                        (figures.reactance_ohm < 0 ? " - j" : " + j") + printed("%.1f", std::abs(figures.reactance_ohm)) +
-                        " ohms");
-    if (figures.series_inductance_uh) {
-        add_line(lines, "Series coil to cancel the reactance: " + printed("%.3f", *figures.series_inductance_uh) + " uH");
+    for (const std::string& line : model_summary_lines(figures, OutputUnits::imperial)) add_line(lines, line);
+    if (figures.bandwidth) {
+        add_line(lines, "SWR under 2: " + swr_edges_text(figures.bandwidth->edges.two_to_one, figures.bandwidth->sweep));
     }
-    if (figures.series_capacitance_pf) {
-        add_line(lines,
-                 "Series capacitor to cancel the reactance: " + printed("%.1f", *figures.series_capacitance_pf) + " pF");
-    }
-    if (figures.coil) {
-        add_line(lines, "Coils: " + printed("%.2f", figures.coil->designed_uh) + " uH designed, " +
-                            printed("%.2f", figures.coil->wound_uh) + " uH as wound (modelled), Q " +
-                            printed("%g", figures.coil->q) + ": " + printed("%.2f", figures.coil->loss_ohm) +
-                            " ohms loss each");
-    }
-    if (figures.efficiency_percent) add_line(lines, "Efficiency: " + printed("%.1f", *figures.efficiency_percent) + " %");
-    if (figures.resonance_mhz) {
-        std::string text = "Resonance: " + mhz_text(*figures.resonance_mhz);
-        if (figures.offset_percent) text += " (" + printed("%+.2f", *figures.offset_percent) + " %)";
-        add_line(lines, text);
-    }
-    if (figures.swr) {
-        add_line(lines, "SWR at " + mhz_text(figures.frequency_mhz) + " on " + printed("%g", figures.z0_ohm) +
-                            (figures.z0_from_design ? " ohms, the design's feed line" : " ohms") + ": " +
-                            (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite"));
-    }
-    if (figures.gain_dbi) {
-        std::string text =
-            (figures.azimuth_deg ? "Greatest gain: " : "Forward gain: ") + gain_text(*figures.gain_dbi, figures.take_off_deg);
-        if (figures.azimuth_deg) text += ", azimuth " + printed("%.0f", *figures.azimuth_deg) + " degrees";
-        if (figures.front_to_back_db) text += "; front to back: " + printed("%.2f", *figures.front_to_back_db) + " dB";
-        add_line(lines, text);
-    } else if (figures.front_to_back_db) {
-        add_line(lines, "Front to back: " + printed("%.2f", *figures.front_to_back_db) + " dB");
-    }
-    if (figures.bandwidth) add_line(lines, bandwidth_text(*figures.bandwidth));
-    for (const Figure& length : figures.resonant_lengths) {
-        add_line(lines, "Cut to, " + figure_line_label(length, OutputUnits::imperial) + ": " +
-                            figure_line_text(length, OutputUnits::imperial));
-    }
-    if (figures.trimmed_gain_dbi || figures.trimmed_front_to_back_db) {
-        std::string text = "Trimmed as cut,";
-        if (figures.trimmed_gain_dbi) {
-            text += " forward gain: " + gain_text(*figures.trimmed_gain_dbi, figures.trimmed_take_off_deg);
-        }
-        if (figures.trimmed_gain_dbi && figures.trimmed_front_to_back_db) text += ";";
-        if (figures.trimmed_front_to_back_db) {
-            text += " front to back: " + printed("%.2f", *figures.trimmed_front_to_back_db) + " dB";
-        }
-        add_line(lines, text);
-    }
-    for (const std::string& note : figures.notes) add_wrapped(lines, "note: ", note);
+    for (const std::string& note : model_note_texts(figures, OutputUnits::imperial)) add_wrapped(lines, "note: ", note);
     return lines;
 }
 

@@ -16,33 +16,12 @@
 #include "shell/answer_text.h"
 #include "shell/modelling/bandwidth_text.h"
 #include "shell/modelling/match_text.h"
+#include "shell/modelling/model_lines.h"
+#include "shell/modelling/model_numbers.h"
 #include "shell/modelling/pattern_text.h"
-#include "shell/modelling/setting_line.h"
 #include "shell/modelling/swr_curve.h"
 
 namespace {
-
-// A value too wide for its fixed form here (nec2c may give 1e308) is
-// written in exponent form instead of being cut.
-std::string printed(const char* format, double value) {
-    std::array<char, 64> text{};
-    const int length = std::snprintf(text.data(), text.size(), format, value);
-    if (length >= static_cast<int>(text.size())) std::snprintf(text.data(), text.size(), "%.6g", value);
-    return text.data();
-}
-
-std::string impedance_text(double resistance, double reactance) {
-    return printed("%.1f", resistance) + (reactance < 0 ? " - j" : " + j") + printed("%.1f", std::abs(reactance)) +
-           " ohms";
-}
-
-std::string mhz_text(double mhz) { return printed("%.4f", mhz) + " MHz"; }
-
-std::string gain_text(double gain_dbi, const std::optional<double>& elevation_deg) {
-    std::string text = printed("%.2f", gain_dbi) + " dBi";
-    if (elevation_deg) text += " at " + printed("%.0f", *elevation_deg) + " degrees elevation";
-    return text;
-}
 
 // The JSON numbers, to the digits the model resolves: nec2c prints
 // impedances to 5 significant digits and gains to hundredths of a dB; a
@@ -81,65 +60,18 @@ bool utf8_locale(const char* lc_all, const char* lc_ctype, const char* lang) {
 }
 
 void write_model_text(const ModelFigures& figures, OutputUnits units, bool unicode, TextOut& out) {
-    out << "Modelled with " << figures.engine << ": " << setting_line(figures.setting_parts, units) << '\n';
-    out << "Impedance at " << mhz_text(figures.frequency_mhz) << ": "
-        << impedance_text(figures.resistance_ohm, figures.reactance_ohm) << '\n';
-    if (figures.series_inductance_uh) {
-        out << "Series coil to cancel the reactance: " << printed("%.3f", *figures.series_inductance_uh) << " uH\n";
-    }
-    if (figures.series_capacitance_pf) {
-        out << "Series capacitor to cancel the reactance: " << printed("%.1f", *figures.series_capacitance_pf)
-            << " pF\n";
-    }
-    // A loaded design's coils: as designed and as wound, their loss and
-    // the efficiency it leaves.
-    if (figures.coil) {
-        out << "Coils: " << printed("%.2f", figures.coil->designed_uh) << " uH designed, "
-            << printed("%.2f", figures.coil->wound_uh) << " uH as wound (modelled), Q "
-            << printed("%g", figures.coil->q) << ": " << printed("%.2f", figures.coil->loss_ohm) << " ohms loss each\n";
-    }
-    if (figures.efficiency_percent) out << "Efficiency: " << printed("%.1f", *figures.efficiency_percent) << " %\n";
-    if (figures.resonance_mhz) {
-        out << "Resonance: " << mhz_text(*figures.resonance_mhz) << " (" << printed("%+.2f", *figures.offset_percent)
-            << " %)\n";
-    }
-    if (figures.swr) {
-        out << "SWR at " << mhz_text(figures.frequency_mhz) << " on " << printed("%g", figures.z0_ohm)
-            << (figures.z0_from_design ? " ohms, the design's feed line" : " ohms")
-            << ": " << (std::isfinite(*figures.swr) ? printed("%.2f", *figures.swr) : "infinite") << '\n';
-    }
-    if (figures.gain_dbi) {
-        // A design with a forward of its own (a beam) gives its forward
-        // gain; any other, over a ground, its greatest and where it points.
-        out << (figures.azimuth_deg ? "Greatest gain: " : "Forward gain: ") << gain_text(*figures.gain_dbi, figures.take_off_deg);
-        if (figures.azimuth_deg) out << ", azimuth " << printed("%.0f", *figures.azimuth_deg) << " degrees";
-        out << '\n';
-    }
-    if (figures.front_to_back_db) out << "Front to back: " << printed("%.2f", *figures.front_to_back_db) << " dB\n";
-    for (const Figure& length : figures.resonant_lengths) {
-        out << "Cut to, " << figure_line_label(length, units) << ": " << figure_line_text(length, units) << '\n';
-    }
-    if (figures.trimmed_gain_dbi) {
-        out << "Trimmed as cut, forward gain: " << gain_text(*figures.trimmed_gain_dbi, figures.trimmed_take_off_deg)
-            << '\n';
-    }
-    if (figures.trimmed_front_to_back_db) {
-        out << "Trimmed as cut, front to back: " << printed("%.2f", *figures.trimmed_front_to_back_db) << " dB\n";
-    }
+    for (const std::string& line : model_summary_lines(figures, units)) out << line << '\n';
     if (figures.bandwidth) write_bandwidth_text(*figures.bandwidth, out);
     write_match_text(figures, units, out);
-    for (std::size_t at = 0; at < figures.notes.size(); ++at) {
-        out << "note: " << (at < figures.length_notes.size() ? note_text(figures.length_notes[at], units) : figures.notes[at])
-            << '\n';
-    }
+    for (const std::string& note : model_note_texts(figures, units)) out << "note: " << note << '\n';
     if (figures.pattern) write_pattern_text(*figures.pattern, unicode, out);
     if (figures.sweep.empty()) return;
     const bool pattern_columns = sweep_has_pattern(figures);
     out << "\n      MHz    R ohms    X ohms     SWR" << (pattern_columns ? sweep_pattern_heading() : "") << '\n';
     for (const SweepPoint& point : figures.sweep) {
-        out << printed("%9.4f", point.frequency_mhz) << printed("%10.1f", point.resistance_ohm)
-            << printed("%10.1f", point.reactance_ohm)
-            << (std::isfinite(point.swr) ? printed("%8.2f", point.swr) : std::string("     inf"))
+        out << model_printed("%9.4f", point.frequency_mhz) << model_printed("%10.1f", point.resistance_ohm)
+            << model_printed("%10.1f", point.reactance_ohm)
+            << (std::isfinite(point.swr) ? model_printed("%8.2f", point.swr) : std::string("     inf"))
             << (pattern_columns ? sweep_pattern_columns(point) : "") << '\n';
     }
     // The curve: one row a frequency, SWR 1 to 10 on a logarithmic axis.

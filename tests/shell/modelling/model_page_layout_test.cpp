@@ -97,8 +97,11 @@ TEST(ModelPageLayout, BeamsGiveGainAndFrontToBackAndTheTrimmedFigures) {
     figures.trimmed_gain_dbi = 10.3;
     figures.trimmed_front_to_back_db = 23.61;
     const TextScreen page = model_page_screen("Five-element Yagi: 14.2 MHz", figures);
-    EXPECT_EQ(page.text_at(8, 3, 50), "Forward gain: 10.33 dBi; front to back: 23.60 dB  ");
-    EXPECT_EQ(page.text_at(10, 3, 66), "Trimmed as cut, forward gain: 10.30 dBi; front to back: 23.61 dB  ");
+    // The command line's own lines, one figure a line.
+    EXPECT_EQ(row_starting(page, "Forward gain: 10.33 dBi"), 8);
+    EXPECT_EQ(row_starting(page, "Front to back: 23.60 dB"), 9);
+    EXPECT_EQ(row_starting(page, "Trimmed as cut, forward gain: 10.30 dBi"), 11);
+    EXPECT_EQ(row_starting(page, "Trimmed as cut, front to back: 23.61 dB"), 12);
 }
 
 TEST(ModelPageLayout, OverAGroundTheGreatestGainAndWhereItPoints) {
@@ -132,7 +135,7 @@ TEST(ModelPageLayout, TheBandwidthGivesItsLineAndItsCurve) {
     // The sweep table's points are not drawn while the bandwidth's are there.
     figures.sweep = {{10, 50, 0, 1}, {11, 50, 0, 1}};
     const TextScreen page = model_page_screen("x", figures);
-    EXPECT_EQ(row_starting(page, "SWR under 2: 13.8838 to 14.5162 MHz (632 kHz)"), 8);
+    EXPECT_EQ(row_starting(page, "SWR under 2: 13.8838 to 14.5162 MHz, 632.5 kHz (4.45 %)"), 9);
     // The curve below the text: its header, then the points spread over the rows left.
     EXPECT_EQ(page.text_at(11, 3, 10), "      SWR ");
     EXPECT_EQ(page.cell(11, 3).foreground, code_of(Colour::cyan));
