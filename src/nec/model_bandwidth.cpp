@@ -82,8 +82,8 @@ std::vector<Impedance> along(std::span<const Impedance> points, double design_mh
     return dense;
 }
 
-NecBandwidth edges_of(std::span<const NecSwrPoint> swr) {
-    return nec_bandwidth(swr).value_or(NecBandwidth{0, 0, nec_swr_edges({}, 2), nec_swr_edges({}, 1.5)});
+NecBandwidth edges_of(std::span<const NecSwrPoint> swr, double design_mhz) {
+    return nec_bandwidth(swr, design_mhz).value_or(NecBandwidth{0, 0, nec_swr_edges({}, 2), nec_swr_edges({}, 1.5)});
 }
 
 }  // namespace
@@ -106,12 +106,12 @@ std::vector<NecSweep> bandwidth_refinements(std::span<const Impedance> points, d
     // too far apart for the impedance's turn there.
     const std::vector<NecSwrPoint> curved = swr_points(along(points, design_mhz, Path::mean), z0_ohm);
     const std::vector<NecSwrPoint> straight_swr = swr_points(along(points, design_mhz, Path::straight), z0_ohm);
-    const NecBandwidth mean = edges_of(curved);
-    const NecBandwidth straight = edges_of(straight_swr);
+    const NecBandwidth mean = edges_of(curved, design_mhz);
+    const NecBandwidth straight = edges_of(straight_swr, design_mhz);
     const std::vector<NecSwrPoint> before_swr = swr_points(along(points, design_mhz, Path::before), z0_ohm);
     const std::vector<NecSwrPoint> after_swr = swr_points(along(points, design_mhz, Path::after), z0_ohm);
-    const NecBandwidth by_before = edges_of(before_swr);
-    const NecBandwidth by_after = edges_of(after_swr);
+    const NecBandwidth by_before = edges_of(before_swr, design_mhz);
+    const NecBandwidth by_after = edges_of(after_swr, design_mhz);
     std::vector<std::pair<NecSwrEdges, NecSwrEdges>> pairs;
     for (const NecBandwidth* other : {&straight}) {
         pairs.push_back({mean.two_to_one, other->two_to_one});
@@ -186,7 +186,7 @@ std::vector<Impedance> refined_points(std::span<const Impedance> points, std::sp
 ModelBandwidth bandwidth_of(std::span<const Impedance> points, double design_mhz, double z0_ohm) {
     ModelBandwidth bandwidth{};
     bandwidth.sweep = swr_points(interpolated_points(points, design_mhz, true), z0_ohm);
-    if (const auto edges = nec_bandwidth(bandwidth.sweep)) bandwidth.edges = *edges;
+    if (const auto edges = nec_bandwidth(bandwidth.sweep, design_mhz)) bandwidth.edges = *edges;
     bandwidth.band = nec_band_edge_swr(bandwidth.sweep, design_mhz, bands());
     return bandwidth;
 }

@@ -23,20 +23,41 @@ double crossing(const NecSwrPoint& inside, const NecSwrPoint& outside, double le
     return inside.frequency_mhz + fraction * (outside.frequency_mhz - inside.frequency_mhz);
 }
 
-std::size_t minimum_index(std::span<const NecSwrPoint> sweep) {
-    std::size_t lowest = 0;
-    for (std::size_t i = 1; i < sweep.size(); ++i) {
-        if (swr_of(sweep[i]) < swr_of(sweep[lowest])) lowest = i;
+std::size_t minimum_index(std::span<const NecSwrPoint> sweep, std::optional<double> near_mhz) {
+    if (!near_mhz) {
+        std::size_t lowest = 0;
+        for (std::size_t i = 1; i < sweep.size(); ++i) {
+            if (swr_of(sweep[i]) < swr_of(sweep[lowest])) lowest = i;
+        }
+        return lowest;
     }
-    return lowest;
+    // The dip the frequency lies in: from the point nearest it, downhill
+    // to where neither neighbour is lower. A beam's second, narrower dip
+    // elsewhere in the sweep is not the bandwidth it is used at.
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < sweep.size(); ++i) {
+        if (std::abs(sweep[i].frequency_mhz - *near_mhz) < std::abs(sweep[at].frequency_mhz - *near_mhz)) at = i;
+    }
+    for (;;) {
+        const double here = swr_of(sweep[at]);
+        const double below = at > 0 ? swr_of(sweep[at - 1]) : std::numeric_limits<double>::infinity();
+        const double above = at + 1 < sweep.size() ? swr_of(sweep[at + 1]) : std::numeric_limits<double>::infinity();
+        if (below < here && below <= above) {
+            --at;
+        } else if (above < here) {
+            ++at;
+        } else {
+            return at;
+        }
+    }
 }
 
 }  // namespace
 
-NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level) {
+NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level, std::optional<double> near_mhz) {
     NecSwrEdges edges{.level = level, .low_mhz = {}, .high_mhz = {}, .width_khz = {}, .width_percent = {}};
     if (sweep.empty()) return edges;
-    const std::size_t lowest = minimum_index(sweep);
+    const std::size_t lowest = minimum_index(sweep, near_mhz);
     if (!(swr_of(sweep[lowest]) < level)) return edges;
     for (std::size_t i = lowest; i > 0; --i) {
         if (swr_of(sweep[i - 1]) >= level) {
@@ -58,13 +79,13 @@ NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level) {
     return edges;
 }
 
-std::optional<NecBandwidth> nec_bandwidth(std::span<const NecSwrPoint> sweep) {
+std::optional<NecBandwidth> nec_bandwidth(std::span<const NecSwrPoint> sweep, std::optional<double> near_mhz) {
     if (sweep.empty()) return std::nullopt;
-    const NecSwrPoint& lowest = sweep[minimum_index(sweep)];
+    const NecSwrPoint& lowest = sweep[minimum_index(sweep, near_mhz)];
     return NecBandwidth{.minimum_mhz = lowest.frequency_mhz,
                         .minimum_swr = swr_of(lowest),
-                        .two_to_one = nec_swr_edges(sweep, 2),
-                        .one_and_a_half = nec_swr_edges(sweep, 1.5)};
+                        .two_to_one = nec_swr_edges(sweep, 2, near_mhz),
+                        .one_and_a_half = nec_swr_edges(sweep, 1.5, near_mhz)};
 }
 
 std::optional<double> nec_swr_at(std::span<const NecSwrPoint> sweep, double frequency_mhz) {
@@ -99,7 +120,7 @@ std::optional<NecBandEdgeSwr> nec_band_edge_swr(std::span<const NecSwrPoint> swe
 
 NecSweepReach nec_sweep_reach(std::span<const NecSwrPoint> sweep, double design_mhz, double limit_percent) {
     NecSweepReach reach;
-    const NecSwrEdges edges = nec_swr_edges(sweep, 2);
+    const NecSwrEdges edges = nec_swr_edges(sweep, 2, design_mhz);
     reach.low_edge_found = edges.low_mhz.has_value();
     reach.high_edge_found = edges.high_mhz.has_value();
     // A sweep computed as start + i * step lands on the limit only to

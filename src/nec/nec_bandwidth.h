@@ -43,10 +43,15 @@ struct NecBandwidth {
 };
 
 // The bandwidth of a sweep in ascending frequency; none for an empty one.
-std::optional<NecBandwidth> nec_bandwidth(std::span<const NecSwrPoint> sweep);
+// With `near_mhz` (the design frequency), the minimum is that of the dip
+// the frequency lies in, found downhill from the point nearest it; without,
+// the lowest of the sweep.
+std::optional<NecBandwidth> nec_bandwidth(std::span<const NecSwrPoint> sweep,
+                                          std::optional<double> near_mhz = std::nullopt);
 
 // The crossings of any level, as nec_bandwidth finds those of 2 and 1.5.
-NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level);
+NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level,
+                          std::optional<double> near_mhz = std::nullopt);
 
 // The SWR at a frequency, interpolated between the neighbouring points;
 // none outside the sweep.

@@ -145,6 +145,36 @@ TEST(NecBandwidth, TakesTheCrossingNearestTheMinimumAndInfiniteSwrAsAWall) {
     EXPECT_DOUBLE_EQ(nec_bandwidth(sweep)->minimum_mhz, 14.2);
 }
 
+// A beam swept widely has a second, deeper and narrower dip away from its
+// design frequency: the bandwidth given is the one the design frequency
+// lies in, found downhill from it, and a dip that does not reach the level
+// is "nowhere" even with a deeper one elsewhere.
+TEST(NecBandwidth, NearTheDesignFrequencyTakesTheDipItLiesIn) {
+    const std::vector<NecSwrPoint> sweep{{27.0, 3.0},  {27.5, 2.0},  {28.0, 1.6}, {28.5, 1.8}, {29.0, 2.6},
+                                         {29.4, 2.05}, {29.5, 1.55}, {29.6, 1.4}, {29.7, 2.4}, {30.0, 4.0}};
+    struct Case {
+        double design_mhz;
+        double minimum_mhz;
+        double low_mhz;
+        double high_mhz;
+    };
+    for (const Case& test : {Case{28.5, 28.0, 27.5, 28.5 + 0.5 * 0.2 / 0.8}, Case{27.2, 28.0, 27.5, 28.625},
+                             Case{29.65, 29.6, 29.4 + 0.1 * 0.05 / 0.5, 29.6 + 0.1 * 0.6 / 1.0}}) {
+        SCOPED_TRACE(test.design_mhz);
+        const auto bandwidth = nec_bandwidth(sweep, test.design_mhz);
+        ASSERT_TRUE(bandwidth);
+        EXPECT_DOUBLE_EQ(bandwidth->minimum_mhz, test.minimum_mhz);
+        ASSERT_TRUE(bandwidth->two_to_one.low_mhz && bandwidth->two_to_one.high_mhz);
+        EXPECT_NEAR(*bandwidth->two_to_one.low_mhz, test.low_mhz, 1e-9);
+        EXPECT_NEAR(*bandwidth->two_to_one.high_mhz, test.high_mhz, 1e-9);
+    }
+    // Without a design frequency, the lowest of the sweep.
+    EXPECT_DOUBLE_EQ(nec_bandwidth(sweep)->minimum_mhz, 29.6);
+    // The 1.5 level: the design's dip never reaches it.
+    const NecSwrEdges near_design = nec_swr_edges(sweep, 1.5, 28.5);
+    EXPECT_FALSE(near_design.low_mhz || near_design.high_mhz);
+}
+
 TEST(NecBandwidth, InterpolatesTheSwrInsideTheSweepOnly) {
     const std::vector<NecSwrPoint> sweep{{14.0, 3.0}, {14.1, 1.0}, {14.3, 2.0}, {14.4, kInfinite}};
     struct Case {

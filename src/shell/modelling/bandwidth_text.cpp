@@ -31,29 +31,17 @@ nlohmann::ordered_json swr_json(double swr) {
     return nec_rounded(swr, kSwrDigits);
 }
 
-double lowest_swr(std::span<const NecSwrPoint> sweep, double& at_mhz) {
-    double lowest = std::numeric_limits<double>::infinity();
-    for (const NecSwrPoint& point : sweep) {
-        if (point.swr < lowest) {
-            lowest = point.swr;
-            at_mhz = point.frequency_mhz;
-        }
-    }
-    return lowest;
-}
-
 std::string band_edge_text(const std::optional<double>& swr, double edge_mhz) {
     return (swr ? model_swr_text(*swr) + " at " : std::string("not swept at ")) + model_mhz_text(edge_mhz);
 }
 
 }  // namespace
 
-std::string swr_edges_text(const NecSwrEdges& edges, std::span<const NecSwrPoint> sweep, bool percent) {
+std::string swr_edges_text(const NecSwrEdges& edges, const NecSwrPoint& minimum, std::span<const NecSwrPoint> sweep,
+                           bool percent) {
     if (sweep.empty()) return "not swept";
-    if (!edges.low_mhz && !edges.high_mhz) {
-        double at_mhz = sweep.front().frequency_mhz;
-        const double lowest = lowest_swr(sweep, at_mhz);
-        if (!(lowest < edges.level)) return "nowhere, lowest " + model_swr_text(lowest) + " at " + model_mhz_text(at_mhz);
+    if (!(minimum.swr < edges.level)) {
+        return "nowhere, lowest " + model_swr_text(minimum.swr) + " at " + model_mhz_text(minimum.frequency_mhz);
     }
     const std::string low = edges.low_mhz ? model_printed("%.4f", *edges.low_mhz)
                                           : "beyond " + model_mhz_text(sweep.front().frequency_mhz);
@@ -68,8 +56,9 @@ std::string swr_edges_text(const NecSwrEdges& edges, std::span<const NecSwrPoint
 }
 
 void write_bandwidth_text(const ModelBandwidth& bandwidth, TextOut& out) {
-    out << "SWR under 2: " << swr_edges_text(bandwidth.edges.two_to_one, bandwidth.sweep) << '\n';
-    out << "SWR under 1.5: " << swr_edges_text(bandwidth.edges.one_and_a_half, bandwidth.sweep) << '\n';
+    const NecSwrPoint minimum{bandwidth.edges.minimum_mhz, bandwidth.edges.minimum_swr};
+    out << "SWR under 2: " << swr_edges_text(bandwidth.edges.two_to_one, minimum, bandwidth.sweep) << '\n';
+    out << "SWR under 1.5: " << swr_edges_text(bandwidth.edges.one_and_a_half, minimum, bandwidth.sweep) << '\n';
     if (bandwidth.band) {
         out << "SWR at the " << bandwidth.band->band.name << " band's edges: "
             << band_edge_text(bandwidth.band->low_edge_swr, bandwidth.band->band.low_mhz) << ", "

@@ -20,6 +20,8 @@ nlohmann::ordered_json bandwidth_json(const ModelBandwidth& bandwidth);
 
 // "13.8402 to 14.7390 MHz, 898.8 kHz (6.33 %)"; an edge the sweep does
 // not reach as "beyond" the sweep's end; "nowhere, lowest 2.31 at 14.5000
-// MHz" where the SWR does not go below the level. The match's networks
-// write their widths the same way (`percent`: the width in % too).
-std::string swr_edges_text(const NecSwrEdges& edges, std::span<const NecSwrPoint> sweep, bool percent = true);
+// MHz" where the SWR at the `minimum` of the dip the edges are of does not
+// go below the level. The match's networks write their widths the same
+// way (`percent`: the width in % too).
+std::string swr_edges_text(const NecSwrEdges& edges, const NecSwrPoint& minimum, std::span<const NecSwrPoint> sweep,
+                           bool percent = true);

@@ -102,8 +102,10 @@ void write_match_text(const ModelFigures& figures, OutputUnits units, TextOut& o
         out << "  L network" << after << (pass.empty() ? "" : ", " + pass + "-pass") << ": "
             << network_text(l_match.network) << '\n';
         if (!l_match.swr_after.empty()) {
+            const NecBandwidth after = *nec_bandwidth(l_match.swr_after, figures.frequency_mhz);
             out << "    SWR under 2 after it: "
-                << swr_edges_text(nec_swr_edges(l_match.swr_after, 2), l_match.swr_after, false) << '\n';
+                << swr_edges_text(after.two_to_one, {after.minimum_mhz, after.minimum_swr}, l_match.swr_after, false)
+                << '\n';
         }
     }
     if (match.balun) {
@@ -163,7 +165,7 @@ nlohmann::ordered_json match_json(const ModelFigures& figures, OutputUnits units
         if (!pass.empty()) entry["pass"] = pass;
         entry["shunt_across"] = network.shunt_across_load ? "load" : "line";
         if (!l_match.swr_after.empty()) {
-            const NecSwrEdges edges = nec_swr_edges(l_match.swr_after, 2);
+            const NecSwrEdges edges = nec_swr_edges(l_match.swr_after, 2, figures.frequency_mhz);
             nlohmann::ordered_json two = nlohmann::ordered_json::object();
             if (edges.low_mhz) two["low_mhz"] = nec_rounded(*edges.low_mhz, 6);
             if (edges.high_mhz) two["high_mhz"] = nec_rounded(*edges.high_mhz, 6);

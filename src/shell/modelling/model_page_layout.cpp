@@ -175,7 +175,9 @@ std::vector<std::string> model_page_lines(const ModelFigures& figures) {
     std::vector<std::string> lines;
     for (const std::string& line : model_summary_lines(figures, OutputUnits::imperial)) add_line(lines, line);
     if (figures.bandwidth) {
-        add_line(lines, "SWR under 2: " + swr_edges_text(figures.bandwidth->edges.two_to_one, figures.bandwidth->sweep));
+        const NecBandwidth& edges = figures.bandwidth->edges;
+        add_line(lines, "SWR under 2: " + swr_edges_text(edges.two_to_one, {edges.minimum_mhz, edges.minimum_swr},
+                                                         figures.bandwidth->sweep));
     }
     for (const std::string& note : model_note_texts(figures, OutputUnits::imperial)) add_wrapped(lines, "note: ", note);
     return lines;

@@ -45,7 +45,7 @@ std::vector<NecSwrPoint> swept_points(const ModelFigures& figures) {
 void add_band(const ModelFigures& figures, std::span<const NecSwrPoint> points, SwrPicture& picture) {
     double lowest = points.front().swr;
     for (const NecSwrPoint& point : points) lowest = std::min(lowest, point.swr);
-    NecSwrEdges edges = figures.bandwidth ? figures.bandwidth->edges.two_to_one : nec_swr_edges(points, 2);
+    NecSwrEdges edges = figures.bandwidth ? figures.bandwidth->edges.two_to_one : nec_swr_edges(points, 2, figures.frequency_mhz);
     if (figures.bandwidth) lowest = figures.bandwidth->edges.minimum_swr;
     if (!(lowest < 2)) {
         picture.band_label = "SWR nowhere under 2 in the sweep";
