@@ -14,6 +14,7 @@ struct ModelNote {
     std::vector<Quantity> lengths;   // in feet or inches, as the design keeps them
 };
 
-// The note with each length as the design keeps it, to the digits of a
-// float: "the coil, 5.37 in long, ...". JSON gives this text.
+// The note with each length in feet and inches as a
+// builder measures it (feet and inches to a tenth, a coil in inches to a
+// hundredth): "the coil, 5.37 in long, ...". JSON gives this text.
 std::string imperial_note_text(const ModelNote& note);

@@ -207,7 +207,7 @@ const Family kFamilies[] = {
     {"QuarterWaveVertical", "4Y1\r7.1\r", "Quarter-wave vertical: 7.1 MHz",
      {"Impedance at 7.1000 MHz: 50.0 - j23.8 ohms", "Resonance: 7.2420 MHz (+2.00 %)",
       "SWR at 7.1000 MHz on 50 ohms: 1.60", "Cut to, LENGTH OF RADIAL: 34 ft 7.6 in",
-      "SWR under 2: 7.0318 to 7.4585 MHz, 426.7 kHz", "note: the radials, 16.478874 ft, are shorter"}},
+      "SWR under 2: 7.0318 to 7.4585 MHz, 426.7 kHz", "note: the radials, 16 ft 5.7 in, are shorter"}},
     {"ReducedDipole", "5Y7.1\r3\r1\r1\r", "Reduced-size dipole: 7.1 MHz, 70%, 1.5 in coil, 4 turns per inch",
      {"Impedance at 7.1000 MHz: 50.0 - j23.8 ohms", "Coils: 8.97 uH designed, 9.78 uH as wound (modelled), Q 200",
       "each", "Efficiency: 90.0 %", "Resonance: 7.2420 MHz (+2.00 %)"}},

@@ -112,12 +112,12 @@ TEST(SettingLine, NotesNameTheirLengthsInTheAnswersUnits) {
         std::string metric;
     } cases[] = {
         {{"vertical", "quarter", "14.2"},
-         "the radials, 8.239437 ft, are shorter than the quarter wave a ground plane needs (17.316393 ft): the "
+         "the radials, 8 ft 2.9 in, are shorter than the quarter wave a ground plane needs (17 ft 3.8 in): the "
          "radiator is cut to resonate over quarter-wave radials",
          "the radials, 2.511 m, are shorter than the quarter wave a ground plane needs (5.278 m): the radiator is "
          "cut to resonate over quarter-wave radials"},
         {{"reduced-dipole", "30", "30", "1.5", "4"},
-         "the coil, 10.2075 in long, is longer than half the inner leg it ends (11.232 in): the model's coil at "
+         "the coil, 10.21 in long, is longer than half the inner leg it ends (11.23 in): the model's coil at "
          "one point of the wire does not hold for it",
          "the coil, 259.3 mm long, is longer than half the inner leg it ends (285.3 mm): the model's coil at one "
          "point of the wire does not hold for it"},
