@@ -211,3 +211,20 @@ bool model_bandwidth(const AntennaModel& model, const ModelSettings& settings, N
     bandwidth = bandwidth_of(points, design_mhz, settings.z0_ohm);
     return true;
 }
+
+std::vector<NecSwrPoint> bandwidth_picture_points(const ModelBandwidth& bandwidth, double design_mhz) {
+    constexpr double kLeastSpan = 0.05;
+    double low = design_mhz * (1 - kLeastSpan);
+    double high = design_mhz * (1 + kLeastSpan);
+    const NecSwrEdges& edges = bandwidth.edges.two_to_one;
+    if (edges.low_mhz && edges.high_mhz) {
+        const double margin = (*edges.high_mhz - *edges.low_mhz) / 4;
+        low = std::min(low, *edges.low_mhz - margin);
+        high = std::max(high, *edges.high_mhz + margin);
+    }
+    std::vector<NecSwrPoint> shown;
+    for (const NecSwrPoint& point : bandwidth.sweep) {
+        if (point.frequency_mhz >= low && point.frequency_mhz <= high) shown.push_back(point);
+    }
+    return shown;
+}

@@ -67,3 +67,9 @@ bool model_bandwidth(const AntennaModel& model, const ModelSettings& settings, N
                      const SweepRun& search, double design_mhz, int density,
                      std::optional<ModelBandwidth>& bandwidth, std::vector<Impedance>& points, int& runs,
                      int& bandwidth_runs, std::string& error);
+
+// The part of the bandwidth's points a picture shows: the design frequency
+// and its 2:1 band with a quarter of the band's width beyond either edge,
+// and 5 % of the design frequency either side at least (the points span up
+// to 25 % either side, too wide for the curve to be read near the band).
+std::vector<NecSwrPoint> bandwidth_picture_points(const ModelBandwidth& bandwidth, double design_mhz);

@@ -173,3 +173,23 @@ TEST(ModelBandwidth, TheCurvesBetweenThePointsFollowAParabola) {
     }
     EXPECT_GT(straight[100].resistance_ohm, curved[100].resistance_ohm + 0.5) << "a chord lies above the parabola";
 }
+
+// A picture of the bandwidth shows the design frequency and its 2:1 band
+// with a quarter of its width beyond either edge, 5 % either side at least,
+// not the whole search a quarter either side.
+TEST(ModelBandwidth, APictureShowsThePartAroundTheDesignAndItsBand) {
+    ModelBandwidth bandwidth{};
+    for (int step = -250; step <= 250; ++step) bandwidth.sweep.push_back({10.0 * (1 + step / 1000.0), 1.5});
+    struct Case {
+        std::optional<double> low_edge, high_edge;
+        double first_mhz, last_mhz;
+    };
+    for (const Case& test : {Case{std::nullopt, std::nullopt, 9.5, 10.5}, Case{9.9, 10.1, 9.5, 10.5},
+                             Case{9.0, 11.0, 8.5, 11.5}, Case{8.5, 10.1, 8.1, 10.5}}) {
+        bandwidth.edges.two_to_one = {2, test.low_edge, test.high_edge, std::nullopt, std::nullopt};
+        const std::vector<NecSwrPoint> shown = bandwidth_picture_points(bandwidth, 10.0);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NEAR(shown.front().frequency_mhz, test.first_mhz, 0.0101);
+        EXPECT_NEAR(shown.back().frequency_mhz, test.last_mhz, 0.0101);
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "console/glyphs.h"
 #include "console/palette.h"
+#include "nec/model_bandwidth.h"
 #include "shell/modelling/bandwidth_text.h"
 #include "shell/modelling/model_lines.h"
 #include "shell/modelling/polar_plot.h"
@@ -120,26 +121,11 @@ std::vector<SwrCurvePoint> spread(const std::vector<SwrCurvePoint>& points, std:
 }
 
 // The curve's points: the bandwidth's sweep, else the sweep table's.
-// The bandwidth's points span up to a quarter of the design frequency
-// either side: the page's few rows show the part around the design
-// frequency and its 2:1 band, 5 % either side at least.
-constexpr double kLeastCurveSpan = 0.05;
-
 std::vector<SwrCurvePoint> curve_points(const ModelFigures& figures) {
     std::vector<SwrCurvePoint> points;
     if (figures.bandwidth && !figures.bandwidth->sweep.empty()) {
-        double low = figures.frequency_mhz * (1 - kLeastCurveSpan);
-        double high = figures.frequency_mhz * (1 + kLeastCurveSpan);
-        const NecSwrEdges& edges = figures.bandwidth->edges.two_to_one;
-        if (edges.low_mhz && edges.high_mhz) {
-            const double margin = (*edges.high_mhz - *edges.low_mhz) / 4;
-            low = std::min(low, *edges.low_mhz - margin);
-            high = std::max(high, *edges.high_mhz + margin);
-        }
-        for (const NecSwrPoint& point : figures.bandwidth->sweep) {
-            if (point.frequency_mhz >= low && point.frequency_mhz <= high) {
-                points.push_back({point.frequency_mhz, point.swr});
-            }
+        for (const NecSwrPoint& point : bandwidth_picture_points(*figures.bandwidth, figures.frequency_mhz)) {
+            points.push_back({point.frequency_mhz, point.swr});
         }
     } else {
         for (const SweepPoint& point : figures.sweep) points.push_back({point.frequency_mhz, point.swr});

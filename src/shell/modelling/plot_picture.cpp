@@ -8,6 +8,7 @@
 #include <numbers>
 #include <span>
 
+#include "nec/model_bandwidth.h"
 #include "nec/nec_bandwidth.h"
 
 namespace {
@@ -34,9 +35,12 @@ double swr_height(double swr) {
     return std::log10(swr);
 }
 
-// The points to draw: the bandwidth's sweep, else the sweep table's.
+// The points to draw: the bandwidth's around the design frequency, else
+// the sweep table's.
 std::vector<NecSwrPoint> swept_points(const ModelFigures& figures) {
-    if (figures.bandwidth && !figures.bandwidth->sweep.empty()) return figures.bandwidth->sweep;
+    if (figures.bandwidth && !figures.bandwidth->sweep.empty()) {
+        return bandwidth_picture_points(*figures.bandwidth, figures.frequency_mhz);
+    }
     std::vector<NecSwrPoint> points;
     for (const SweepPoint& point : figures.sweep) points.push_back({point.frequency_mhz, point.swr});
     return points;

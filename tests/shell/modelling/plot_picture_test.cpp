@@ -78,9 +78,11 @@ TEST(PlotPicture, TheBandComesFromTheBandwidthElseFromTheSweep) {
     bandwidth.edges.two_to_one = {2, 13.9, 14.7, 800, 5.7};
     figures.bandwidth = bandwidth;
     const SwrPicture from_bandwidth = picture_of(figures).swr;
-    EXPECT_EQ(from_bandwidth.mhz.size(), 41U);
-    EXPECT_DOUBLE_EQ(from_bandwidth.low_mhz, 13.0);
-    EXPECT_DOUBLE_EQ(from_bandwidth.high_mhz, 15.0);
+    // Of the bandwidth's points, those 5 % either side of 14.2 MHz (the band
+    // and a quarter of its width beyond lie inside that).
+    EXPECT_EQ(from_bandwidth.mhz.size(), 29U);
+    EXPECT_DOUBLE_EQ(from_bandwidth.low_mhz, 13.5);
+    EXPECT_DOUBLE_EQ(from_bandwidth.high_mhz, 14.9);
     EXPECT_EQ(from_bandwidth.band_low_mhz, 13.9);
     EXPECT_EQ(from_bandwidth.band_high_mhz, 14.7);
     EXPECT_EQ(from_bandwidth.band_label, "2:1 band 13.9000 to 14.7000 MHz (800 kHz)");
