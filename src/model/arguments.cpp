@@ -219,7 +219,7 @@ void expect_argument_count(std::span<const std::string_view> arguments, std::siz
 }
 
 FigureInput number_input(const Argument& argument, float value) {
-    return {std::string(argument.name), value, argument.unit, {}};
+    return {std::string(argument.name), value, argument.unit, {}, std::string(argument.metric_name)};
 }
 
 FigureInput word_input(const Argument& argument, std::string_view word) {

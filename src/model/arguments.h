@@ -36,6 +36,9 @@ struct Argument {
     std::span<const std::string_view> words{};
     bool takes_band = false;  // a design frequency: a band name stands for one
     std::string_view note{};  // more for the help: "counted in whole MHz"
+    // The name a metric answer gives it where `name` names an imperial
+    // unit ("turns per cm"); empty where the name holds in both.
+    std::string_view metric_name{};
 };
 
 // An argument that cannot be used: the message is one line naming the

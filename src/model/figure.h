@@ -78,6 +78,7 @@ struct FigureInput {
     std::optional<float> value;
     Unit unit = Unit::none;
     std::string word;  // for a word argument ("quad"), or empty
+    std::string metric_name{};  // as a metric answer names it, where that differs
 };
 
 // What an entry answers: the title line naming the design and its inputs,

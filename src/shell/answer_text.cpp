@@ -78,7 +78,8 @@ Quantity figure_quantity(const Figure& figure, OutputUnits units) {
 }
 
 nlohmann::ordered_json figure_json(const Figure& figure, OutputUnits units) {
-    Json item = {{"label", figure.label}};
+    // A metric answer's label in metric words, as its line gives it.
+    Json item = {{"label", figure_line_label(figure, units)}};
     if (figure.value) {
         const Quantity quantity = figure_quantity(figure, units);
         item["value"] = quantity.value;
@@ -94,7 +95,8 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
                         const nlohmann::ordered_json* model) {
     Json inputs = Json::array();
     for (const FigureInput& input : report.inputs) {
-        Json item = {{"name", input.name}};
+        const bool metric_input = units == OutputUnits::metric && has_metric_form(input.unit);
+        Json item = {{"name", metric_input && !input.metric_name.empty() ? input.metric_name : input.name}};
         if (input.value) {
             // An input is a typed decimal: its metric form is made from that
             // decimal (0.1 in is 2.54 mm), not from the float's binary value.
@@ -115,7 +117,11 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
         item["text"] = figure_line_text(figure, units);
         figures.push_back(std::move(item));
     }
-    Json answer = {{"command", command.command}, {"title", report.title}, {"inputs", inputs}, {"figures", figures}};
+    const bool metric_title = units == OutputUnits::metric && !report.metric_title.empty();
+    Json answer = {{"command", command.command},
+                   {"title", metric_title ? report.metric_title : report.title},
+                   {"inputs", inputs},
+                   {"figures", figures}};
     if (!report.notes.empty()) answer["notes"] = report.notes;
     if (model != nullptr) answer["model"] = *model;
     // Invalid UTF-8 in a title (an argument given as raw bytes) is replaced,

@@ -20,6 +20,7 @@
 #include "model/beam/two_element_quad.h"
 #include "model/beam/yagi.h"
 #include "model/entries.h"
+#include "shell/answer_text.h"
 #include "model/feedline/coax_transformer.h"
 #include "model/feedline/line_impedance.h"
 #include "model/feedline/line_loss.h"
@@ -398,7 +399,13 @@ TEST(EntryAnswers, JsonCarriesTheFigureFunctionsNumbers) {
             EXPECT_EQ(answer.out.find('\n'), answer.out.size() - 1) << "one line";
             const Json json = Json::parse(answer.out);
             EXPECT_EQ(json.at("command"), test.command);
-            EXPECT_EQ(json.at("title"), test.title);
+            // The title and labels as the text answer in the same units
+            // gives them (a metric answer's in metric words).
+            const Ran text = ran(test.command, test.arguments, {units, OutputFormat::text});
+            EXPECT_EQ(json.at("title"), text.out.substr(0, text.out.find('\n')));
+            if (units == OutputUnits::imperial) {
+                EXPECT_EQ(json.at("title"), test.title);
+            }
 
             const std::vector<Figure> figures = shown_figures(test);
             const Json& listed = json.at("figures");
@@ -407,7 +414,10 @@ TEST(EntryAnswers, JsonCarriesTheFigureFunctionsNumbers) {
                 const Figure& figure = figures[at];
                 const Json& item = listed[at];
                 SCOPED_TRACE(figure.label);
-                EXPECT_EQ(item.at("label"), figure.label);
+                EXPECT_EQ(item.at("label"), figure_line_label(figure, units));
+                if (units == OutputUnits::imperial) {
+                    EXPECT_EQ(item.at("label"), figure.label);
+                }
                 std::string text = figure.line_text();
                 if (units == OutputUnits::metric) {
                     for (const MetricText& metric : test.metric) {
@@ -446,7 +456,10 @@ TEST(EntryAnswers, JsonInputsCarryTheArguments) {
                 const Input& expected = test.inputs[at];
                 const Json& item = inputs[at];
                 SCOPED_TRACE(expected.name);
-                EXPECT_EQ(item.at("name"), expected.name);
+                // A name that names an imperial unit has its metric words.
+                EXPECT_EQ(item.at("name"), units == OutputUnits::metric && expected.name == "turns per inch"
+                                               ? std::string("turns per cm")
+                                               : expected.name);
                 if (expected.value.is_string()) {
                     EXPECT_EQ(item.at("value"), expected.value);
                     EXPECT_EQ(item.at("unit"), "");

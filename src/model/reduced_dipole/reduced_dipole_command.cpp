@@ -24,7 +24,8 @@ constexpr Argument kCoilDiameter{.usage = "COIL_DIAMETER_INCHES", .name = "coil 
                                  .range = {1.5f, 3}, .words = kDiameterWords, .note = "1.5, 2, 2.5 or 3"};
 constexpr std::string_view kPitchWords[] = {"4", "6", "8", "10"};
 constexpr Argument kPitch{.usage = "TURNS_PER_INCH", .name = "turns per inch", .unit = Unit::turns_per_inch,
-                          .range = {4, 10}, .words = kPitchWords, .note = "4, 6, 8 or 10"};
+                          .range = {4, 10}, .words = kPitchWords, .note = "4, 6, 8 or 10",
+                          .metric_name = "turns per cm"};
 constexpr const Argument* kArguments[] = {&kReducedDipoleFrequency, &kSize, &kCoilDiameter, &kPitch};
 constexpr ArgumentForm kForms[] = {{kArguments}};
 
