@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +106,52 @@ TEST_F(RunNamespaceTest, ARunIsTheFirstProcessOfItsOwnNamespace) {
             }
         }
         EXPECT_EQ(run_namespace_way() == RunNamespaceWay::none, !(allowed && given));
+    }
+}
+
+// As an ordinary user a run has a user namespace of its own too, in which
+// its uid and gid are its own: it makes its files as that user. Where its
+// maps cannot be written (a program that is not dumpable owns none of its
+// /proc files), the runs start without namespaces and work as before.
+// Checked where the tests run as root, by a child that becomes nobody.
+TEST_F(RunNamespaceTest, AnOrdinaryUsersRunKeepsItsUidAndGid) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to become another user";
+    if (!namespaces_given()) GTEST_SKIP() << "this system refuses the namespaces";
+    constexpr uid_t kNobody = 65534;
+    const std::string root = scratch_ + "/nobody";
+    ASSERT_EQ(mkdir(root.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(root.c_str(), 0777), 0);
+    for (const std::string& directory : {base_, scratch_}) ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+    RunOptions options = options_for(
+        fake_nec2c("nec2c", "echo \"$$ $PPID $(id -u) $(id -g)\" > made; cat made > \"$4\""));
+    options.temporary_root = root;
+    const std::string ids = " " + std::to_string(kNobody) + " " + std::to_string(kNobody) + "\n";
+    for (const bool dumpable : {true, false}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            allow_run_namespaces(true);
+            if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                setresuid(kNobody, kNobody, kNobody) != 0 || prctl(PR_SET_DUMPABLE, dumpable ? 1 : 0) != 0) {
+                _exit(2);
+            }
+            const std::vector<Nec2cResult> results = run_nec2c({"CM\nEN\n"}, options);
+            if (!results[0].ok()) _exit(3);
+            const std::string expected = dumpable ? "1 0" + ids : std::to_string(getpid()) + ids;
+            if (!results[0].output.text().ends_with(expected)) {
+                std::cerr << "the run gave " << results[0].output.text() << "\n";
+                _exit(4);
+            }
+            const RunNamespaceWay way = run_namespace_way();
+            _exit(way == (dumpable ? RunNamespaceWay::user_and_pid : RunNamespaceWay::none) ? 0 : 5);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << (dumpable ? "dumpable" : "not dumpable")
+                                          << " (2: cannot become nobody, 3: the run failed, 4: another output, "
+                                             "5: another way)";
+        EXPECT_EQ(names_in(root), std::vector<std::string>{});
     }
 }
 
