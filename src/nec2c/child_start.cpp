@@ -17,7 +17,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include "nec2c/run_namespace.h"
 
@@ -68,7 +67,9 @@ struct ChildReport {
 CHILD_CODE int write_file(const char* path, const char* text) {
     const int fd = open(path, O_WRONLY | O_CLOEXEC);
     if (fd < 0) return errno;
-    const auto length = static_cast<ssize_t>(strlen(text));
+    // Counted here: the sanitizers' string functions keep out of the child.
+    ssize_t length = 0;
+    while (text[length] != '\0') ++length;
     const int error = write(fd, text, static_cast<std::size_t>(length)) == length ? 0 : errno != 0 ? errno : EIO;
     close(fd);
     return error;
