@@ -5,6 +5,7 @@
 #include "nec2c/child_start.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <pthread.h>
 #include <sched.h>
@@ -16,6 +17,8 @@
 
 #include <array>
 #include <cerrno>
+
+#include "nec2c/run_namespace.h"
 
 extern char** environ;
 
@@ -52,13 +55,58 @@ CHILD_CODE void close_from(int first, int kept) {
     }
 }
 
+// What the child writes on its report pipe when it does not reach its exec:
+// the errno value of what failed, and whether it was the user namespace's
+// maps (the namespaces are then refused, and the run starts again without).
+struct ChildReport {
+    int error = 0;
+    int in_namespace = 0;
+};
+
+// Writes `text` into the file at `path`; 0 or the errno value.
+CHILD_CODE int write_file(const char* path, const char* text) {
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    // Counted here: the sanitizers' string functions keep out of the child.
+    ssize_t length = 0;
+    while (text[length] != '\0') ++length;
+    const int error = write(fd, text, static_cast<std::size_t>(length)) == length ? 0 : errno != 0 ? errno : EIO;
+    close(fd);
+    return error;
+}
+
+// In a user namespace of its own, the run maps its uid and gid onto
+// themselves (the group list may not be changed there, which an ordinary
+// user's gid map requires first); 0 or the errno value.
+CHILD_CODE int map_identity(const RunIdentityMaps& maps) {
+    if (const int error = write_file("/proc/self/setgroups", "deny")) return error;
+    if (const int error = write_file("/proc/self/uid_map", maps.uid_map)) return error;
+    return write_file("/proc/self/gid_map", maps.gid_map);
+}
+
+// Whether this program, the run's parent, is still there. In a PID
+// namespace of its own the run cannot see it (its parent's id there is 0),
+// so there it asks the report pipe: its reading end closes when the program
+// goes, before the parent-death signal is sent.
+CHILD_CODE bool parent_there(pid_t parent, bool in_namespace, int report_fd) {
+    if (!in_namespace) return getppid() == parent;
+    pollfd report{report_fd, POLLOUT, 0};
+    return poll(&report, 1, 0) >= 0 && (report.revents & (POLLERR | POLLHUP)) == 0;
+}
+
 // In the child: everything up to the exec, which does not return when it
-// works. The errno value of what failed is written to `report_fd`. It
+// works. What failed is written to `report_fd` (a ChildReport). It
 // starts with every signal blocked (this program's handlers must not run in
 // it while it shares this program's memory) and sets them all to their
 // default action before it unblocks them.
-[[noreturn]] CHILD_CODE void become_run(const ChildStart& start, char* const* argv, pid_t parent, int report_fd) {
+[[noreturn]] CHILD_CODE void become_run(const ChildStart& start, char* const* argv, pid_t parent,
+                                        const RunIdentityMaps* maps, bool in_namespace, int report_fd) {
     int error = 0;
+    if (maps != nullptr && (error = map_identity(*maps)) != 0) {
+        const ChildReport report{error, 1};
+        [[maybe_unused]] const ssize_t written = write(report_fd, &report, sizeof report);
+        _exit(127);
+    }
     // Its own process group: a kill of the group reaches whatever it
     // starts, and a Ctrl-C at the terminal goes to this program alone, which
     // then stops it.
@@ -76,7 +124,7 @@ CHILD_CODE void close_from(int first, int kept) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
     // Killed when this program goes, however it goes; when it has already
     // gone, the run does not start.
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || !parent_there(parent, in_namespace, report_fd)) {
         error = errno != 0 ? errno : ESRCH;
     }
     // The output file cannot outgrow the limit, nor can any file it or its
@@ -116,13 +164,15 @@ CHILD_CODE void close_from(int first, int kept) {
         execve(start.program.c_str(), argv, environ);
         error = errno;
     }
-    [[maybe_unused]] const ssize_t written = write(report_fd, &error, sizeof error);
+    const ChildReport report{error, 0};
+    [[maybe_unused]] const ssize_t written = write(report_fd, &report, sizeof report);
     _exit(127);
 }
 
-}  // namespace
-
-pid_t start_child(const ChildStart& start, int& error_number) {
+// Starts the child with the namespaces of `way`; -1 with `error_number`
+// set when it did not start, and `refused` when that was for the
+// namespaces.
+pid_t start_child_in(const ChildStart& start, RunNamespaceWay way, int& error_number, bool& refused) {
     std::vector<char*> argv;
     for (const std::string& argument : start.argv) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -135,12 +185,21 @@ pid_t start_child(const ChildStart& start, int& error_number) {
         return -1;
     }
     const pid_t parent = getpid();
+    const bool in_namespace = way != RunNamespaceWay::none;
+    const RunIdentityMaps maps = run_identity_maps(geteuid(), getegid());
     struct Child {
         const ChildStart* start;
         char* const* argv;
         pid_t parent;
+        const RunIdentityMaps* maps;
+        bool in_namespace;
         int report[2];
-    } child{&start, argv.data(), parent, {report[0], report[1]}};
+    } child{&start,
+            argv.data(),
+            parent,
+            way == RunNamespaceWay::user_and_pid ? &maps : nullptr,
+            in_namespace,
+            {report[0], report[1]}};
     // This thread waits, suspended, until the child has executed nec2c or
     // ended, so the child's stack can lie in this frame.
     alignas(64) std::array<char, 64 * 1024> stack;
@@ -151,29 +210,48 @@ pid_t start_child(const ChildStart& start, int& error_number) {
     const auto run = [](void* given) CHILD_CODE -> int {
         const Child& started = *static_cast<const Child*>(given);
         close(started.report[0]);
-        become_run(*started.start, started.argv, started.parent, started.report[1]);
+        become_run(*started.start, started.argv, started.parent, started.maps, started.in_namespace,
+                   started.report[1]);
     };
-    const pid_t pid = clone(run, stack.data() + stack.size(), CLONE_VM | CLONE_VFORK | SIGCHLD, &child);
+    const pid_t pid =
+        clone(run, stack.data() + stack.size(), CLONE_VM | CLONE_VFORK | SIGCHLD | run_namespace_flags(way), &child);
     const int fork_error = errno;
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(report[1]);
     if (pid < 0) {
         close(report[0]);
         error_number = fork_error;
+        refused = in_namespace && refuses_namespaces(fork_error);
         return -1;
     }
-    int error = 0;
+    ChildReport report_read;
     ssize_t got = 0;
     do {
-        got = read(report[0], &error, sizeof error);
+        got = read(report[0], &report_read, sizeof report_read);
     } while (got < 0 && errno == EINTR);
     close(report[0]);
-    if (got == static_cast<ssize_t>(sizeof error)) {
+    if (got == static_cast<ssize_t>(sizeof report_read)) {
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        error_number = error;
+        error_number = report_read.error;
+        refused = report_read.in_namespace != 0;
         return -1;
     }
     return pid;
+}
+
+}  // namespace
+
+pid_t start_child(const ChildStart& start, int& error_number) {
+    for (;;) {
+        const RunNamespaceWay way = run_namespace_way();
+        bool refused = false;
+        const pid_t pid = start_child_in(start, way, error_number, refused);
+        if (!refused || way == RunNamespaceWay::none) {
+            if (pid > 0) run_namespace_worked(way);
+            return pid;
+        }
+        run_namespace_refused(way);
+    }
 }

@@ -41,7 +41,8 @@ struct ChildStart {
 
 // The started child's process id, or -1 with `error_number` set (an errno
 // value: ENOENT, EACCES... from its exec) when it did not start. The child
-// is in a process group of its own, with no blocked signals, every signal at
+// is the first process of a PID namespace of its own where the system
+// allows one (see run_namespace.h), in a process group of its own, with no blocked signals, every signal at
 // its default action, standard input from /dev/null, and no descriptor of
 // the program's beyond those it is given.
 pid_t start_child(const ChildStart& start, int& error_number);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "nec2c/nec2c_runner.h"
+#include "nec2c/run_ids.h"
 #include "support/runner_fixture.h"
 #include "system/signal_watch.h"
 
@@ -37,7 +38,7 @@ class Nec2cCancelTest : public RunnerFixture {
 protected:
     // A fake that notes its pid and then runs for a long time.
     std::string sleeper() const {
-        return fake_nec2c("sleeper", "echo $$ >> " + scratch_ + "/pids\nexec sleep 30\n");
+        return fake_nec2c("sleeper", kRunIds + "echo $SELF >> " + scratch_ + "/pids\nexec sleep 30\n");
     }
 };
 

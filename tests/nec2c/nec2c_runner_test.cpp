@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nec2c/run_ids.h"
 #include "support/runner_fixture.h"
 
 // A run's output in a failed check, as its text.
@@ -131,15 +132,15 @@ TEST_P(Nec2cRunnerTest, EachRunHasAPrivateDirectoryAndAPlainStart) {
     const int stray = fcntl(opened, F_DUPFD, 7);
     close(opened);
     ASSERT_GE(stray, 7);
-    const std::string program = fake_nec2c("nec2c", "stray=" + std::to_string(stray) + R"sh(
+    const std::string program = fake_nec2c("nec2c", kRunIds + "stray=" + std::to_string(stray) + R"sh(
 {
-  if [ -e /proc/$$/fd/$stray ]; then echo "stray inherited"; else echo "stray closed"; fi
+  if [ -e /proc/$SELF/fd/$stray ]; then echo "stray inherited"; else echo "stray closed"; fi
   echo "arguments $*"
   echo "directory $(pwd)"
   echo "mode $(stat -c %a .)"
   echo "holds $(ls | tr '\n' ' ')"
   echo "input $(readlink /proc/self/fd/0)"
-  echo "group $(cut -d' ' -f5 /proc/$$/stat) $$"
+  echo "group $GROUP $SELF"
   cat "$2"
 } > "$4")sh");
     const std::string other_root = scratch_ + "/other";
@@ -278,7 +279,7 @@ TEST_P(Nec2cRunnerTest, EachWayOfFailingGivesItsOneLine) {
         {"more than a pipe holds on standard error before the reason",
          "{ head -c 300000 /dev/zero | tr '\\0' 'x' | fold -w 80; echo; } >&2; echo 'nec2c: the end' >&2; exit 3",
          Nec2cStatus::failed, "nec2c stopped with status 3: \"the end\"", ""},
-        {"killed by a signal", "kill -KILL $$", Nec2cStatus::failed, "nec2c was ended by signal 9 (SIGKILL)", ""},
+        {"killed by a signal", "ulimit -t 1; while :; do :; done", Nec2cStatus::failed, "nec2c was ended by signal 9 (SIGKILL)", ""},
         {"status 0 without the output file", "exit 0", Nec2cStatus::failed,
          "nec2c ended without writing its output file", ""},
         {"status 0 with chatter on standard error is a good run", "echo chatter >&2; echo figures > \"$4\"",
@@ -349,9 +350,9 @@ TEST_P(Nec2cRunnerTest, AHangIsStoppedAtTheTimeLimit) {
         std::string body;
     };
     const Case cases[] = {
-        {"sleeping", "echo $$ >> " + started + "; exec sleep 60"},
-        {"a child holding the pipe", "sleep 60 & echo $! >> " + started + "; wait"},
-        {"with its output closed", "exec >/dev/null 2>&1; echo $$ >> " + started + "; exec sleep 60"},
+        {"sleeping", kRunIds + "echo $SELF >> " + started + "; exec sleep 60"},
+        {"a child holding the pipe", "sh -c '" + kRunIds + "echo $SELF >> " + started + "; exec sleep 60' & wait"},
+        {"with its output closed", kRunIds + "exec >/dev/null 2>&1; echo $SELF >> " + started + "; exec sleep 60"},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -385,9 +386,10 @@ TEST_P(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
         std::string leaves;
     };
     const Case cases[] = {
-        {"in its group", "sleep 60 & echo $! > " + started},
+        {"in its group", "sh -c '" + kRunIds + "echo $SELF > " + started + "; exec sleep 60' &\n"
+                         "while [ ! -s " + started + " ]; do sleep 0.05; done"},
         {"in a session of its own",
-         "setsid sh -c 'echo $$ > " + started + "; exec sleep 60' </dev/null >/dev/null 2>&1 &\n"
+         "setsid sh -c '" + kRunIds + "echo $SELF > " + started + "; exec sleep 60' </dev/null >/dev/null 2>&1 &\n"
          "while [ ! -s " + started + " ]; do sleep 0.05; done"},
     };
     int number = 0;
@@ -413,7 +415,7 @@ TEST_P(Nec2cRunnerTest, ARunIsDoneWhenNec2cEnds) {
 // run are not run, and every deck without a result is given that failure.
 TEST_P(Nec2cRunnerTest, TheFirstFailureStopsTheBatch) {
     const std::string started = scratch_ + "/started";
-    const std::string program = fake_nec2c("nec2c", "echo $$ >> " + started + R"sh(
+    const std::string program = fake_nec2c("nec2c", kRunIds + "echo $SELF >> " + started + R"sh(
 case "$(cat "$2")" in
   good) echo figures > "$4" ;;
   bad) sleep 0.3; echo 'nec2c: the bad one' >&2; exit 3 ;;
@@ -443,13 +445,13 @@ TEST_P(Nec2cRunnerTest, RunsSideBySideKeepTheirOrder) {
     std::filesystem::create_directory(running);
     // Each run notes how many are under way a moment after it starts, then
     // takes as long as its deck says.
-    const std::string program = fake_nec2c("nec2c", "deck=\"$2\"; out=\"$4\"\n"
-                                                    "touch " + running + "/$$\n"
+    const std::string program = fake_nec2c("nec2c", kRunIds + "deck=\"$2\"; out=\"$4\"\n"
+                                                    "touch " + running + "/$SELF\n"
                                                     "sleep 0.3\n"
                                                     "alongside=$(ls " + running + " | wc -l)\n"
                                                     "read delay name < \"$deck\"\n"
                                                     "sleep \"$delay\"\n"
-                                                    "rm " + running + "/$$\n"
+                                                    "rm " + running + "/$SELF\n"
                                                     "echo \"$name $alongside\" > \"$out\"\n");
     const std::vector<std::string> decks = {"0.6 first", "0.2 second", "0 third", "0.4 fourth", "0 fifth", "0 sixth"};
     for (const unsigned parallel : {2U, 3U}) {
@@ -488,7 +490,7 @@ TEST_P(Nec2cRunnerTest, NoRunNorTheProgramIsHeldToOneProcessor) {
     const std::string allowed = allowed_processors("self");
     ASSERT_NE(allowed, "no list");
     // Read once the run has surely been let go.
-    const std::string program = fake_nec2c("nec2c", "sleep 0.2; grep Cpus_allowed_list: /proc/$$/status > \"$4\"");
+    const std::string program = fake_nec2c("nec2c", kRunIds + "sleep 0.2; grep Cpus_allowed_list: /proc/$SELF/status > \"$4\"");
     for (const unsigned parallel : {1U, 2U}) {
         RunOptions options = options_for(program);
         options.parallel = parallel;

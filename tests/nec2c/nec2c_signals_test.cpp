@@ -18,16 +18,26 @@
 #include <string>
 #include <vector>
 
+#include "nec2c/run_namespace.h"
 #include "support/runner_fixture.h"
 
 namespace {
 
+// The fakes signal the program through $PPID, which a run in a PID
+// namespace of its own cannot name: these runs start without namespaces,
+// as where the system refuses them, which makes them the test of the
+// program's own sweep of what escaped a run's group.
 class Nec2cSignalsDeathTest : public RunnerFixture {
 protected:
     void SetUp() override {
         // The child forked at the statement shares the fixture's directories.
         GTEST_FLAG_SET(death_test_style, "fast");
         RunnerFixture::SetUp();
+        allow_run_namespaces(false);
+    }
+    void TearDown() override {
+        allow_run_namespaces(true);
+        RunnerFixture::TearDown();
     }
 };
 
