@@ -54,10 +54,11 @@ std::size_t minimum_index(std::span<const NecSwrPoint> sweep, std::optional<doub
 
 }  // namespace
 
-NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level, std::optional<double> near_mhz) {
+namespace {
+
+// The crossings of a level either side of the point at `lowest`.
+NecSwrEdges edges_around(std::span<const NecSwrPoint> sweep, double level, std::size_t lowest) {
     NecSwrEdges edges{.level = level, .low_mhz = {}, .high_mhz = {}, .width_khz = {}, .width_percent = {}};
-    if (sweep.empty()) return edges;
-    const std::size_t lowest = minimum_index(sweep, near_mhz);
     if (!(swr_of(sweep[lowest]) < level)) return edges;
     for (std::size_t i = lowest; i > 0; --i) {
         if (swr_of(sweep[i - 1]) >= level) {
@@ -79,13 +80,21 @@ NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level, std:
     return edges;
 }
 
+}  // namespace
+
+NecSwrEdges nec_swr_edges(std::span<const NecSwrPoint> sweep, double level, std::optional<double> near_mhz) {
+    if (sweep.empty()) return {.level = level, .low_mhz = {}, .high_mhz = {}, .width_khz = {}, .width_percent = {}};
+    return edges_around(sweep, level, minimum_index(sweep, near_mhz));
+}
+
 std::optional<NecBandwidth> nec_bandwidth(std::span<const NecSwrPoint> sweep, std::optional<double> near_mhz) {
     if (sweep.empty()) return std::nullopt;
-    const NecSwrPoint& lowest = sweep[minimum_index(sweep, near_mhz)];
-    return NecBandwidth{.minimum_mhz = lowest.frequency_mhz,
-                        .minimum_swr = swr_of(lowest),
-                        .two_to_one = nec_swr_edges(sweep, 2, near_mhz),
-                        .one_and_a_half = nec_swr_edges(sweep, 1.5, near_mhz)};
+    // The minimum found once for both levels.
+    const std::size_t at = minimum_index(sweep, near_mhz);
+    return NecBandwidth{.minimum_mhz = sweep[at].frequency_mhz,
+                        .minimum_swr = swr_of(sweep[at]),
+                        .two_to_one = edges_around(sweep, 2, at),
+                        .one_and_a_half = edges_around(sweep, 1.5, at)};
 }
 
 std::optional<double> nec_swr_at(std::span<const NecSwrPoint> sweep, double frequency_mhz) {
