@@ -344,3 +344,15 @@ std::int16_t round_int(Real x) {
     if (nearest < -32768 || nearest > 32767) raise_fault(Fault::overflow);
     return static_cast<std::int16_t>(nearest);
 }
+
+std::string fixed_text(double value, int decimals) {
+    std::array<char, 64> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    if (written.ec == std::errc{}) return std::string(buffer.data(), written.ptr);
+    // Too wide for 64 characters (1e308 to two places): exponent form,
+    // never cut.
+    const auto general =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
+    return std::string(buffer.data(), general.ptr);
+}

@@ -14,6 +14,10 @@
 // digits in fixed or exponent notation, one trailing blank.
 std::string number_text(float x);
 
+// The value in fixed form with `decimals` places ("16.48"), through
+// std::to_chars: the modelled lines' and the cut lengths' numbers.
+std::string fixed_text(double value, int decimals);
+
 // The template with its numeric field ("#" runs with an optional ".")
 // replaced by x.
 std::string format_number(std::string_view template_text, float x);

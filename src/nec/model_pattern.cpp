@@ -20,17 +20,6 @@ double modulo_360(double angle) {
     return turned;
 }
 
-// Ascending, a direction given twice kept once (its first gain).
-std::vector<NecCutPoint> ascending_once(std::vector<NecCutPoint> points) {
-    std::stable_sort(points.begin(), points.end(),
-                     [](const NecCutPoint& a, const NecCutPoint& b) { return a.angle_deg < b.angle_deg; });
-    std::vector<NecCutPoint> once;
-    for (const NecCutPoint& point : points) {
-        if (once.empty() || point.angle_deg - once.back().angle_deg > kSameAngle) once.push_back(point);
-    }
-    return once;
-}
-
 // The half sky over a ground, elevations 0 to 90 every degree all round
 // every 2 degrees of azimuth (16380 directions), in `bands` bands of
 // neighbouring elevations, the lowest first, the first ones an elevation
@@ -110,7 +99,7 @@ std::vector<NecCutPoint> elevation_cut(const NecFrequencyResult& result, double 
         if (cut.size() < 3) return {};
         for (NecCutPoint& point : cut) point.angle_deg = modulo_360(point.angle_deg);
     }
-    return ascending_once(std::move(cut));
+    return nec_ascending_once(std::move(cut));
 }
 
 std::optional<ModelPattern> pattern_from_cuts(PatternCuts cuts) {

@@ -6,10 +6,11 @@
 #include <cstdio>
 
 #include "model/antenna/cut_length.h"
+#include "model/number_text.h"
 #include "nec/model_bandwidth.h"
 #include "nec/model_batch.h"
-#include "nec/model_pattern.h"
 #include "nec/model_match.h"
+#include "nec/model_pattern.h"
 #include "nec/nec_deck.h"
 #include "nec/nec_design_cautions.h"
 #include "nec/nec_figures.h"
@@ -90,12 +91,6 @@ PatternFigures pattern_figures(const SweepRun& run, const NecPatternCut& cut, bo
         figures.azimuth_deg = greatest->azimuth_deg;
     }
     return figures;
-}
-
-std::string fixed(double value, int decimals) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 std::optional<NecResonance> resonance_of(const SweepRun& run, double asked_mhz) {
@@ -242,7 +237,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     figures.segment_density = density;
     if (unsettled) {
         figures.notes.push_back("the impedance at the feed still changes by " + std::string(estimated ? "about " : "") +
-                                fixed(*unsettled * 100, 1) + " % between " + std::to_string(density) + " and " +
+                                fixed_text(*unsettled * 100, 1) + " % between " + std::to_string(density) + " and " +
                                 std::to_string(density * kDensityStep) +
                                 " times the usual segments a wavelength: the figures, modelled at " +
                                 std::to_string(density) + " times, may be off by about as much");
@@ -266,11 +261,11 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
         if (!outcome.error.empty()) return outcome;
     }
     if (beam && figures.gain_dbi && *figures.gain_dbi < 0) {
-        figures.notes.push_back("the beam's forward gain is " + fixed(*figures.gain_dbi, 2) +
+        figures.notes.push_back("the beam's forward gain is " + fixed_text(*figures.gain_dbi, 2) +
                                 " dBi, less than an isotropic antenna's: it does not work as designed");
     }
     if (beam && figures.front_to_back_db && *figures.front_to_back_db < 0) {
-        figures.notes.push_back("the beam's front to back is " + fixed(*figures.front_to_back_db, 2) +
+        figures.notes.push_back("the beam's front to back is " + fixed_text(*figures.front_to_back_db, 2) +
                                 " dB: it radiates more to the back than forward");
     }
     if (model.coil) {
@@ -294,7 +289,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     const auto note_swr = [&figures] {
         if (figures.swr && *figures.swr > kWorstSwr) {
             figures.notes.push_back("the SWR at the design frequency is " +
-                                    (std::isfinite(*figures.swr) ? fixed(*figures.swr, 1) : std::string("infinite")) +
+                                    (std::isfinite(*figures.swr) ? fixed_text(*figures.swr, 1) : std::string("infinite")) +
                                     " on " + nec_number_text(figures.z0_ohm, 6) +
                                     " ohms, above 10: fed as designed, the antenna takes little of the power");
         }

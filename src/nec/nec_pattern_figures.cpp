@@ -41,20 +41,11 @@ struct Cut {
     }
 };
 
-std::vector<NecCutPoint> sorted_once(std::vector<NecCutPoint> points) {
-    std::stable_sort(points.begin(), points.end(),
-                     [](const NecCutPoint& a, const NecCutPoint& b) { return a.angle_deg < b.angle_deg; });
-    std::vector<NecCutPoint> once;
-    for (const NecCutPoint& point : points) {
-        if (once.empty() || point.angle_deg - once.back().angle_deg > kSameAngle) once.push_back(point);
-    }
-    return once;
-}
 
 Cut make_cut(std::span<const NecCutPoint> given) {
     std::vector<NecCutPoint> turned;
     for (const NecCutPoint& point : given) turned.push_back({modulo_360(point.angle_deg), point.gain_dbi});
-    turned = sorted_once(std::move(turned));
+    turned = nec_ascending_once(std::move(turned));
     // 360 and 0 are one direction.
     if (turned.size() > 1 && turned.back().angle_deg > 360.0 - kSameAngle) turned.pop_back();
     if (turned.size() >= 3) {
@@ -67,7 +58,7 @@ Cut make_cut(std::span<const NecCutPoint> given) {
         }
         if (largest <= 2 * smallest) return {std::move(turned), true};
     }
-    return {sorted_once({given.begin(), given.end()}), false};
+    return {nec_ascending_once({given.begin(), given.end()}), false};
 }
 
 // The angle between points a and b (neighbours, in either order) where the
@@ -181,7 +172,7 @@ std::vector<NecCutPoint> nec_azimuth_cut(const NecFrequencyResult& result, doubl
             cut.push_back({gain.phi_deg, gain.total_dbi});
         }
     }
-    return sorted_once(std::move(cut));
+    return nec_ascending_once(std::move(cut));
 }
 
 std::vector<NecCutPoint> nec_elevation_cut(const NecFrequencyResult& result, double azimuth_deg) {
@@ -190,7 +181,7 @@ std::vector<NecCutPoint> nec_elevation_cut(const NecFrequencyResult& result, dou
         const double apart = modulo_360(gain.phi_deg - azimuth_deg);
         if (apart <= kSameAngle || apart >= 360.0 - kSameAngle) cut.push_back({90.0 - gain.theta_deg, gain.total_dbi});
     }
-    return sorted_once(std::move(cut));
+    return nec_ascending_once(std::move(cut));
 }
 
 NecPatternCut nec_full_azimuth_cut(double elevation_deg, double step_deg) {
@@ -202,4 +193,14 @@ std::string nec_elevation_cut_card(const NecElevationCut& cut) {
     const int count = static_cast<int>(std::lround(-2 * from / cut.step_deg)) + 1;
     return "RP 0 " + std::to_string(count) + " 1 1000 " + nec_number_text(from, 9) + " " +
            nec_number_text(cut.azimuth_deg, 9) + " " + nec_number_text(cut.step_deg, 9) + " 0\n";
+}
+
+std::vector<NecCutPoint> nec_ascending_once(std::vector<NecCutPoint> points) {
+    std::stable_sort(points.begin(), points.end(),
+                     [](const NecCutPoint& a, const NecCutPoint& b) { return a.angle_deg < b.angle_deg; });
+    std::vector<NecCutPoint> once;
+    for (const NecCutPoint& point : points) {
+        if (once.empty() || point.angle_deg - once.back().angle_deg > kSameAngle) once.push_back(point);
+    }
+    return once;
 }

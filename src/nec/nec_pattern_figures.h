@@ -94,6 +94,10 @@ std::optional<NecPatternFigures> nec_pattern_figures(std::span<const NecCutPoint
 std::vector<NecCutPoint> nec_azimuth_cut(const NecFrequencyResult& result, double elevation_deg);
 std::vector<NecCutPoint> nec_elevation_cut(const NecFrequencyResult& result, double azimuth_deg);
 
+// The cut's points by ascending angle, a direction given twice (to the
+// 0.005 degree nec2c prints) kept once, with its first gain.
+std::vector<NecCutPoint> nec_ascending_once(std::vector<NecCutPoint> points);
+
 // The azimuth cut all round at an elevation, every `step_deg` (which must
 // divide 360), as the deck's pattern card writes it.
 NecPatternCut nec_full_azimuth_cut(double elevation_deg, double step_deg = 2);

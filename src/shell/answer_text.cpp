@@ -5,6 +5,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "model/number_text.h"
 #include "nec/nec_number_text.h"
 
 namespace {
@@ -21,19 +22,12 @@ double shortest(float value) {
     return read;
 }
 
-std::string fixed(double value, int decimals) {
-    std::array<char, 64> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), written.ptr);
-}
-
 }  // namespace
 
 std::string figure_line_text(const Figure& figure, OutputUnits units) {
     if (units == OutputUnits::imperial || !figure.value || !has_metric_form(figure.unit)) return figure.line_text();
     const Quantity converted = metric({static_cast<double>(*figure.value), figure.unit});
-    return fixed(converted.value, metric_decimals(converted.unit)) + " " + std::string(unit_symbol(converted.unit));
+    return fixed_text(converted.value, metric_decimals(converted.unit)) + " " + std::string(unit_symbol(converted.unit));
 }
 
 std::string metric_label(std::string_view label) {

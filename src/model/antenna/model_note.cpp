@@ -8,6 +8,7 @@
 
 #include "model/antenna/antenna_model.h"
 #include "model/arguments.h"
+#include "model/number_text.h"
 
 void add_note(AntennaModel& model, ModelNote note) {
     model.notes.push_back(imperial_note_text(note));
@@ -15,13 +16,6 @@ void add_note(AntennaModel& model, ModelNote note) {
 }
 
 namespace {
-
-std::string fixed(long double value, int decimals) {
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
-                                       std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), written.ptr);
-}
 
 // A length as a builder measures it: feet in whole feet and inches to a
 // tenth (the tenths rounded before the split, as the lengths cut to are
@@ -32,9 +26,9 @@ std::string length_text(const Quantity& length) {
             static_cast<long double>(length.value) / (length.unit == Unit::inch_length ? 12.0L : 1.0L);
         const long double tenths = std::round(feet_value * 120.0L);
         const long double feet = std::floor(tenths / 120.0L);
-        return fixed(feet, 0) + " ft " + fixed((tenths - feet * 120.0L) / 10.0L, 1) + " in";
+        return fixed_text(feet, 0) + " ft " + fixed_text((tenths - feet * 120.0L) / 10.0L, 1) + " in";
     }
-    if (length.unit == Unit::inches) return fixed(length.value, 2) + " in";
+    if (length.unit == Unit::inches) return fixed_text(length.value, 2) + " in";
     return decimal_text(static_cast<float>(length.value)) + " " + std::string(unit_symbol(length.unit));
 }
 

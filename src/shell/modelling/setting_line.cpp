@@ -6,16 +6,10 @@
 #include <cmath>
 
 #include "model/arguments.h"
+#include "model/number_text.h"
 #include "model/units.h"
 
 namespace {
-
-std::string fixed(double value, int decimals) {
-    std::array<char, 64> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), written.ptr);
-}
 
 double inches_of(double metres) { return metres / static_cast<double>(kMetresPerInch); }
 
@@ -24,7 +18,7 @@ double inches_of(double metres) { return metres / static_cast<double>(kMetresPer
 std::string feet_inches_text(double metres) {
     const long long tenths = std::llround(inches_of(metres) * 10);
     const long long feet = tenths / 120;
-    return std::to_string(feet) + " ft " + fixed(static_cast<double>(tenths - feet * 120) / 10, 1) + " in";
+    return std::to_string(feet) + " ft " + fixed_text(static_cast<double>(tenths - feet * 120) / 10, 1) + " in";
 }
 
 // An insulation's thickness in inches to a ten-thousandth (0.8 mm is
@@ -59,7 +53,7 @@ std::string note_text(const ModelNote& note, OutputUnits units) {
         text += note.words[at];
         if (at < note.lengths.size()) {
             const Quantity length = metric(note.lengths[at]);
-            text += fixed(length.value, metric_decimals(length.unit)) + " " + std::string(unit_symbol(length.unit));
+            text += fixed_text(length.value, metric_decimals(length.unit)) + " " + std::string(unit_symbol(length.unit));
         }
     }
     return text;
@@ -69,7 +63,7 @@ std::string setting_line(const ModelSetting& setting, OutputUnits units) {
     const bool metric = units == OutputUnits::metric;
     std::string text = ground_text(setting.ground);
     if (setting.ground != NecGround::free_space) {
-        text += ", " + (metric ? fixed(setting.height_m, 2) + " m" : feet_inches_text(setting.height_m)) + " up";
+        text += ", " + (metric ? fixed_text(setting.height_m, 2) + " m" : feet_inches_text(setting.height_m)) + " up";
     }
     return text + ", " +
            (metric ? metric_conductor_text(setting.conductor) : imperial_conductor_text(setting.conductor));
