@@ -21,17 +21,7 @@
 
 namespace {
 
-class BandwidthRealTest : public RealNec2cFixture {
-protected:
-    static std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments,
-                                                const ModelSettings& settings) {
-        const Entry& entry = *find_entry(command);
-        const GivenArguments given = read_arguments(entry, arguments);
-        FigureReport report = entry.answer(given.arguments);
-        show_figures(entry, report);
-        return antenna_model(entry, given.arguments, report, settings);
-    }
-};
+class BandwidthRealTest : public RealNec2cFixture {};
 
 TEST_F(BandwidthRealTest, EdgesLieWithinATenthOfAPercentOfAFineSweeps) {
     struct Design {

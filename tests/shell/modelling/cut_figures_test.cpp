@@ -19,19 +19,7 @@
 
 namespace {
 
-class CutFiguresTest : public RealNec2cFixture {
-protected:
-    // The design's model as the command makes it, with the settings.
-    static std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments,
-                                                const ModelSettings& settings) {
-        const Entry& entry = *find_entry(command);
-        const GivenArguments given = read_arguments(entry, arguments);
-        FigureReport report = entry.answer(given.arguments);
-        show_figures(entry, report);
-        return antenna_model(entry, given.arguments, report, settings);
-    }
-
-};
+class CutFiguresTest : public RealNec2cFixture {};
 
 // The model at one value of a variable, the rest as designed, and nothing
 // more to cut.

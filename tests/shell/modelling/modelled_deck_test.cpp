@@ -34,13 +34,6 @@ protected:
     }
 
     // The design's model as the command makes it, and its figures.
-    std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments) {
-        TextOut err;
-        const Entry& entry = *find_entry(command);
-        const Answered answered = answer_command(entry, arguments, err);
-        if (!answered.report) return std::nullopt;
-        return antenna_model(entry, answered.arguments, *answered.report, default_model_settings());
-    }
 };
 
 // Each wire's segment count, in the order of its GW card.

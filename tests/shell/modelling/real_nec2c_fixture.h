@@ -5,8 +5,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "model/entries.h"
 #include "nec2c/nec2c_engine.h"
+#include "shell/line_mode.h"
 #include "shell/modelling/model_command.h"
 #include "support/runner_fixture.h"
 
@@ -21,6 +25,16 @@ protected:
     void TearDown() override {
         engine_.reset();
         RunnerFixture::TearDown();
+    }
+
+    // The design's model as the command makes it, with the settings.
+    static std::optional<AntennaModel> model_of(const std::string& command, const std::vector<std::string>& arguments,
+                                                const ModelSettings& settings = default_model_settings()) {
+        TextOut err;
+        const Entry& entry = *find_entry(command);
+        const Answered answered = answer_command(entry, arguments, err);
+        if (!answered.report) return std::nullopt;
+        return antenna_model(entry, answered.arguments, *answered.report, settings);
     }
 
     // The real nec2c, as the command runs it.
