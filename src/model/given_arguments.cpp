@@ -98,16 +98,6 @@ bool is_metric_length(Unit unit) {
     return unit == Unit::metres || unit == Unit::centimetres || unit == Unit::millimetres;
 }
 
-// The float's shortest decimal as a double: a typed 0.05 is 0.05, not the
-// float's 0.0500000007, so 0.05 in is 1.27 mm.
-double typed_decimal(float value) {
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    double read = 0;
-    std::from_chars(buffer.data(), written.ptr, read);
-    return read;
-}
-
 TitleNumber with_unit(std::string number, Unit unit) { return {std::move(number), std::string(unit_words(unit))}; }
 
 }  // namespace
@@ -122,7 +112,7 @@ TitleNumber metric_title_number(const GivenArgument& given, const Argument& argu
     if (!has_metric_form(argument.unit)) return with_unit(given.text, argument.unit);
     const std::optional<GivenLength> length = given_length(given.typed, argument);
     const float value = length ? length->value : given.number_as(argument);
-    const Quantity converted = metric({typed_decimal(value), argument.unit});
+    const Quantity converted = metric({shortest_decimal(value), argument.unit});
     if (is_length(argument.unit)) return with_unit(decimal_text(static_cast<float>(converted.value)), converted.unit);
     std::array<char, 64> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), converted.value,

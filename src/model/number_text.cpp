@@ -356,3 +356,11 @@ std::string fixed_text(double value, int decimals) {
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     return std::string(buffer.data(), general.ptr);
 }
+
+double shortest_decimal(float value) {
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double read = 0;
+    std::from_chars(buffer.data(), written.ptr, read);
+    return read;
+}

@@ -14,6 +14,11 @@
 // digits in fixed or exponent notation, one trailing blank.
 std::string number_text(float x);
 
+// The float's shortest decimal read back as a double: 14.2f gives 14.2,
+// not 14.199999809265137 (a typed 0.05 in is then 1.27 mm exactly), and
+// still reads back as 14.2f.
+double shortest_decimal(float value);
+
 // The value in fixed form with `decimals` places ("16.48"), through
 // std::to_chars: the modelled lines' and the cut lengths' numbers.
 std::string fixed_text(double value, int decimals);

@@ -12,16 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The float's shortest decimal, read back as a double: 14.2f gives 14.2,
-// not 14.199999809265137, and still reads back as 14.2f.
-double shortest(float value) {
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    double read = 0;
-    std::from_chars(buffer.data(), written.ptr, read);
-    return read;
-}
-
 }  // namespace
 
 std::string figure_line_text(const Figure& figure, OutputUnits units) {
@@ -57,9 +47,9 @@ Quantity json_quantity(float value, Unit unit, OutputUnits units) {
     if (units == OutputUnits::metric && has_metric_form(unit)) {
         return to_float_digits(metric({static_cast<double>(value), unit}));
     }
-    if (unit == Unit::feet_inches) return {shortest(value), Unit::feet};
+    if (unit == Unit::feet_inches) return {shortest_decimal(value), Unit::feet};
     if (unit == Unit::inch_length) return to_float_digits(imperial({static_cast<double>(value), unit}));
-    return {shortest(value), unit};
+    return {shortest_decimal(value), unit};
 }
 
 Quantity figure_quantity(const Figure& figure, OutputUnits units) {
@@ -95,7 +85,7 @@ std::string answer_json(const Entry& command, const FigureReport& report, Output
             // An input is a typed decimal: its metric form is made from that
             // decimal (0.1 in is 2.54 mm), not from the float's binary value.
             const Quantity quantity = units == OutputUnits::metric && has_metric_form(input.unit)
-                                          ? to_float_digits(metric({shortest(*input.value), input.unit}))
+                                          ? to_float_digits(metric({shortest_decimal(*input.value), input.unit}))
                                           : json_quantity(*input.value, input.unit, units);
             item["value"] = quantity.value;
             item["unit"] = unit_symbol(quantity.unit);
