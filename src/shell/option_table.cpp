@@ -87,7 +87,7 @@ const std::array<CommandOption, 19> kOptions{{
     {.name = "model",
      .group = OptionGroup::modelling,
      .modelling = ModellingRole::action,
-     .help = "model the design with nec2c and print its figures"},
+     .help = "model the design with nec2c and print its figures;\nwithout a command, the full-screen program with M\nfor the model page (ANTENNA_CALC_MODEL=1 too)"},
     {.name = "sweep",
      .value = OptionValue::optional,
      .value_name = "PERCENT",
