@@ -102,3 +102,5 @@ else()
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
+# The README's picture, where the README points at it.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/dipole-14.2-swr.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -102,6 +102,8 @@ TEST(InstalledFiles, AreWhereTheyBelong) {
                 is_file(kStage + "/usr/local/share/man/man1/antenna-calc.1"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/README.md"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/LICENSE"));
+    // The picture the README shows, beside it as the README names it.
+    EXPECT_TRUE(is_file(kStage + "/usr/local/share/doc/antenna-calc/docs/dipole-14.2-swr.png"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/icons/hicolor/scalable/apps/antenna-calc.svg"));
     EXPECT_TRUE(is_file(kStage + "/usr/local/share/bash-completion/completions/antenna-calc"));
 }

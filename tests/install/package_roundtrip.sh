@@ -108,6 +108,7 @@ installed=(
     usr/share/doc/antenna-calc/copyright
     usr/share/doc/antenna-calc/changelog.gz
     usr/share/doc/antenna-calc/README.md
+    usr/share/doc/antenna-calc/docs/dipole-14.2-swr.png
     usr/share/applications/antenna-calc.desktop
     usr/share/icons/hicolor/scalable/apps/antenna-calc.svg
 )
