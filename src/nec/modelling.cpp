@@ -3,7 +3,6 @@
 #include "nec/modelling.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "model/antenna/cut_length.h"
 #include "model/number_text.h"
@@ -111,16 +110,6 @@ const Impedance* nearest_point(const SweepRun& run, double frequency_mhz) {
     return nearest;
 }
 
-std::string setting_text(const AntennaModel& model, const ModelSettings& settings) {
-    std::string text = ground_text(settings.ground);
-    if (settings.ground != NecGround::free_space) {
-        char height[48];
-        std::snprintf(height, sizeof height, ", %.2f m up", model.height_m);
-        text += height;
-    }
-    return text + ", " + model.conductor;
-}
-
 }  // namespace
 
 std::string design_deck(const AntennaModel& model, const ModelSettings& settings, int density) {
@@ -135,7 +124,6 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     ModelOutcome outcome;
     ModelFigures figures;
     const ModelSettings settings = settings_for(model, given);
-    figures.setting = setting_text(model, settings);
     figures.setting_parts = {settings.ground, model.height_m, model.conductor_parts};
     // The design frequency as typed: the float's 7 significant digits.
     const double design = nec_rounded(model.design_mhz, kSinglePrecisionDigits);

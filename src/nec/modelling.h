@@ -70,8 +70,7 @@ using ResonantLength = Figure;
 
 struct ModelFigures {
     std::string engine = "nec2c";
-    std::string setting;  // "free space, #14 copper wire"
-    ModelSetting setting_parts;  // the same as numbers, for the answer's units
+    ModelSetting setting_parts;  // what was modelled over and of, as numbers, for the answer's units
     double frequency_mhz = 0;
     double resistance_ohm = 0;
     double reactance_ohm = 0;

@@ -762,7 +762,7 @@ TEST(AntennaDeck, RenamingEveryFigureLeavesTheModelAsItWas) {
             EXPECT_EQ(again->kind, model->kind);
             EXPECT_EQ(again->design_mhz, model->design_mhz);
             EXPECT_EQ(again->height_m, model->height_m);
-            EXPECT_EQ(again->conductor, model->conductor);
+            EXPECT_EQ(metric_conductor_text(again->conductor_parts), metric_conductor_text(model->conductor_parts));
             const NecSweep sweep{model->design_mhz * 0.95, model->design_mhz * 0.005, 21};
             for (const double scale : {1.0, 1.037}) {
                 EXPECT_EQ(nec_deck(again->design(scale, sweep)), nec_deck(model->design(scale, sweep))) << scale;
@@ -961,7 +961,8 @@ TEST(AntennaDeck, TheYagisMetalChangesOnlyWhenNamed) {
         const Entry& entry = *find_entry("yagi");
         const std::vector<std::string> arguments{"14.2"};
         const std::vector<GivenArgument> texts = read_arguments(entry, arguments).arguments;
-        EXPECT_EQ(antenna_model(entry, texts, shown_answer(entry, texts), settings)->conductor, test.conductor_text);
+        EXPECT_EQ(metric_conductor_text(antenna_model(entry, texts, shown_answer(entry, texts), settings)->conductor_parts),
+                  test.conductor_text);
     }
 }
 

@@ -51,7 +51,9 @@ TEST(ModelSearch, ImpedanceResonanceOffsetAndSwrAtTheLinesImpedance) {
         EXPECT_DOUBLE_EQ(figures.z0_ohm, test.z0_ohm);
         ASSERT_TRUE(figures.swr);
         EXPECT_NEAR(*figures.swr, swr_of(at_design.real(), at_design.imag(), test.z0_ohm), 1e-9);
-        EXPECT_EQ(figures.setting, "free space, #14 copper wire");
+        EXPECT_EQ(figures.setting_parts.ground, NecGround::free_space);
+        EXPECT_EQ(figures.setting_parts.conductor.wire_text, "#14");
+        EXPECT_EQ(figures.setting_parts.conductor.metal, "copper");
         EXPECT_FALSE(figures.gain_dbi);
         EXPECT_FALSE(figures.series_inductance_uh);
         EXPECT_TRUE(figures.sweep.empty()) << "no sweep table asked for";

@@ -18,7 +18,6 @@ AntennaModel common(const ModelSettings& settings, ModelKind kind) {
     model.kind = kind;
     model.design_mhz = kTestMhz;
     model.height_m = settings.ground == NecGround::free_space ? 0 : 10;
-    model.conductor = "#14 copper wire";
     return model;
 }
 

@@ -26,7 +26,7 @@ std::optional<AntennaModel> antenna_model(const Entry& entry, std::span<const Gi
         advice.figure = report.figures[advice.figure_place];
     }
     std::vector<std::string> notes{"modelled by antenna-calc from its design figures",
-                                   model.conductor + ", " + ground_text(settings.ground)};
+                                   metric_conductor_text(model.conductor_parts) + ", " + ground_text(settings.ground)};
     const auto titled = [&report, &notes](auto wires) {
         return [wires = std::move(wires), title = report.title, notes](double value, const NecSweep& sweep) {
             NecDesign design = wires(value, sweep);

@@ -65,8 +65,7 @@ struct AntennaModel {
     ModelKind kind = ModelKind::resonant;
     double design_mhz = 0;
     double height_m = 0;  // of the lowest wire (a vertical's base) over the ground
-    std::string conductor;  // "#14 copper wire", "aluminium tubing 25 mm across"
-    ModelConductor conductor_parts;  // the same as numbers, for the answer's units
+    ModelConductor conductor_parts;  // the wire or tubing modelled, as numbers, for the answer's units
     // The places in the answer's figures of the lengths a rescaling of the
     // wires rescales, in the order the modelling reports them. The design
     // names them by where it puts them, never by their labels.

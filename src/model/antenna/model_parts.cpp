@@ -44,7 +44,6 @@ AntennaModel horizontal_model(ModelKind kind, float design_mhz, const ModelSetti
     model.design_mhz = design_mhz;
     model.height_m = horizontal_base(settings, design_mhz);
     model.conductor_parts = wire_of(settings);
-    model.conductor = metric_conductor_text(model.conductor_parts);
     return model;
 }
 

@@ -55,7 +55,6 @@ AntennaModel yagi_model(const YagiFigures& figures, float frequency_mhz, const M
         tubing.wire_radius_m = tube_radius(model.design_mhz);
         model.conductor_parts = tubing_of(tubing, tubing.wire_radius_m * 2);
     }
-    model.conductor = metric_conductor_text(model.conductor_parts);
     const double z = model.height_m;
     model.design = [tubing, elements, spacings, z](double scale, const NecSweep& sweep) {
         NecDesign design = begin_design(tubing, sweep);

@@ -19,6 +19,7 @@
 #include "shell/modelling/model_lines.h"
 #include "shell/modelling/model_numbers.h"
 #include "shell/modelling/pattern_text.h"
+#include "shell/modelling/setting_line.h"
 #include "shell/modelling/swr_curve.h"
 
 namespace {
@@ -86,7 +87,7 @@ void write_model_text(const ModelFigures& figures, OutputUnits units, bool unico
 nlohmann::ordered_json model_json(const ModelFigures& figures, OutputUnits units) {
     nlohmann::ordered_json model = {
         {"engine", figures.engine},
-        {"setting", figures.setting},
+        {"setting", setting_line(figures.setting_parts, OutputUnits::metric)},
         {"frequency_mhz", nec_rounded(figures.frequency_mhz, kSinglePrecisionDigits)},
         {"impedance_ohms", {{"r", impedance_value(figures.resistance_ohm)}, {"x", impedance_value(figures.reactance_ohm)}}},
     };

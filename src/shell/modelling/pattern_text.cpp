@@ -1,14 +1,13 @@
 // Writing the modelled radiation pattern: figures, polar plots and JSON.
 #include "shell/modelling/pattern_text.h"
 
-#include <array>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "nec/nec_number_text.h"
+#include "shell/modelling/model_numbers.h"
 #include "shell/modelling/polar_plot.h"
 
 namespace {
@@ -19,21 +18,14 @@ constexpr int kGainPlaces = 2;
 constexpr int kAnglePlaces = 2;
 constexpr int kBeamwidthPlaces = 1;
 
-std::string printed(const char* format, double value) {
-    std::array<char, 64> text{};
-    const int length = std::snprintf(text.data(), text.size(), format, value);
-    if (length >= static_cast<int>(text.size())) std::snprintf(text.data(), text.size(), "%.6g", value);
-    return text.data();
-}
-
-std::string degrees(double angle) { return printed("%.0f", angle) + " degrees"; }
+std::string degrees(double angle) { return model_printed("%.0f", angle) + " degrees"; }
 
 std::string beamwidth_text(const NecMainLobe& lobe) {
     if (lobe.beamwidth_deg) return degrees(*lobe.beamwidth_deg);
     return lobe.never_3db_down ? "omnidirectional" : "open";
 }
 
-std::string ratio_text(const std::optional<double>& db) { return db ? printed("%.2f", *db) + " dB" : "none"; }
+std::string ratio_text(const std::optional<double>& db) { return db ? model_printed("%.2f", *db) + " dB" : "none"; }
 
 std::vector<PolarPoint> polar_points(const std::vector<NecCutPoint>& cut) {
     std::vector<PolarPoint> points;
@@ -61,7 +53,7 @@ nlohmann::ordered_json cut_json(const std::vector<NecCutPoint>& cut) {
 void write_pattern_text(const ModelPattern& pattern, bool unicode, TextOut& out) {
     const NecPatternFigures& figures = pattern.figures;
     out << "\nPattern of the design as it stands:\n";
-    out << "Greatest gain: " << printed("%.2f", figures.gain_dbi) << " dBi, azimuth " << degrees(figures.azimuth_deg)
+    out << "Greatest gain: " << model_printed("%.2f", figures.gain_dbi) << " dBi, azimuth " << degrees(figures.azimuth_deg)
         << ", elevation " << degrees(figures.elevation_deg) << '\n';
     out << "Beamwidth (-3 dB): azimuth " << beamwidth_text(figures.azimuth_lobe) << ", elevation "
         << beamwidth_text(figures.elevation_lobe) << '\n';
@@ -105,8 +97,8 @@ bool sweep_has_pattern(const ModelFigures& figures) {
 std::string sweep_pattern_heading() { return "  gain dBi  F/B dB"; }
 
 std::string sweep_pattern_columns(const SweepPoint& point) {
-    return (point.gain_dbi ? printed("%10.2f", *point.gain_dbi) : std::string(10, ' ')) +
-           (point.front_to_back_db ? printed("%8.2f", *point.front_to_back_db) : std::string(8, ' '));
+    return (point.gain_dbi ? model_printed("%10.2f", *point.gain_dbi) : std::string(10, ' ')) +
+           (point.front_to_back_db ? model_printed("%8.2f", *point.front_to_back_db) : std::string(8, ' '));
 }
 
 void add_sweep_pattern_json(const SweepPoint& point, nlohmann::ordered_json& json) {

@@ -10,6 +10,7 @@
 
 #include "nec/model_bandwidth.h"
 #include "nec/nec_bandwidth.h"
+#include "shell/modelling/setting_line.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void add_band(const ModelFigures& figures, std::span<const NecSwrPoint> points, 
 SwrPicture swr_picture(const ModelFigures& figures, std::span<const NecSwrPoint> points, const std::string& title) {
     SwrPicture picture;
     picture.title = title;
-    picture.subtitle = "Modelled with " + figures.engine + ": " + figures.setting + "; SWR on " +
+    picture.subtitle = "Modelled with " + figures.engine + ": " + setting_line(figures.setting_parts, OutputUnits::metric) + "; SWR on " +
                        number(figures.z0_ohm) + " ohms";
     picture.x_label = "Frequency (MHz)";
     picture.y_label = "SWR (logarithmic)";

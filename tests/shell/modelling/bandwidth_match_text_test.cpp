@@ -129,7 +129,6 @@ TEST(MatchText, ALoadedRadiatorsCoil) {
 // before the notes; the JSON's members after "trimmed", before "sweep".
 TEST(MatchText, TheModelsLinesAndMembersInTheirPlaces) {
     ModelFigures figures = fixed_match_figures();
-    figures.setting = "free space, #14 copper wire";
     figures.bandwidth = fixed_bandwidth();
     figures.notes = {"a note"};
     TextOut out;

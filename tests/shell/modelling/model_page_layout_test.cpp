@@ -18,7 +18,6 @@ namespace {
 
 ModelFigures dipole_figures() {
     ModelFigures figures;
-    figures.setting = "free space, #14 copper wire";
     figures.frequency_mhz = 14.2;
     figures.resistance_ohm = 69.04;
     figures.reactance_ohm = -30.26;

@@ -16,7 +16,6 @@ namespace {
 
 ModelFigures cut_figures() {
     ModelFigures figures;
-    figures.setting = "free space, #14 copper wire";
     figures.frequency_mhz = 14.2;
     figures.resonant_lengths = {
         cut_length({"REF (ft, in)", 216.0f, Unit::inch_length, {}}, 0.975),
@@ -69,7 +68,6 @@ namespace {
 // A beam over a ground, trimmed, with notes: every line the model adds.
 ModelFigures noted_figures() {
     ModelFigures figures;
-    figures.setting = "average ground, 10.56 m up, #14 copper wire";
     figures.setting_parts = {NecGround::average, 10.56, {}};
     figures.frequency_mhz = 14.2;
     figures.resistance_ohm = 35.0;

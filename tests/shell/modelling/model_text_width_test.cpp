@@ -16,7 +16,6 @@ std::string written(const ModelFigures& figures) {
 
 TEST(ModelTextWidth, AFigureTooWideForItsFormIsWrittenInExponentForm) {
     ModelFigures figures;
-    figures.setting = "free space, #14 copper wire";
     figures.frequency_mhz = 14.2;
     figures.resistance_ohm = 1e308;
     figures.reactance_ohm = -2.5e200;

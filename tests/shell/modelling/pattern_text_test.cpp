@@ -125,7 +125,6 @@ TEST(PatternJson, CutsAndFiguresAFigureThereIsNotLeftOut) {
 // sweep table its gain and front to back, only where the figures have them.
 TEST(PatternText, ModelTextAndJsonCarryThePatternAndTheSweepColumns) {
     ModelFigures figures;
-    figures.setting = "free space, aluminium tubing 25 mm across";
     figures.frequency_mhz = 14.2;
     figures.resistance_ohm = 35;
     figures.reactance_ohm = -0.5;

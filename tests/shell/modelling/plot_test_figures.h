@@ -10,7 +10,6 @@
 
 inline ModelFigures plot_test_figures(bool with_pattern = false) {
     ModelFigures figures;
-    figures.setting = "free space, #14 copper wire";
     figures.frequency_mhz = 14.2;
     figures.resonance_mhz = 14.4881;
     figures.z0_ohm = 50;

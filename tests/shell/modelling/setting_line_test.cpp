@@ -99,7 +99,9 @@ TEST(SettingLine, ModelsKeepEachChoiceGiven) {
         const ModelSetting setting{settings.ground, model->height_m, model->conductor_parts};
         EXPECT_EQ(setting_line(setting, OutputUnits::imperial), test.imperial);
         // The deck's notes keep the metric text.
-        EXPECT_EQ(model->conductor, metric_conductor_text(model->conductor_parts));
+        const NecDesign design = model->design(1.0, {14.2, 0, 1});
+        ASSERT_EQ(design.notes.size(), 2U);
+        EXPECT_EQ(design.notes[1].rfind(metric_conductor_text(model->conductor_parts) + ", ", 0), 0U) << design.notes[1];
     }
 }
 
