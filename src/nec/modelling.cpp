@@ -129,7 +129,7 @@ ModelOutcome model_antenna(const AntennaModel& model, const ModelSettings& given
     const double design = nec_rounded(model.design_mhz, kSinglePrecisionDigits);
     figures.frequency_mhz = design;
     figures.z0_ohm = settings.z0_ohm;
-    figures.notes = model.notes;
+    for (const ModelNote& note : model.length_notes) figures.notes.push_back(imperial_note_text(note));
     figures.length_notes = model.length_notes;
     figures.z0_from_design = model.feed_ohm && !given.z0_given;
     figures.insulation = settings.insulation;

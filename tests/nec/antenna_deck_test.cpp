@@ -640,9 +640,10 @@ TEST(AntennaDeck, ReducedDipoleCoilsAsWoundAndTheirNotes) {
         EXPECT_NEAR(model->coil->wound_uh, test.wound_uh, 0.01);
         EXPECT_NEAR(model->coil->loss_ohm, 2 * std::acos(-1.0) * model->design_mhz * model->coil->wound_uh / test.q,
                     1e-9);
-        EXPECT_EQ(model->notes.size(), test.long_coil ? 1U : 0U);
-        if (test.long_coil && !model->notes.empty()) {
-            EXPECT_NE(model->notes[0].find("longer than half the inner leg"), std::string::npos) << model->notes[0];
+        EXPECT_EQ(model->length_notes.size(), test.long_coil ? 1U : 0U);
+        if (test.long_coil && !model->length_notes.empty()) {
+            const std::string note = imperial_note_text(model->length_notes[0]);
+            EXPECT_NE(note.find("longer than half the inner leg"), std::string::npos) << note;
         }
         // The figures cut one at a time: the turns, then the outer legs.
         ASSERT_EQ(model->variables.size(), 2U);
@@ -984,15 +985,16 @@ TEST(AntennaDeck, TheVerticalsRadialsAreAdvisedAQuarterWave) {
         if (ground == NecGround::perfect) {
             EXPECT_TRUE(model->advice.empty());
             EXPECT_TRUE(model->variables.empty());
-            EXPECT_TRUE(model->notes.empty());
+            EXPECT_TRUE(model->length_notes.empty());
             continue;
         }
         const double quarter = kLightMetresMegahertz / model->design_mhz / 4;
         ASSERT_EQ(model->advice.size(), 1U);
         EXPECT_EQ(model->advice[0].figure.label, "LENGTH OF RADIAL");
         EXPECT_NEAR(model->advice[0].value * kMetresPerFoot, quarter, 1e-9);
-        ASSERT_EQ(model->notes.size(), 1U) << "the screen's radials are an eighth of a wave";
-        EXPECT_NE(model->notes[0].find("shorter than the quarter wave"), std::string::npos) << model->notes[0];
+        ASSERT_EQ(model->length_notes.size(), 1U) << "the screen's radials are an eighth of a wave";
+        const std::string note = imperial_note_text(model->length_notes[0]);
+        EXPECT_NE(note.find("shorter than the quarter wave"), std::string::npos) << note;
         ASSERT_EQ(model->variables.size(), 1U);
         const ModelVariable& radiator = model->variables[0];
         EXPECT_EQ(radiator.figure.label, "VERTICAL ANTENNA HEIGHT");

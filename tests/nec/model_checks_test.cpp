@@ -116,7 +116,7 @@ TEST(ModelChecks, NotesSayWhereTheDesignDoesNotWorkAsDesigned) {
         FakeEngine engine(series_rlc(30, 14.0, kTestDipoleM + 9.6));
         engine.gain = [](const FakeDeck&, double, double, double azimuth) { return azimuth < 1 ? -8.6 : 4.2; };
         AntennaModel beam = test_beam(settings);
-        beam.notes = {"the design's own warning"};
+        beam.length_notes = {ModelNote{{"the design's own warning"}, {}}};
         const ModelOutcome outcome = model_antenna(beam, settings, false, engine);
         ASSERT_TRUE(outcome.figures) << outcome.error;
         const std::vector<std::string>& notes = outcome.figures->notes;

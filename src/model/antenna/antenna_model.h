@@ -79,11 +79,9 @@ struct AntennaModel {
     // the notes.
     std::function<NecDesign(double scale, const NecSweep& sweep)> design;
     // The design's own warnings, one sentence each without the "note: "
-    // the answer puts before it (a coil longer than the leg it sits in):
-    // the modelling passes them on with its own.
-    std::vector<std::string> notes;
-    // The same with their lengths as numbers, for the answer's units; each
-    // is also in notes (add_note), which it begins.
+    // the answer puts before it (a coil longer than the leg it sits in),
+    // with their lengths as numbers for the answer's units: the modelling
+    // passes them on before its own.
     std::vector<ModelNote> length_notes;
     // The impedance of the line the design's screen names for its feed (a
     // quad's 70 ohms); the SWR is reckoned on it unless --z0 says otherwise.
@@ -97,9 +95,6 @@ struct AntennaModel {
 // The settings the design is modelled with: the given ones, the line the
 // SWR is reckoned on following the design's feed when --z0 was not given.
 ModelSettings settings_for(const AntennaModel& model, const ModelSettings& given);
-
-// Adds a warning naming lengths to the model's notes, in both forms.
-void add_note(AntennaModel& model, ModelNote note);
 
 // The model of an antenna entry for its arguments (as its answer read
 // them), completed from its answer: the answer's title and the notes on the

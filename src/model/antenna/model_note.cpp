@@ -4,16 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <utility>
 
-#include "model/antenna/antenna_model.h"
 #include "model/arguments.h"
 #include "model/number_text.h"
-
-void add_note(AntennaModel& model, ModelNote note) {
-    model.notes.push_back(imperial_note_text(note));
-    model.length_notes.push_back(std::move(note));
-}
 
 namespace {
 

@@ -107,7 +107,7 @@ AntennaModel reduced_dipole_model(const ReducedDipolePlan& plan, const ModelSett
     const double coil_inches = static_cast<double>(plan.coil_length_inches);
     const double leg_inches = static_cast<double>(plan.leg_b_feet) * 12;
     if (coil_inches > kLongestCoilShareOfLeg * leg_inches) {
-        add_note(model, {{"the coil, ", " long, is longer than half the inner leg it ends (",
+        model.length_notes.push_back({{"the coil, ", " long, is longer than half the inner leg it ends (",
                           "): the model's coil at one point of the wire does not hold for it"},
                          {{coil_inches, Unit::inches}, {leg_inches, Unit::inches}}});
     }

@@ -56,7 +56,7 @@ AntennaModel vertical_model(const VerticalDesign& design, const ModelSettings& s
     const double quarter_wave = wavelength_m(model.design_mhz) / 4;
     const double feet_per_metre = 1 / static_cast<double>(kMetresPerFoot);
     if (radial < kShortestRadialShare * quarter_wave) {
-        add_note(model, {{"the radials, ", ", are shorter than the quarter wave a ground plane needs (",
+        model.length_notes.push_back({{"the radials, ", ", are shorter than the quarter wave a ground plane needs (",
                           "): the radiator is cut to resonate over quarter-wave radials"},
                          {{static_cast<double>(design.radial_feet), Unit::feet},
                           {static_cast<double>(static_cast<float>(quarter_wave * feet_per_metre)), Unit::feet}}});

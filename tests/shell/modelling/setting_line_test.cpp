@@ -134,8 +134,6 @@ TEST(SettingLine, NotesNameTheirLengthsInTheAnswersUnits) {
             antenna_model(entry, answered.arguments, *answered.report, default_model_settings());
         ASSERT_TRUE(model.has_value());
         ASSERT_EQ(model->length_notes.size(), 1U);
-        ASSERT_EQ(model->notes.size(), 1U);
-        EXPECT_EQ(model->notes[0], test.imperial);
         EXPECT_EQ(note_text(model->length_notes[0], OutputUnits::imperial), test.imperial);
         EXPECT_EQ(note_text(model->length_notes[0], OutputUnits::metric), test.metric);
     }
